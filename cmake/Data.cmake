@@ -1,0 +1,27 @@
+# The packaged data folder lives next to the executable: the authored files are copied there and
+# the generated sounds are written there by the synthesiser.
+file(GLOB_RECURSE DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+set(DATA_STAMP ${CMAKE_BINARY_DIR}/data.stamp)
+add_custom_command(
+  OUTPUT ${DATA_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/data
+  COMMAND ${CMAKE_COMMAND} -E touch ${DATA_STAMP}
+  DEPENDS ${DATA_FILES}
+  COMMENT "Copying the data folder")
+
+file(GLOB_RECURSE SYNTH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/synth/*.cpp)
+add_executable(synth_sounds ${SYNTH_SOURCES})
+target_link_libraries(synth_sounds PRIVATE PkgConfig::VORBIS)
+torchdeep_warnings(synth_sounds)
+
+set(SOUND_FILES
+  ${CMAKE_BINARY_DIR}/data/Sounds/Music/MainMenu.ogg
+  ${CMAKE_BINARY_DIR}/data/Sounds/Music/Game.ogg
+  ${CMAKE_BINARY_DIR}/data/Sounds/Sounds/button.ogg)
+add_custom_command(
+  OUTPUT ${SOUND_FILES}
+  COMMAND synth_sounds ${CMAKE_BINARY_DIR}/data/Sounds
+  DEPENDS synth_sounds ${DATA_STAMP}
+  COMMENT "Synthesising music and sounds")
+add_custom_target(data ALL DEPENDS ${DATA_STAMP} ${SOUND_FILES})
+add_dependencies(torchdeep data)
