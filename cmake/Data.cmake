@@ -10,6 +10,11 @@ add_custom_command(
   COMMENT "Copying the data folder")
 
 file(GLOB_RECURSE SYNTH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/synth/*.cpp)
+if(NOT SYNTH_SOURCES)
+  add_custom_target(data ALL DEPENDS ${DATA_STAMP})
+  add_dependencies(torchdeep data)
+  return()
+endif()
 add_executable(synth_sounds ${SYNTH_SOURCES})
 target_link_libraries(synth_sounds PRIVATE PkgConfig::VORBIS)
 torchdeep_warnings(synth_sounds)
