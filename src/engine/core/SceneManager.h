@@ -1,0 +1,86 @@
+// Scenes by index, built by registered builders. Loads are additive and asynchronous: a load
+// reports progress over a few frames, then builds its scene, and its completion callbacks run
+// on the main thread during the frame. Unloads destroy a scene's objects.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class AsyncOperation {
+public:
+    float Progress() const { return progress_; }
+    bool IsDone() const { return done_; }
+    // Runs `callback` when the operation completes (at once if it already has).
+    void OnCompleted(std::function<void()> callback);
+
+private:
+    friend class SceneManager;
+    void Complete();
+    float progress_ = 0;
+    bool done_ = false;
+    int framesRun_ = 0;
+    std::vector<std::function<void()>> callbacks_;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    SceneManager();
+    ~SceneManager();
+
+    // Index used for objects kept across scene changes.
+    static constexpr int kPersistentIndex = -1;
+
+    void Register(int index, std::string name, Builder builder);
+    bool IsRegistered(int index) const { return builders_.count(index) > 0; }
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(int index);
+    // Builds a scene at once (tests and start-up).
+    Scene& LoadScene(int index);
+
+    Scene* GetScene(int index) const;
+    bool IsLoaded(int index) const { return GetScene(index) != nullptr; }
+    std::vector<Scene*> LoadedScenes() const;
+    // Moves a root object into the scene that is never unloaded.
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // How many frames a load reports progress before the scene is built.
+    void SetLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& [index, scene] : scenes_) {
+            if (T* t = scene->template FindObjectOfType<T>(includeInactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
+    // Called once per frame by the world.
+    void Tick();
+    void UnloadAll();
+
+private:
+    struct Pending {
+        bool load;
+        int index;
+        std::shared_ptr<AsyncOperation> op;
+    };
+    Scene& Build(int index);
+
+    std::map<int, std::pair<std::string, Builder>> builders_;
+    std::map<int, std::unique_ptr<Scene>> scenes_;
+    std::vector<Pending> pending_;
+    int loadFrames_ = 3;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// Game time and real time. Game time advances by real time times the time scale, so a time
+// scale of 0 stops everything that counts game seconds while real-time waits go on.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+public:
+    float Time() const { return time_; }
+    float DeltaTime() const { return deltaTime_; }
+    float RealTime() const { return realTime_; }
+    float RealDeltaTime() const { return realDeltaTime_; }
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    float FixedDeltaTime() const { return fixedDeltaTime_; }
+    void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
+    uint64_t FrameCount() const { return frameCount_; }
+
+    // Starts a new frame that lasted `realSeconds`.
+    void Advance(float realSeconds) {
+        if (realSeconds < 0) {
+            realSeconds = 0;
+        }
+        realDeltaTime_ = realSeconds;
+        realTime_ += realSeconds;
+        deltaTime_ = realSeconds * timeScale_;
+        time_ += deltaTime_;
+        ++frameCount_;
+    }
+
+private:
+    float time_ = 0;
+    float deltaTime_ = 0;
+    float realTime_ = 0;
+    float realDeltaTime_ = 0;
+    float timeScale_ = 1;
+    float fixedDeltaTime_ = 0.02f;
+    uint64_t frameCount_ = 0;
+};
+
+}  // namespace engine

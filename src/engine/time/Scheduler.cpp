@@ -1,0 +1,175 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+Routine::Handle Innermost(Routine::Handle h) {
+    while (h.promise().wait == WaitKind::Child && h.promise().child) {
+        h = h.promise().child;
+    }
+    return h;
+}
+}  // namespace
+
+Scheduler::~Scheduler() {
+    for (auto& e : entries_) {
+        DestroyChain(e.handle);
+    }
+}
+
+void Scheduler::DestroyChain(Routine::Handle root) {
+    if (!root) {
+        return;
+    }
+    // Children are owned by the routine that awaits them.
+    Routine::Handle child = root.promise().child;
+    root.destroy();
+    DestroyChain(child);
+}
+
+void Scheduler::Prepare(Routine::Handle root) {
+    if (root.done()) {
+        return;
+    }
+    auto& p = Innermost(root).promise();
+    if (!p.untilSet) {
+        p.untilSet = true;
+        p.suspendedFrame = clock_.FrameCount();
+        if (p.wait == WaitKind::GameSeconds) {
+            p.until = clock_.Time() + p.seconds;
+        } else if (p.wait == WaitKind::RealSeconds) {
+            p.until = clock_.RealTime() + p.seconds;
+        }
+    }
+}
+
+bool Scheduler::WaitOver(Routine::promise_type& p) {
+    // Every wait lasts at least until the next frame, so a routine never spins within one.
+    if (p.suspendedFrame >= clock_.FrameCount()) {
+        return false;
+    }
+    switch (p.wait) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return clock_.Time() >= p.until;
+        case WaitKind::RealSeconds:
+            return clock_.RealTime() >= p.until;
+        case WaitKind::Until:
+            return !p.predicate || p.predicate();
+        case WaitKind::Child:
+            return false;
+    }
+    return false;
+}
+
+bool Scheduler::Step(Routine::Handle root) {
+    for (;;) {
+        Routine::Handle h = Innermost(root);
+        if (h.done()) {
+            if (h == root) {
+                return true;
+            }
+            Routine::Handle parent = h.promise().parent;
+            h.destroy();
+            parent.promise().child = nullptr;
+            parent.promise().wait = WaitKind::None;
+            parent.resume();
+            Prepare(root);
+            continue;
+        }
+        if (!WaitOver(h.promise())) {
+            return false;
+        }
+        h.promise().untilSet = false;
+        h.resume();
+        Prepare(root);
+    }
+}
+
+RoutineId Scheduler::Start(Component& owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) {
+        return 0;
+    }
+    if (!owner.Owner().ActiveInHierarchy()) {
+        DestroyChain(h);
+        return 0;
+    }
+    const RoutineId id = ++lastId_;
+    entries_.push_back({id, Ref<Component>(owner), &owner, h});
+    // Run up to the first wait now, as a routine started mid-frame is expected to.
+    running_.push_back(id);
+    h.resume();
+    Prepare(h);
+    const bool finished = Step(h);
+    running_.pop_back();
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    if (it != entries_.end() && (finished || it->stopRequested)) {
+        DestroyChain(it->handle);
+        it->handle = nullptr;
+    }
+    return id;
+}
+
+void Scheduler::Stop(RoutineId id) {
+    for (auto& e : entries_) {
+        if (e.id == id && e.handle) {
+            if (std::find(running_.begin(), running_.end(), id) != running_.end()) {
+                e.stopRequested = true;
+            } else {
+                DestroyChain(e.handle);
+                e.handle = nullptr;
+            }
+        }
+    }
+}
+
+void Scheduler::StopAll(const Component& owner) {
+    for (auto& e : entries_) {
+        if (e.ownerAddress == &owner && e.handle) {
+            Stop(e.id);
+        }
+    }
+}
+
+bool Scheduler::IsRunning(RoutineId id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.id == id && e.handle && !e.stopRequested; });
+}
+
+void Scheduler::Tick() {
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        if (!entries_[i].handle) {
+            continue;
+        }
+        Component* owner = entries_[i].owner.Get();
+        if (!owner || !owner->Owner().ActiveInHierarchy() || owner->Owner().IsDestroying()) {
+            DestroyChain(entries_[i].handle);
+            entries_[i].handle = nullptr;
+            continue;
+        }
+        const RoutineId id = entries_[i].id;
+        running_.push_back(id);
+        const Routine::Handle root = entries_[i].handle;
+        const bool finished = Step(root);
+        running_.pop_back();
+        // The vector may have grown while the routine ran.
+        Entry& e = entries_[i];
+        if (finished || e.stopRequested) {
+            DestroyChain(e.handle);
+            e.handle = nullptr;
+        }
+    }
+    std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+}  // namespace engine
