@@ -1,0 +1,70 @@
+// What one frame draws, in canvas pixels (origin top-left, y down), back to front. The engine
+// fills it from the scene; a front end turns it into pixels. No front-end types appear here.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class FillOrigin { Start, End };  // left/bottom/top(radial) first, or the opposite end
+
+// A picture named by data: "Sprites/UI/panel.svg", "Sprites/x.png" or "emoji:1F480".
+struct DrawImage {
+    std::string sprite;
+    Rect rect;           // where the whole picture goes, before rotation
+    float rotation = 0;  // degrees, clockwise on screen, about the rect's centre
+    Color tint = Color::White();
+    FillMethod fill = FillMethod::None;
+    FillOrigin fillOrigin = FillOrigin::Start;
+    float fillAmount = 1;  // the share of the picture shown, 0..1
+    bool flipX = false;
+    // Nine-slice border in picture pixels of a 1x-scale picture; 0 = stretch the whole picture.
+    float sliceBorder = 0;
+};
+
+struct DrawRect {
+    Rect rect;
+    Color color;
+    float cornerRadius = 0;
+};
+
+// One run of laid-out text: a single line segment in one colour, size and weight.
+struct DrawTextRun {
+    std::string text;  // UTF-8
+    Vec2 position;     // top-left of the run's line box, canvas pixels
+    float size = 32;   // font pixel size at canvas scale
+    bool bold = false;
+    Color color = Color::White();
+    bool underline = false;
+    float rotation = 0;  // degrees about `pivot`
+    Vec2 pivot;
+};
+
+struct DrawText {
+    std::vector<DrawTextRun> runs;
+    // Optional outline for legibility over pictures.
+    Color outline = Color::Clear();
+};
+
+struct PushClip {
+    Rect rect;
+};
+struct PopClip {};
+
+using DrawCommand = std::variant<DrawImage, DrawRect, DrawText, PushClip, PopClip>;
+
+struct DrawList {
+    float canvasWidth = 1080;
+    float canvasHeight = 1920;
+    Color clearColor = Color::Black();
+    std::vector<DrawCommand> commands;
+
+    void Clear() { commands.clear(); }
+};
+
+}  // namespace engine
