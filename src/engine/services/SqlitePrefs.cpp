@@ -113,6 +113,9 @@ std::optional<std::string> SqlitePrefs::TryOpen() {
         }
         sqlite3_extended_result_codes(db.get(), 1);
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        // Until the file has passed the checks, closing must not fold the log into it or delete
+        // the log: a damaged store is kept aside exactly as it was found.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
         // The first statement is the first read of the file header: garbage shows up here.
         // WAL with synchronous=NORMAL keeps every commit once the call returns, even if the
@@ -181,6 +184,7 @@ std::optional<std::string> SqlitePrefs::TryOpen() {
         prepare(kSelect, select);
         prepare(kUpsert, upsert);
         prepare(kDelete, remove);
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     } catch (OpenFailure& failure) {
         Close();
         if (!failure.damaged) {
