@@ -11,4 +11,13 @@ Json ParseJson(std::string_view text, std::string_view fileName) {
     }
 }
 
+namespace json_fields {
+
+void RequireObject(const Json& json) {
+    if (!json.is_object()) {
+        throw FieldError("", std::string("expected an object, found ") + json.type_name());
+    }
+}
+
+}  // namespace json_fields
 }  // namespace engine
