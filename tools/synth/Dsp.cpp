@@ -5,7 +5,8 @@
 namespace synth {
 
 SineTable::SineTable() : v{} {
-    for (int i = 0; i <= kSize; ++i) v[i] = static_cast<float>(std::sin(2.0 * kPi * i / kSize));
+    for (int i = 0; i <= kSize; ++i)
+        v[i] = static_cast<float>(std::sin(2.0 * kPi * i / kSize));
 }
 
 const SineTable kSineTable;
@@ -47,7 +48,8 @@ Reverb::Reverb(float rt60, float size, float damping, float predelay)
       apR1_(241, 0.6f),
       apR2_(593, 0.55f),
       pre_(std::max<std::size_t>(1, seconds(predelay)), 0.0f) {
-    static constexpr std::array<int, kLines> base = {2053, 2251, 2399, 2617, 2797, 3011, 3203, 3407};
+    static constexpr std::array<int, kLines> base = {2053, 2251, 2399, 2617,
+                                                     2797, 3011, 3203, 3407};
     std::size_t total = 0;
     for (int j = 0; j < kLines; ++j) {
         len_[j] = static_cast<std::size_t>(std::max(16.0f, base[j] * size));
@@ -77,7 +79,8 @@ void Reverb::process(const float* in, float* outL, float* outR, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         const float d = pre[prePos];
         pre[prePos] = in[i];
-        if (++prePos == preLen) prePos = 0;
+        if (++prePos == preLen)
+            prePos = 0;
         const float xl = apL2_.process(apL1_.process(d));
         const float xr = apR2_.process(apR1_.process(d));
 
@@ -91,7 +94,8 @@ void Reverb::process(const float* in, float* outL, float* outR, std::size_t n) {
         const float h = sum * (2.0f / kLines);
         for (int j = 0; j < kLines; ++j) {
             line[j][pos[j]] = y[j] - h + ((j & 1) ? xr : xl);
-            if (++pos[j] == len[j]) pos[j] = 0;
+            if (++pos[j] == len[j])
+                pos[j] = 0;
         }
         outL[i] = 0.35f * (y[0] - y[2] + y[4] - y[6]);
         outR[i] = 0.35f * (y[1] - y[3] + y[5] - y[7]);
@@ -107,7 +111,8 @@ void Reverb::process(const float* in, float* outL, float* outR, std::size_t n) {
 void Track::add(const Mono& note, std::size_t start, float gain, float pan, float sendGain) {
     const Pan p(pan);
     const std::size_t n = dry.size();
-    if (start >= n) return;
+    if (start >= n)
+        return;
     const std::size_t len = std::min(note.size(), n - start);
     const float dl = gain * p.l, dr = gain * p.r, sg = gain * sendGain;
     const float* v = note.data();
@@ -132,30 +137,38 @@ void Track::addLoop(const Stereo& layer, float gain, float sendGain) {
 }
 
 void foldTail(Mono& x, std::size_t loop) {
-    for (std::size_t i = loop; i < x.size(); ++i) x[i % loop] += x[i];
+    for (std::size_t i = loop; i < x.size(); ++i)
+        x[i % loop] += x[i];
     x.resize(loop);
 }
 
 void removeDc(Mono& x) {
-    if (x.empty()) return;
+    if (x.empty())
+        return;
     double sum = 0.0;
-    for (float v : x) sum += v;
+    for (float v : x)
+        sum += v;
     const auto mean = static_cast<float>(sum / static_cast<double>(x.size()));
-    for (float& v : x) v -= mean;
+    for (float& v : x)
+        v -= mean;
 }
 
 float peakOf(const Stereo& s) {
     float peak = 0.0f;
-    for (std::size_t i = 0; i < s.size(); ++i) peak = std::max({peak, std::fabs(s.l[i]), std::fabs(s.r[i])});
+    for (std::size_t i = 0; i < s.size(); ++i)
+        peak = std::max({peak, std::fabs(s.l[i]), std::fabs(s.r[i])});
     return peak;
 }
 
 void normalise(Stereo& s, float peakDb) {
     const float peak = peakOf(s);
-    if (peak <= 0.0f) return;
+    if (peak <= 0.0f)
+        return;
     const float g = std::pow(10.0f, peakDb / 20.0f) / peak;
-    for (float& v : s.l) v *= g;
-    for (float& v : s.r) v *= g;
+    for (float& v : s.l)
+        v *= g;
+    for (float& v : s.r)
+        v *= g;
 }
 
 Stereo finishLoop(Track& track, Reverb& reverb, float wet, float peakDb) {
@@ -173,7 +186,8 @@ Stereo finishLoop(Track& track, Reverb& reverb, float wet, float peakDb) {
         for (std::size_t at = from; at < to; at += kBlock) {
             const std::size_t n = std::min(kBlock, to - at);
             reverb.process(track.send.data() + at, wl.data(), wr.data(), n);
-            if (!keep) continue;
+            if (!keep)
+                continue;
             float* l = out.l.data() + at;
             float* r = out.r.data() + at;
             for (std::size_t i = 0; i < n; ++i) {

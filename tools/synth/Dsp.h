@@ -24,16 +24,24 @@ struct Stereo {
     std::size_t size() const { return l.size(); }
 };
 
-inline std::size_t seconds(double s) { return static_cast<std::size_t>(std::lround(s * kSampleRate)); }
+inline std::size_t seconds(double s) {
+    return static_cast<std::size_t>(std::lround(s * kSampleRate));
+}
 
 // Equal-tempered pitch of a MIDI note number (69 = A4 = 440 Hz).
-inline float midiHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
+inline float midiHz(float note) {
+    return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
 
 // Decay factor per sample that falls by 60 dB in `t60` seconds.
-inline float t60Coef(float t60) { return std::pow(10.0f, -3.0f / (t60 * kSr)); }
+inline float t60Coef(float t60) {
+    return std::pow(10.0f, -3.0f / (t60 * kSr));
+}
 
 // Coefficient of a one-pole smoother with the given cutoff.
-inline float onePoleCoef(float hz) { return 1.0f - std::exp(-2.0f * kPiF * hz / kSr); }
+inline float onePoleCoef(float hz) {
+    return 1.0f - std::exp(-2.0f * kPiF * hz / kSr);
+}
 
 // Deterministic generator (xorshift64*), so every build writes the same files.
 class Rng {
@@ -46,7 +54,7 @@ public:
         return static_cast<std::uint32_t>((state_ * 0x2545F4914F6CDD1Dull) >> 32);
     }
     float uniform() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }  // [0, 1)
-    float bipolar() { return uniform() * 2.0f - 1.0f; }                                  // [-1, 1)
+    float bipolar() { return uniform() * 2.0f - 1.0f; }                                 // [-1, 1)
     float range(float a, float b) { return a + (b - a) * uniform(); }
 
 private:
@@ -65,7 +73,8 @@ inline float sine(double phase) {
     phase -= std::floor(phase);
     const double x = phase * SineTable::kSize;
     int i = static_cast<int>(x);
-    if (i >= SineTable::kSize) i = SineTable::kSize - 1;  // phase just below 1 rounding up
+    if (i >= SineTable::kSize)
+        i = SineTable::kSize - 1;  // phase just below 1 rounding up
     const float frac = static_cast<float>(x - i);
     const float* t = kSineTable.v.data() + i;
     return t[0] + frac * (t[1] - t[0]);
@@ -79,7 +88,8 @@ struct Saw {
     float next() {
         const double t = phase;
         phase += inc;
-        if (phase >= 1.0) phase -= 1.0;
+        if (phase >= 1.0)
+            phase -= 1.0;
         float v = static_cast<float>(2.0 * t - 1.0);
         if (t < inc) {
             const double x = t / inc;
@@ -102,9 +112,18 @@ struct OnePoleLp {
 class Svf {
 public:
     void set(float hz, float q);
-    float lowpass(float x) { tick(x); return v2_; }
-    float bandpass(float x) { tick(x); return v1_; }
-    float highpass(float x) { tick(x); return x - k_ * v1_ - v2_; }
+    float lowpass(float x) {
+        tick(x);
+        return v2_;
+    }
+    float bandpass(float x) {
+        tick(x);
+        return v1_;
+    }
+    float highpass(float x) {
+        tick(x);
+        return x - k_ * v1_ - v2_;
+    }
 
 private:
     void tick(float x) {
@@ -139,7 +158,8 @@ public:
         const float d = buf_[pos_];
         const float w = x + g_ * d;
         buf_[pos_] = w;
-        if (++pos_ == buf_.size()) pos_ = 0;
+        if (++pos_ == buf_.size())
+            pos_ = 0;
         return d - g_ * w;
     }
 
@@ -160,7 +180,7 @@ public:
 
 private:
     static constexpr int kLines = 8;
-    Mono store_;                                   // all eight lines, one after the other
+    Mono store_;  // all eight lines, one after the other
     std::array<std::size_t, kLines> start_{}, len_{}, pos_{};
     std::array<float, kLines> gain_{}, lp_{};
     float dampA_;
@@ -201,9 +221,12 @@ void foldTail(Mono& x, std::size_t loop);
 template <class F>
 void circular(Mono& x, std::size_t warm, F&& f) {
     const std::size_t n = x.size();
-    if (warm > n) warm = n;
-    for (std::size_t i = n - warm; i < n; ++i) f(x[i]);
-    for (std::size_t i = 0; i < n; ++i) x[i] = f(x[i]);
+    if (warm > n)
+        warm = n;
+    for (std::size_t i = n - warm; i < n; ++i)
+        f(x[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        x[i] = f(x[i]);
 }
 
 // Mixes a track: folds the tails, adds the reverb (as a circular process), high-passes, removes

@@ -11,8 +11,11 @@ void fadeEdges(Mono& x, std::size_t in, std::size_t out) {
     const std::size_t n = x.size();
     in = std::min(in, n);
     out = std::min(out, n);
-    for (std::size_t i = 0; i < in; ++i) x[i] *= 0.5f - 0.5f * std::cos(kPiF * static_cast<float>(i) / static_cast<float>(in));
-    for (std::size_t i = 0; i < out; ++i) x[n - 1 - i] *= 0.5f - 0.5f * std::cos(kPiF * static_cast<float>(i) / static_cast<float>(out));
+    for (std::size_t i = 0; i < in; ++i)
+        x[i] *= 0.5f - 0.5f * std::cos(kPiF * static_cast<float>(i) / static_cast<float>(in));
+    for (std::size_t i = 0; i < out; ++i)
+        x[n - 1 - i] *=
+            0.5f - 0.5f * std::cos(kPiF * static_cast<float>(i) / static_cast<float>(out));
 }
 
 }  // namespace
@@ -41,14 +44,16 @@ void pluck(Mono& out, float hz, float brightness, float t60, Rng& rng) {
         }
     }
     double mean = 0.0;
-    for (float v : line) mean += v;
+    for (float v : line)
+        mean += v;
     mean /= static_cast<double>(n);
     float peak = 1e-6f;
     for (float& v : line) {
         v -= static_cast<float>(mean);
         peak = std::max(peak, std::fabs(v));
     }
-    for (float& v : line) v /= peak;
+    for (float& v : line)
+        v /= peak;
 
     const float rho = std::pow(10.0f, -3.0f / (hz * t60));
     out.assign(seconds(std::min(t60, 6.0f)), 0.0f);
@@ -63,12 +68,14 @@ void pluck(Mono& out, float hz, float brightness, float t60, Rng& rng) {
         apy = y;
         line[p] = y * rho;
         o = x;
-        if (++p == n) p = 0;
+        if (++p == n)
+            p = 0;
     }
     fadeEdges(out, seconds(0.002), seconds(0.05));
 }
 
-void padVoice(Mono& out, float hz, float gate, float attack, float release, float cutoff, Rng& rng) {
+void padVoice(Mono& out, float hz, float gate, float attack, float release, float cutoff,
+              Rng& rng) {
     Envelope env(attack, 100.0f, 1.0f, gate, release);
     out.assign(env.length(), 0.0f);
     Saw saw;

@@ -16,7 +16,8 @@ namespace {
 // Owns the libogg/libvorbis state and the output file; releases them on every path.
 class Encoder {
 public:
-    Encoder(const std::filesystem::path& path, float quality, const std::string& title, int serial) : path_(path) {
+    Encoder(const std::filesystem::path& path, float quality, const std::string& title, int serial)
+        : path_(path) {
         vorbis_info_init(&vi_);
         if (vorbis_encode_init_vbr(&vi_, 2, kSampleRate, quality) != 0) {
             vorbis_info_clear(&vi_);
@@ -33,12 +34,14 @@ public:
         if (!file_) {
             const int err = errno;
             clear();
-            throw std::runtime_error("cannot open " + path.string() + " for writing: " + std::strerror(err));
+            throw std::runtime_error("cannot open " + path.string() +
+                                     " for writing: " + std::strerror(err));
         }
     }
 
     ~Encoder() {
-        if (file_) std::fclose(file_);
+        if (file_)
+            std::fclose(file_);
         clear();
     }
 
@@ -52,7 +55,8 @@ public:
         ogg_stream_packetin(&os_, &comments);
         ogg_stream_packetin(&os_, &codebooks);
         ogg_page page;
-        while (ogg_stream_flush(&os_, &page) != 0) writePage(page);
+        while (ogg_stream_flush(&os_, &page) != 0)
+            writePage(page);
 
         constexpr std::size_t kChunk = 4096;
         for (std::size_t at = 0; at < audio.size(); at += kChunk) {
@@ -60,12 +64,14 @@ public:
             float** buf = vorbis_analysis_buffer(&vd_, static_cast<int>(n));
             std::copy_n(audio.l.data() + at, n, buf[0]);
             std::copy_n(audio.r.data() + at, n, buf[1]);
-            if (vorbis_analysis_wrote(&vd_, static_cast<int>(n)) != 0) throw std::runtime_error("libvorbis rejected audio");
+            if (vorbis_analysis_wrote(&vd_, static_cast<int>(n)) != 0)
+                throw std::runtime_error("libvorbis rejected audio");
             drain();
         }
         vorbis_analysis_wrote(&vd_, 0);  // end of stream
         drain();
-        while (ogg_stream_flush(&os_, &page) != 0) writePage(page);
+        while (ogg_stream_flush(&os_, &page) != 0)
+            writePage(page);
     }
 
     void close() {
@@ -75,7 +81,8 @@ public:
             std::fclose(f);
             throw std::runtime_error("error writing " + path_.string());
         }
-        if (std::fclose(f) != 0) throw std::runtime_error("error closing " + path_.string());
+        if (std::fclose(f) != 0)
+            throw std::runtime_error("error closing " + path_.string());
     }
 
 private:
@@ -87,7 +94,8 @@ private:
                 throw std::runtime_error("libvorbis failed to encode a block");
             while (vorbis_bitrate_flushpacket(&vd_, &packet) == 1) {
                 ogg_stream_packetin(&os_, &packet);
-                while (ogg_stream_pageout(&os_, &page) != 0) writePage(page);
+                while (ogg_stream_pageout(&os_, &page) != 0)
+                    writePage(page);
             }
         }
     }
@@ -119,9 +127,10 @@ private:
 
 }  // namespace
 
-void writeOggVorbis(const std::filesystem::path& path, const Stereo& audio, float quality, const std::string& title,
-                    int serial) {
-    if (audio.size() == 0) throw std::runtime_error("no audio for " + path.string());
+void writeOggVorbis(const std::filesystem::path& path, const Stereo& audio, float quality,
+                    const std::string& title, int serial) {
+    if (audio.size() == 0)
+        throw std::runtime_error("no audio for " + path.string());
     std::filesystem::path tmp = path;
     tmp += ".tmp";
     try {

@@ -9,10 +9,10 @@ namespace synth {
 namespace {
 
 struct Chord {
-    int root;                 // arpeggio root, MIDI (A2 to G3)
-    int third;                // 3 = minor, 4 = major
-    std::array<int, 3> pad;   // pad voicing, MIDI
-    int bass;                 // bass note, MIDI
+    int root;                // arpeggio root, MIDI (A2 to G3)
+    int third;               // 3 = minor, 4 = major
+    std::array<int, 3> pad;  // pad voicing, MIDI
+    int bass;                // bass note, MIDI
 };
 
 struct MelodyNote {
@@ -62,7 +62,8 @@ Stereo mainMenuTheme() {
         // Pad: each chord tone on two saws detuned apart and spread left and right.
         for (int tone : ch.pad) {
             for (int side = -1; side <= 1; side += 2) {
-                const float hz = midiHz(static_cast<float>(tone) + 0.07f * static_cast<float>(side));
+                const float hz =
+                    midiHz(static_cast<float>(tone) + 0.07f * static_cast<float>(side));
                 padVoice(note, hz, kBar / kSr + 0.3f, 1.1f, 1.8f, 850.0f, rng);
                 track.add(note, barStart, 0.055f, 0.6f * static_cast<float>(side), 0.7f);
             }
@@ -81,24 +82,27 @@ Stereo mainMenuTheme() {
             const int pitch = ch.root + pat[k];
             const float vel = (k == 0 ? 1.0f : (k == 3 ? 0.8f : 0.65f)) * rng.range(0.85f, 1.0f);
             const float high = std::clamp(static_cast<float>(pitch - 48) / 36.0f, 0.0f, 1.0f);
-            pluck(note, midiHz(static_cast<float>(pitch)), 0.3f + 0.25f * vel, 3.2f - 1.2f * high, rng);
+            pluck(note, midiHz(static_cast<float>(pitch)), 0.3f + 0.25f * vel, 3.2f - 1.2f * high,
+                  rng);
             const std::size_t jitter = seconds(rng.range(0.0f, 0.012f));
             const float pan = std::clamp(static_cast<float>(pitch - 60) / 30.0f, -0.6f, 0.6f);
-            track.add(note, barStart + static_cast<std::size_t>(k) * kEighth + jitter, 0.34f * vel * (1.0f - 0.35f * high),
-                      pan, 0.55f);
+            track.add(note, barStart + static_cast<std::size_t>(k) * kEighth + jitter,
+                      0.34f * vel * (1.0f - 0.35f * high), pan, 0.55f);
         }
     }
 
     // Flute melody over the chords (bar, beat, length in beats, note).
     static constexpr MelodyNote melody[] = {
-        {0, 0, 2, 76},  {0, 2, 1, 74},  {1, 0, 3, 72},  {2, 0, 1, 72},  {2, 1, 1, 74},  {2, 2, 1, 76},
-        {3, 0, 3, 74},  {4, 0, 2, 76},  {4, 2, 1, 72},  {5, 0, 2, 69},  {5, 2, 1, 72},  {6, 0, 2, 74},
-        {6, 2, 1, 77},  {7, 0, 3, 76},  {8, 0, 2, 77},  {8, 2, 1, 76},  {9, 0, 2, 79},  {9, 2, 1, 76},
-        {10, 0, 2, 74}, {10, 2, 1, 71}, {11, 0, 1, 72}, {11, 1, 1, 71}, {11, 2, 1, 69}, {12, 0, 2, 77},
-        {12, 2, 1, 76}, {13, 0, 2, 76}, {13, 2, 1, 72}, {14, 0, 2, 69}, {14, 2, 1, 72}, {15, 0, 2, 71},
+        {0, 0, 2, 76},  {0, 2, 1, 74},  {1, 0, 3, 72},  {2, 0, 1, 72},  {2, 1, 1, 74},
+        {2, 2, 1, 76},  {3, 0, 3, 74},  {4, 0, 2, 76},  {4, 2, 1, 72},  {5, 0, 2, 69},
+        {5, 2, 1, 72},  {6, 0, 2, 74},  {6, 2, 1, 77},  {7, 0, 3, 76},  {8, 0, 2, 77},
+        {8, 2, 1, 76},  {9, 0, 2, 79},  {9, 2, 1, 76},  {10, 0, 2, 74}, {10, 2, 1, 71},
+        {11, 0, 1, 72}, {11, 1, 1, 71}, {11, 2, 1, 69}, {12, 0, 2, 77}, {12, 2, 1, 76},
+        {13, 0, 2, 76}, {13, 2, 1, 72}, {14, 0, 2, 69}, {14, 2, 1, 72}, {15, 0, 2, 71},
     };
     for (const MelodyNote& m : melody) {
-        const std::size_t start = static_cast<std::size_t>(m.bar) * kBar + static_cast<std::size_t>(m.beat * kBeat);
+        const std::size_t start =
+            static_cast<std::size_t>(m.bar) * kBar + static_cast<std::size_t>(m.beat * kBeat);
         flute(note, midiHz(static_cast<float>(m.note)), m.beats * kBeat / kSr - 0.08f, rng);
         track.add(note, start + seconds(0.01), 0.115f, 0.12f, 0.6f);
     }
@@ -146,8 +150,10 @@ Stereo gameTheme() {
                 }
                 return f.lowpass(raw[i]);
             };
-            for (std::size_t i = kLoop - seconds(3.0); i < kLoop; ++i) run(i);
-            for (std::size_t i = 0; i < kLoop; ++i) out[i] = run(i);
+            for (std::size_t i = kLoop - seconds(3.0); i < kLoop; ++i)
+                run(i);
+            for (std::size_t i = 0; i < kLoop; ++i)
+                out[i] = run(i);
         }
         track.addLoop(drone, 0.08f, 0.3f);
     }
@@ -181,7 +187,8 @@ Stereo gameTheme() {
         if (b % 2 == 0) {
             for (int tone : ch.pad) {
                 for (int side = -1; side <= 1; side += 2) {
-                    const float hz = midiHz(static_cast<float>(tone) + 0.08f * static_cast<float>(side));
+                    const float hz =
+                        midiHz(static_cast<float>(tone) + 0.08f * static_cast<float>(side));
                     padVoice(note, hz, 2.0f * kBar / kSr + 0.2f, 1.3f, 1.4f, 620.0f, rng);
                     track.add(note, barStart, 0.05f, 0.55f * static_cast<float>(side), 0.6f);
                 }
@@ -191,49 +198,58 @@ Stereo gameTheme() {
         // Pulsing bass ostinato in eighths.
         static constexpr std::array<int, 8> ostA = {0, 0, 12, 0, 0, 12, 0, 7};
         static constexpr std::array<int, 8> ostB = {0, 0, 12, 0, 7, 0, 12, 7};
-        static constexpr std::array<float, 8> accents = {1.0f, 0.5f, 0.75f, 0.5f, 0.85f, 0.5f, 0.75f, 0.6f};
+        static constexpr std::array<float, 8> accents = {1.0f,  0.5f, 0.75f, 0.5f,
+                                                         0.85f, 0.5f, 0.75f, 0.6f};
         const auto& ost = (b % 2 == 0) ? ostA : ostB;
         for (int k = 0; k < 8; ++k) {
-            pulseBass(note, midiHz(static_cast<float>(ch.bass + ost[k])), 0.8f * kEighth / kSr, accents[k]);
-            track.add(note, barStart + static_cast<std::size_t>(k) * kEighth, 0.5f * (0.75f + 0.25f * accents[k]), 0.0f,
-                      0.15f);
+            pulseBass(note, midiHz(static_cast<float>(ch.bass + ost[k])), 0.8f * kEighth / kSr,
+                      accents[k]);
+            track.add(note, barStart + static_cast<std::size_t>(k) * kEighth,
+                      0.5f * (0.75f + 0.25f * accents[k]), 0.0f, 0.15f);
         }
 
         // Muffled drums on a sixteenth grid.
-        auto hit = [&](int step, float startHz, float endHz, float decay, float noise, float tone, float gain, float pan,
-                       float sendGain) {
+        auto hit = [&](int step, float startHz, float endHz, float decay, float noise, float tone,
+                       float gain, float pan, float sendGain) {
             drum(note, startHz, endHz, decay, noise, tone, rng);
             const std::size_t jitter = seconds(rng.range(0.0f, 0.006f));
-            track.add(note, barStart + static_cast<std::size_t>(step) * kSixteenth + jitter, gain, pan, sendGain);
+            track.add(note, barStart + static_cast<std::size_t>(step) * kSixteenth + jitter, gain,
+                      pan, sendGain);
         };
-        if (b % 4 == 0) hit(0, 80.0f, 36.0f, 0.55f, 0.35f, 900.0f, 0.42f, 0.0f, 0.6f);  // taiko
+        if (b % 4 == 0)
+            hit(0, 80.0f, 36.0f, 0.55f, 0.35f, 900.0f, 0.42f, 0.0f, 0.6f);  // taiko
         hit(0, 110.0f, 48.0f, 0.22f, 0.3f, 1200.0f, 0.36f, 0.0f, 0.25f);
         hit(8, 110.0f, 48.0f, 0.22f, 0.3f, 1200.0f, 0.3f, 0.0f, 0.25f);
-        if (b % 2 == 1) hit(11, 105.0f, 50.0f, 0.2f, 0.3f, 1100.0f, 0.22f, 0.0f, 0.25f);
-        if (b % 4 == 3) hit(14, 105.0f, 50.0f, 0.2f, 0.3f, 1100.0f, 0.18f, 0.0f, 0.25f);
+        if (b % 2 == 1)
+            hit(11, 105.0f, 50.0f, 0.2f, 0.3f, 1100.0f, 0.22f, 0.0f, 0.25f);
+        if (b % 4 == 3)
+            hit(14, 105.0f, 50.0f, 0.2f, 0.3f, 1100.0f, 0.18f, 0.0f, 0.25f);
         hit(4, 200.0f, 125.0f, 0.13f, 0.7f, 2200.0f, 0.2f, -0.25f, 0.4f);
         hit(12, 190.0f, 118.0f, 0.13f, 0.7f, 2200.0f, 0.2f, 0.25f, 0.4f);
-        if (b % 4 == 2) hit(15, 220.0f, 140.0f, 0.1f, 0.7f, 2400.0f, 0.1f, 0.3f, 0.4f);
+        if (b % 4 == 2)
+            hit(15, 220.0f, 140.0f, 0.1f, 0.7f, 2400.0f, 0.1f, 0.3f, 0.4f);
 
         for (int s = 0; s < 16; ++s) {
             const float vel = (s % 4 == 2) ? 0.6f : (s % 2 == 0 ? 0.38f : 0.22f);
             shaker(note, 0.07f, rng);
             const std::size_t jitter = seconds(rng.range(0.0f, 0.005f));
-            track.add(note, barStart + static_cast<std::size_t>(s) * kSixteenth + jitter, 0.3f * vel * rng.range(0.8f, 1.0f),
-                      0.35f, 0.3f);
+            track.add(note, barStart + static_cast<std::size_t>(s) * kSixteenth + jitter,
+                      0.3f * vel * rng.range(0.8f, 1.0f), 0.35f, 0.3f);
         }
     }
 
     // Plucked motif in bars 5-8 and 13-16 (bar, beat, unused, note).
     static constexpr MelodyNote motif[] = {
-        {4, 0, 1, 74},  {4, 1, 1, 69},  {4, 2, 1, 70},  {4, 3, 1, 69},  {5, 0, 1, 67},  {5, 1.5f, 1, 65},
-        {5, 2, 1, 69},  {6, 0, 1, 67},  {6, 1, 1, 75},  {6, 2, 1, 74},  {6, 3, 1, 72},  {7, 0, 1, 74},
-        {7, 2.5f, 1, 70}, {12, 0, 1, 74}, {12, 1, 1, 70}, {12, 2, 1, 67}, {12, 3, 1, 69}, {13, 0, 1, 70},
-        {13, 2, 1, 69}, {13, 3, 1, 67}, {14, 0, 1, 69}, {14, 1, 1, 73}, {14, 2, 1, 76}, {14, 3, 1, 73},
-        {15, 0, 1, 69}, {15, 2, 1, 64}, {15, 3, 1, 61},
+        {4, 0, 1, 74},    {4, 1, 1, 69},  {4, 2, 1, 70},    {4, 3, 1, 69},  {5, 0, 1, 67},
+        {5, 1.5f, 1, 65}, {5, 2, 1, 69},  {6, 0, 1, 67},    {6, 1, 1, 75},  {6, 2, 1, 74},
+        {6, 3, 1, 72},    {7, 0, 1, 74},  {7, 2.5f, 1, 70}, {12, 0, 1, 74}, {12, 1, 1, 70},
+        {12, 2, 1, 67},   {12, 3, 1, 69}, {13, 0, 1, 70},   {13, 2, 1, 69}, {13, 3, 1, 67},
+        {14, 0, 1, 69},   {14, 1, 1, 73}, {14, 2, 1, 76},   {14, 3, 1, 73}, {15, 0, 1, 69},
+        {15, 2, 1, 64},   {15, 3, 1, 61},
     };
     for (const MelodyNote& m : motif) {
-        const std::size_t start = static_cast<std::size_t>(m.bar) * kBar + static_cast<std::size_t>(m.beat * kBeat);
+        const std::size_t start =
+            static_cast<std::size_t>(m.bar) * kBar + static_cast<std::size_t>(m.beat * kBeat);
         pluck(note, midiHz(static_cast<float>(m.note)), 0.3f, 2.2f, rng);
         track.add(note, start + seconds(0.005), 0.28f, 0.25f, 0.5f);
         pluck(note, midiHz(static_cast<float>(m.note - 12)), 0.2f, 2.2f, rng);
@@ -263,19 +279,23 @@ Stereo buttonClick() {
     }
     // Smooth onset and a fade to silence at the end.
     const std::size_t attack = seconds(0.0007), release = seconds(0.015);
-    for (std::size_t i = 0; i < attack; ++i) x[i] *= 0.5f - 0.5f * std::cos(kPiF * static_cast<float>(i) / static_cast<float>(attack));
+    for (std::size_t i = 0; i < attack; ++i)
+        x[i] *= 0.5f - 0.5f * std::cos(kPiF * static_cast<float>(i) / static_cast<float>(attack));
     for (std::size_t i = 0; i < release; ++i)
-        x[n - 1 - i] *= 0.5f - 0.5f * std::cos(kPiF * static_cast<float>(i) / static_cast<float>(release));
+        x[n - 1 - i] *=
+            0.5f - 0.5f * std::cos(kPiF * static_cast<float>(i) / static_cast<float>(release));
     // No DC: take the mean away in the shape of a Hann window, which keeps both ends at zero.
     double sum = 0.0, wsum = 0.0;
     Mono w(n);
     for (std::size_t i = 0; i < n; ++i) {
-        w[i] = 0.5f - 0.5f * std::cos(2.0f * kPiF * static_cast<float>(i) / static_cast<float>(n - 1));
+        w[i] =
+            0.5f - 0.5f * std::cos(2.0f * kPiF * static_cast<float>(i) / static_cast<float>(n - 1));
         sum += x[i];
         wsum += w[i];
     }
     const auto m = static_cast<float>(sum / wsum);
-    for (std::size_t i = 0; i < n; ++i) x[i] -= m * w[i];
+    for (std::size_t i = 0; i < n; ++i)
+        x[i] -= m * w[i];
 
     Stereo out;
     out.l = x;

@@ -19,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write(const fs::path& path, const synth::Stereo& audio, float quality, const char* title, int serial) {
+void write(const fs::path& path, const synth::Stereo& audio, float quality, const char* title,
+           int serial) {
     synth::writeOggVorbis(path, audio, quality, title, serial);
     std::printf("synth_sounds: wrote %s (%.2f s)\n", path.string().c_str(),
                 static_cast<double>(audio.size()) / synth::kSampleRate);
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
         const fs::path root = argv[1];
         fs::create_directories(root / "Music");
         fs::create_directories(root / "Sounds");
-        write(root / "Music" / "MainMenu.ogg", synth::mainMenuTheme(), 0.35f, "Main menu", 0x544D4D31);
+        write(root / "Music" / "MainMenu.ogg", synth::mainMenuTheme(), 0.35f, "Main menu",
+              0x544D4D31);
         write(root / "Music" / "Game.ogg", synth::gameTheme(), 0.35f, "Game", 0x544D4732);
         write(root / "Sounds" / "button.ogg", synth::buttonClick(), 0.5f, "Button", 0x54534233);
         const double took =
