@@ -478,8 +478,9 @@ TEST_P(CatalogueFilesTest, StoryHasAPrologueAndAChapterPerDungeon) {
     const std::size_t pages[] = {3, 6, 6, 6};
     ASSERT_EQ(chapters.size(), std::size(pages));
     for (std::size_t c = 0; c < chapters.size(); ++c) {
-        // Chapters are counted from 1 on the title card and in the diary.
-        EXPECT_EQ(chapters[c].at("chapterNumber").get<int>(), static_cast<int>(c) + 1)
+        // The diary reads a chapter's number as its index: the prologue is 0, chapter n
+        // belongs to dungeon n - 1.
+        EXPECT_EQ(chapters[c].at("chapterNumber").get<int>(), static_cast<int>(c))
             << "chapter " << c;
         const json& text = chapters[c].at("chapterText");
         ASSERT_EQ(text.size(), pages[c]) << "chapter " << c;
