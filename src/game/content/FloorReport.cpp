@@ -100,7 +100,9 @@ FloorSummary SummariseFloor(const Level& level, const HeroStats& hero) {
     });
     float perTrap = 0;
     ForWeighted(level.TrapsDatas(), [&](const TileData& tile, float share) {
-        perTrap += share * TrapDamage(static_cast<const TrapData&>(tile), hero);
+        const auto& trap = static_cast<const TrapData&>(tile);
+        const float evaded = (trap.EvasionMinChance() + trap.EvasionMaxChance()) / 200.0f;
+        perTrap += share * TrapDamage(trap, hero) * (1.0f - evaded);
     });
     summary.expectedDamage = perMonster * static_cast<float>(level.MonstersCount()) +
                              perTrap * static_cast<float>(level.TrapsCount());

@@ -37,9 +37,9 @@ struct FloorSummary {
     float strongestHealth = 0;
     float strongestAttack = 0;
     FightOutcome strongestFight;
-    // Fights of the deck on average over the spawn chances, plus the average trap damage taken
-    // when every trap is sprung (traps that cut health by a fraction count as that fraction of
-    // the hero's health).
+    // Fights of the deck on average over the spawn chances, plus the trap damage taken when each
+    // trap is tried at its mean evasion chance (traps that cut health by a fraction count as that
+    // fraction of the hero's full health).
     float expectedDamage = 0;
     FightOutcome bossFight;
 };
