@@ -86,7 +86,9 @@ json ReadFile(const std::filesystem::path& path, const std::string& shown) {
 }
 
 std::string AssetNameOf(const json& object, const std::string& file, std::size_t index) {
-    const std::string where = "[" + std::to_string(index) + "]";
+    std::string where = "[";
+    where += std::to_string(index);
+    where += "]";
     if (!object.is_object()) {
         throw ContentError(file, where, "", "expected an asset object");
     }
@@ -296,8 +298,8 @@ void Fill(DefinitionsBuilder& builder, const Pending& pending) {
     if (const auto kinds = TileKindsOf(pending.kind)) {
         const auto& tile = static_cast<const TileData&>(asset);
         if (kinds->count(tile.TileType()) == 0) {
-            reader.Fail("tileType", "\"" + std::string(EnumName(tile.TileType())) +
-                                        "\" does not belong in this file");
+            reader.Fail("tileType",
+                        Quoted(EnumName(tile.TileType())) + " does not belong in this file");
         }
     }
     reader.Finish();
