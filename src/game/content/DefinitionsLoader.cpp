@@ -36,13 +36,13 @@ enum class FileKind {
     Tuning
 };
 
-struct FileSpec {
+struct KnownFile {
     std::string_view name;
     FileKind kind;
 };
 
 // Every file is required; the order is the order of display lists (items, spells, heroes).
-constexpr std::array<FileSpec, 15> kFiles = {{
+constexpr std::array<KnownFile, 15> kFiles = {{
     {"Items.json", FileKind::Items},
     {"Spells.json", FileKind::Spells},
     {"Heroes.json", FileKind::Heroes},
@@ -320,8 +320,8 @@ Definitions LoadDefinitions(const std::filesystem::path& dataDir) {
             continue;
         }
         bool known = false;
-        for (const FileSpec& spec : kFiles) {
-            known = known || spec.name == name;
+        for (const KnownFile& known_file : kFiles) {
+            known = known || known_file.name == name;
         }
         if (!known) {
             throw ContentError((folder / name).generic_string(), "", "",
@@ -333,7 +333,7 @@ Definitions LoadDefinitions(const std::filesystem::path& dataDir) {
     std::vector<json> documents;
     shownNames.reserve(kFiles.size());
     documents.reserve(kFiles.size());
-    for (const FileSpec& spec : kFiles) {
+    for (const KnownFile& known_file : kFiles) {
         shownNames.push_back((folder / spec.name).generic_string());
         documents.push_back(ReadFile(folder / spec.name, shownNames.back()));
     }
