@@ -320,8 +320,8 @@ Definitions LoadDefinitions(const std::filesystem::path& dataDir) {
             continue;
         }
         bool known = false;
-        for (const KnownFile& known_file : kFiles) {
-            known = known || known_file.name == name;
+        for (const KnownFile& knownFile : kFiles) {
+            known = known || knownFile.name == name;
         }
         if (!known) {
             throw ContentError((folder / name).generic_string(), "", "",
@@ -333,9 +333,9 @@ Definitions LoadDefinitions(const std::filesystem::path& dataDir) {
     std::vector<json> documents;
     shownNames.reserve(kFiles.size());
     documents.reserve(kFiles.size());
-    for (const KnownFile& known_file : kFiles) {
-        shownNames.push_back((folder / spec.name).generic_string());
-        documents.push_back(ReadFile(folder / spec.name, shownNames.back()));
+    for (const KnownFile& knownFile : kFiles) {
+        shownNames.push_back((folder / knownFile.name).generic_string());
+        documents.push_back(ReadFile(folder / knownFile.name, shownNames.back()));
     }
 
     // Register every asset first, so that references between files resolve in any order.
