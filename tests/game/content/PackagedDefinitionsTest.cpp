@@ -90,9 +90,7 @@ TEST_F(PackagedDefinitions, DungeonsEndWithTheirBosses) {
 }
 
 TEST_F(PackagedDefinitions, QuestsAreOfTheAgreedKinds) {
-    const auto collect = [&](const char* name) {
-        return Defs().Find<QuestCollectItems>(name);
-    };
+    const auto collect = [&](const char* name) { return Defs().Find<QuestCollectItems>(name); };
     ASSERT_NE(collect("WoundedWolfKid"), nullptr);
     EXPECT_EQ(collect("WoundedWolfKid")->NeededItemsType()->AssetName(), "HealHerbs");
     ASSERT_NE(collect("StrangeCavePaintings"), nullptr);
