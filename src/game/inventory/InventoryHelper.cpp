@@ -1,0 +1,101 @@
+#include "game/inventory/InventoryHelper.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/services/Prefs.h"
+#include "engine/services/Services.h"
+#include "game/board/EnumNames.h"
+#include "game/progression/MoneyManager.h"
+#include "game/progression/PrefsNames.h"
+
+namespace game {
+
+void InventoryHelper::Awake() {
+    if (instance == nullptr) {
+        instance = this;
+    }
+}
+
+void InventoryHelper::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+std::string InventoryHelper::CountKey(const InventoryItemData& item) {
+    return PrefsNames::Key(PrefsNames::INVENTORY_ITEM, EnumName(item.ItemID()));
+}
+
+void InventoryHelper::ItemsChanged() {
+    if (inventoryShowed) {
+        OnShownItemsChanged.Invoke();
+    }
+}
+
+void InventoryHelper::AddNewInventoryItem(const std::string& itemName, int itemCount) {
+    if (itemName == EnumName(InventoryItemName::Rune)) {
+        MoneyManager* money = MoneyManager::Instance();
+        if (money == nullptr) {
+            // Dropping the runes would lose what the player found.
+            throw std::logic_error("runes added with no MoneyManager in the persistent scene");
+        }
+        money->ChangeRunes(itemCount);
+        return;
+    }
+    const InventoryItemData* item = GetNeededDataByName(itemName);
+    if (item == nullptr) {
+        return;
+    }
+    engine::Prefs& prefs = engine::Services::Prefs();
+    const std::string key = CountKey(*item);
+    prefs.SetInt(key, prefs.GetInt(key, 0) + itemCount);
+    ItemsChanged();
+}
+
+void InventoryHelper::RemoveInventoryItem(const std::string& itemName, int itemCount) {
+    const InventoryItemData* item = GetNeededDataByName(itemName);
+    if (item == nullptr) {
+        return;
+    }
+    engine::Prefs& prefs = engine::Services::Prefs();
+    const std::string key = CountKey(*item);
+    const int count = prefs.GetInt(key, 0);
+    if (count > 0) {
+        prefs.SetInt(key, std::max(count - itemCount, 0));
+    }
+    ItemsChanged();
+}
+
+int InventoryHelper::GetItemCountByName(const std::string& name) const {
+    const InventoryItemData* item = GetNeededDataByName(name);
+    return item == nullptr ? 0 : engine::Services::Prefs().GetInt(CountKey(*item), 0);
+}
+
+const InventoryItemData* InventoryHelper::GetNeededDataByName(const std::string& name) const {
+    for (const InventoryItemData* item : inventoryItems) {
+        if (item != nullptr && EnumName(item->ItemID()) == name) {
+            return item;
+        }
+    }
+    return inventoryItems.empty() ? nullptr : inventoryItems.front();
+}
+
+void InventoryHelper::RefreshInventoryItemsList() {
+    const engine::Prefs& prefs = engine::Services::Prefs();
+    availableItemsList.clear();
+    for (const InventoryItemData* item : inventoryItems) {
+        if (item == nullptr) {
+            continue;
+        }
+        const std::string key = CountKey(*item);
+        if (prefs.HasKey(key)) {
+            const int count = prefs.GetInt(key, 0);
+            if (count != 0) {
+                availableItemsList.emplace_back(item, count);
+            }
+        }
+    }
+}
+
+}  // namespace game
