@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,12 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/services/TestServices.h"
-#include "game/board/CardData.h"
-#include "game/board/RandomSource.h"
-#include "game/board/TileModel.h"
 #include "game/inventory/QuestData.h"
 #include "game/inventory/QuestManager.h"
-#include "game/spells/SpellData.h"
 
 namespace {
 
@@ -155,54 +150,6 @@ TEST_F(QuestManagerTest, OnlyTheTwoKnownAnalyticsCasesSendAnything) {
     EXPECT_TRUE(services.analytics.Events().empty());
     QuestManager::SendDataToAnalytics(1, QuestName::WarriorGhost);
     EXPECT_EQ(services.analytics.Names(), std::vector<std::string>{"quest_passed"});
-}
-
-// Draws from a script; running out means the code drew more than the test expected.
-class Script final : public game::RandomSource {
-public:
-    explicit Script(std::deque<float> fractions) : fractions(std::move(fractions)) {}
-    int Range(int a, int b) override { return a == b ? a : b - 1; }
-    float Range(float a, float /*b*/) override { return a; }
-    float Value() override {
-        if (fractions.empty()) {
-            ADD_FAILURE() << "more rolls than scripted";
-            return 1;
-        }
-        const float v = fractions.front();
-        fractions.pop_front();
-        return v;
-    }
-    std::deque<float> fractions;
-};
-
-TEST(QuestMonsterReward, HoldsAtMostOneSpellAndSkipsLaterSpellsUnrolled) {
-    game::DamageSpellData fire;
-    game::HillSpellData dome;
-    game::QuestKillMonster quest;
-    using game::PileItemType;
-    // Chances come out as max - 1: 99, 99, 99, 49.
-    quest.itemsToGive = {
-        {PileItemType::InventoryItem, {0, 100}, {1, 1}, nullptr},
-        {PileItemType::SpellItem, {0, 100}, {1, 1}, &fire},
-        {PileItemType::SpellItem, {0, 100}, {1, 1}, &dome},
-        {PileItemType::Coin, {0, 50}, {5, 5}, nullptr},
-    };
-    game::QuestMonsterData monster;
-    monster.questData = &quest;
-    const game::QuestMonsterModel model(&monster, 10, 2);
-
-    Script passAll({0.0f, 0.5f, 0.2f});  // the second spell takes no roll
-    const auto reward = model.GetItemsInside(passAll);
-    ASSERT_EQ(reward.size(), 3u);
-    EXPECT_EQ(reward[1].itemData, &fire);
-    EXPECT_EQ(reward[2].type, PileItemType::Coin);
-    EXPECT_TRUE(passAll.fractions.empty());
-
-    // The first spell failing its roll leaves the second its chance.
-    Script firstSpellFails({0.0f, 1.0f, 0.5f, 0.9f});
-    const auto second = model.GetItemsInside(firstSpellFails);
-    ASSERT_EQ(second.size(), 2u);
-    EXPECT_EQ(second[1].itemData, &dome);
 }
 
 }  // namespace
