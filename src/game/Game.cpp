@@ -1,13 +1,23 @@
 #include "game/Game.h"
 
 #include "engine/core/World.h"
+#include "engine/services/Assets.h"
+#include "engine/services/Services.h"
+#include "game/progression/TasksAndIndexes.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/SceneBuilders.h"
 
 namespace game {
 
 int RegisterScenes(engine::World& world) {
-    // The loading scene gets its contents with the loading flow; until then it is empty.
-    world.Scenes().Register(0, "Loading", [](engine::Scene&) {});
-    return 0;
+    // Bad data stops start-up here with one message, before anything is shown.
+    GameContent::Load(engine::Services::Assets().Root());
+    engine::SceneManager& scenes = world.Scenes();
+    scenes.Register(TasksAndIndexes::LOADING_SCENE_INDEX, "Loading", BuildLoadingScene);
+    scenes.Register(TasksAndIndexes::MENU_SCENE_INDEX, "MainMenu", BuildMenuScene);
+    scenes.Register(TasksAndIndexes::GAME_SCENE_INDEX, "Game", BuildGameScene);
+    scenes.Register(TasksAndIndexes::INVENTORY_SCENE_INDEX, "Persistent", BuildPersistentScene);
+    return TasksAndIndexes::LOADING_SCENE_INDEX;
 }
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#include "game/menus/SceneFlow.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/progression/TasksAndIndexes.h"
+
+namespace game {
+
+void SceneFlow::GoThroughLoading(std::string_view task, int leaving) {
+    engine::World& world = engine::World::Current();
+    if (leaving == TasksAndIndexes::GAME_SCENE_INDEX) {
+        world.GetClock().SetTimeScale(1);
+    }
+    TasksAndIndexes::CURRENT_TASK = std::string(task);
+    auto op = world.Scenes().LoadSceneAsync(TasksAndIndexes::LOADING_SCENE_INDEX);
+    op->OnCompleted([leaving] { engine::World::Current().Scenes().UnloadSceneAsync(leaving); });
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+// The loading screen: the torch-lit corridor, the game's name and a bar that fills as scenes
+// and managers come up.
+#include "engine/services/Device.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Image.h"
+#include "game/menus/LoadingController.h"
+#include "game/scenes/SceneBuilders.h"
+#include "game/scenes/UiKit.h"
+
+namespace game {
+
+namespace {
+// The loading screen shows before the text catalogue is read, so it carries its one line in
+// both languages and picks by the device language the same way the catalogue does.
+std::string LoadingLine() {
+    const std::string language = engine::Services::Device().SystemLanguage();
+    const bool russian = language == "ru" || language == "uk" || language == "be";
+    return russian ? "Загрузка…" : "Loading…";
+}
+}  // namespace
+
+void BuildLoadingScene(engine::Scene& scene) {
+    engine::SceneObject& canvas = ui::Canvas(scene, "LoadingCanvas", 100);
+    ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/loading.svg").raycastTarget = true;
+
+    auto& title = ui::Element(canvas, "Title", {0.5f, 1}, {0, -260}, {1000, 220});
+    ui::Label(title, "<b>TORCHDEEP</b>", 150, ui::kGold).outline = ui::kShadow;
+    auto& subtitle = ui::Element(canvas, "Subtitle", {0.5f, 1}, {0, -470}, {900, 80});
+    ui::Label(subtitle, "~ cards of the deep ~", 44, ui::kParchment).outline = ui::kShadow;
+
+    auto& bar = ui::Element(canvas, "ProgressBar", {0.5f, 0}, {0, 260}, {820, 72});
+    ui::Picture(bar, "Sprites/UI/bar_back.svg");
+    auto& fill = ui::Picture(ui::Fill(bar.Owner(), "Fill"), "Sprites/UI/bar_fill.svg");
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.SetFillAmount(0);
+
+    auto& line = ui::Element(canvas, "LoadingText", {0.5f, 0}, {0, 360}, {820, 80});
+    auto& text = ui::Label(line, LoadingLine(), 46, ui::kParchment);
+    text.outline = ui::kShadow;
+
+    auto& controller = canvas.AddComponent<LoadingController>();
+    controller.progress = &fill;
+    controller.loadingText = &text;
+}
+
+}  // namespace game

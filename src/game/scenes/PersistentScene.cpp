@@ -1,0 +1,51 @@
+// The scene that lives for the whole run: the managers every other scene reaches, started in
+// order by the loading manager.
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/QuestManager.h"
+#include "game/level/SoundHelper.h"
+#include "game/menus/LoadingManager.h"
+#include "game/progression/CharacterManager.h"
+#include "game/progression/MoneyManager.h"
+#include "game/progression/WeaponManager.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/SceneBuilders.h"
+#include "game/spells/SpellManager.h"
+
+namespace game {
+
+void BuildPersistentScene(engine::Scene& scene) {
+    Definitions& defs = GameContent::Get();
+
+    scene.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = 9.6f;
+    engine::SceneObject& managers = scene.CreateObject("Managers");
+    managers.AddComponent<SoundHelper>();
+    managers.AddComponent<MoneyManager>();
+
+    auto& inventory = managers.AddComponent<InventoryHelper>();
+    inventory.inventoryItems = defs.InventoryItems();
+
+    auto& quests = managers.AddComponent<QuestManager>();
+    for (const QuestData* quest : defs.Quests()) {
+        quests.allQuests.push_back(defs.FindMutable<QuestData>(quest->AssetName()));
+    }
+    auto& characters = managers.AddComponent<CharacterManager>();
+    characters.allCharacters = defs.Characters();
+    auto& weapons = managers.AddComponent<WeaponManager>();
+    weapons.swords = defs.Tuning().swords;
+    weapons.bows = defs.Tuning().bows;
+    weapons.staffs = defs.Tuning().staffs;
+    auto& spells = managers.AddComponent<SpellManager>();
+    spells.allSpells = defs.Spells();
+
+    auto& loading = managers.AddComponent<LoadingManager>();
+    loading.initializers = {
+        [&quests] { quests.Init(); },
+        [&characters] { characters.Init(); },
+        [&weapons] { weapons.Init(); },
+        [&spells] { spells.Init(); },
+    };
+}
+
+}  // namespace game

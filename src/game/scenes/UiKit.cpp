@@ -1,0 +1,44 @@
+#include "game/scenes/UiKit.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace game::ui {
+
+engine::SceneObject& Canvas(engine::Scene& scene, std::string name, int sortingOrder) {
+    engine::SceneObject& o = scene.CreateObject(std::move(name));
+    o.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    o.AddComponent<engine::RectTransform>();
+    return o;
+}
+
+engine::RectTransform& Element(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
+                               engine::Vec2 offset, engine::Vec2 size) {
+    auto& rt = parent.CreateChild(std::move(name)).AddComponent<engine::RectTransform>();
+    rt.SetAnchor(anchor).SetPivot(anchor).SetPosition(offset).SetSize(size);
+    return rt;
+}
+
+engine::RectTransform& Fill(engine::SceneObject& parent, std::string name) {
+    return parent.CreateChild(std::move(name)).AddComponent<engine::RectTransform>().Stretch();
+}
+
+engine::Image& Picture(engine::RectTransform& element, std::string sprite, engine::Color tint) {
+    auto& image = element.Owner().AddComponent<engine::Image>();
+    image.sprite = std::move(sprite);
+    image.color = tint;
+    return image;
+}
+
+engine::Text& Label(engine::RectTransform& element, std::string text, float size,
+                    engine::Color color, engine::TextAnchor alignment) {
+    auto& label = element.Owner().AddComponent<engine::Text>();
+    label.settings.fontSize = size;
+    label.settings.maxSize = size;
+    label.settings.color = color;
+    label.settings.alignment = alignment;
+    label.raycastTarget = false;
+    label.SetText(std::move(text));
+    return label;
+}
+
+}  // namespace game::ui
