@@ -89,11 +89,8 @@ void ReadLevel(DefinitionsBuilder& builder, FieldReader& reader, Level& level) {
     level.trapsDatas = ReadCandidates<TrapData>(builder, reader, "trapsDatas", TileType::Trap);
     level.pilesDatas = ReadCandidates<PileData>(builder, reader, "pilesDatas", TileType::Pile);
     level.questDatas = ReadRefs<QuestData>(builder, reader, "questDatas", "a quest");
-    const auto* boss = builder.Ref<MonsterData>(reader, "bossData", "a monster", false);
-    if (boss != nullptr && !boss->IsBoss()) {
-        reader.Fail("bossData", "asset \"" + boss->AssetName() + "\" is not a boss");
-    }
-    level.bossData = boss;
+    // Whether it must be marked as a boss depends on where the floor is used (checked later).
+    level.bossData = builder.Ref<MonsterData>(reader, "bossData", "a monster", false);
 }
 
 void ReadTuning(DefinitionsBuilder& builder, FieldReader& reader, GameTuning& tuning) {
