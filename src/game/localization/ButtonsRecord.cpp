@@ -1,0 +1,42 @@
+#include "game/localization/ButtonsRecord.h"
+
+#include <array>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+#define TORCHDEEP_NAME(key) std::string_view(#key),
+constexpr std::array kNames = {TORCHDEEP_BUTTON_KEYS(TORCHDEEP_NAME)};
+#undef TORCHDEEP_NAME
+
+#define TORCHDEEP_MEMBER(key) &TR_Buttnons::key,
+constexpr std::array kMembers = {TORCHDEEP_BUTTON_KEYS(TORCHDEEP_MEMBER)};
+#undef TORCHDEEP_MEMBER
+
+static_assert(kNames.size() == kMembers.size());
+
+}  // namespace
+
+std::span<const std::string_view> TR_Buttnons::GetAllFieldsNames() {
+    return kNames;
+}
+
+const std::string* TR_Buttnons::FindField(std::string_view key) const {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i] == key) {
+            return &(this->*kMembers[i]);
+        }
+    }
+    return nullptr;
+}
+
+void from_json(const engine::Json& json, TR_Buttnons& record) {
+    engine::json_fields::RequireObject(json);
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        engine::json_fields::Read(json, kNames[i].data(), record.*kMembers[i]);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,269 @@
+#include "game/localization/LanguageHelper.h"
+
+#include <stdexcept>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/services/Assets.h"
+#include "engine/services/Device.h"
+#include "engine/services/Errors.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Services.h"
+#include "game/content/Definitions.h"
+#include "game/localization/CatalogueError.h"
+#include "game/localization/LocalizationHandler.h"
+#include "game/menus/LoadingManager.h"
+#include "game/progression/PrefsNames.h"
+
+namespace game {
+
+namespace {
+
+// The catalogue folders under the data folder; a file is "<folder><language code>.json".
+namespace folder {
+constexpr std::string_view kStory = "Languages/Story/";
+constexpr std::string_view kButtons = "Languages/Buttons/";
+constexpr std::string_view kLabels = "Languages/Labels/";
+constexpr std::string_view kFlMessages = "Languages/FloatingMessages/";
+constexpr std::string_view kSpells = "Languages/Spells/";
+constexpr std::string_view kHeroes = "Languages/Heroes/";
+constexpr std::string_view kHeroSpeech = "Languages/Speeches/HeroSpeeches/";
+constexpr std::string_view kWeapons = "Languages/Weapons/";
+constexpr std::string_view kQuests = "Languages/Quests/";
+constexpr std::string_view kInventory = "Languages/Inventory/";
+constexpr std::string_view kPiles = "Languages/Piles/";
+constexpr std::string_view kTraps = "Languages/Traps/";
+constexpr std::string_view kMonsters = "Languages/Monsters/";
+constexpr std::string_view kMonsterSpeech = "Languages/Speeches/MonsterSpeeches/";
+constexpr std::string_view kBosses = "Languages/Monsters/Bosses/";
+constexpr std::string_view kBossSpeech = "Languages/Speeches/MonsterSpeeches/BossSpeeches/";
+constexpr std::string_view kTutorial = "Languages/Tutorial/";
+constexpr std::string_view kChests = "Languages/Chests/";
+constexpr std::string_view kNPCs = "Languages/Quests/NPC/";
+constexpr std::string_view kNPCSpeech = "Languages/Speeches/MonsterSpeeches/NPCsSpeeches/";
+constexpr std::string_view kQuestMonsters = "Languages/Quests/QuestMonsters/";
+constexpr std::string_view kQuestMonsterSpeech =
+    "Languages/Speeches/MonsterSpeeches/QuestMonstersSpeeches/";
+}  // namespace folder
+
+// The catalogue's writable view of a list of definitions. Definitions are read-only to the rest
+// of the game; their display texts are the one part this catalogue writes.
+template <class T>
+std::vector<T*> Writable(Definitions& definitions, const std::vector<const T*>& list) {
+    std::vector<T*> out;
+    out.reserve(list.size());
+    for (const T* definition : list) {
+        if (T* writable = definitions.FindMutable<T>(definition->AssetName())) {
+            out.push_back(writable);
+        }
+    }
+    return out;
+}
+
+engine::SceneObject& RootOf(engine::SceneObject& object) {
+    engine::SceneObject* root = &object;
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    return *root;
+}
+
+}  // namespace
+
+LanguageHelper& LanguageHelper::Required() {
+    if (!instance) {
+        throw std::logic_error("the text catalogue is used before any LanguageHelper exists");
+    }
+    return *instance;
+}
+
+void LanguageHelper::Awake() {
+    if (instance) {
+        return;
+    }
+    instance = this;
+    if (engine::World::HasCurrent()) {
+        engine::World::Current().Scenes().DontDestroyOnLoad(RootOf(Owner()));
+    }
+}
+
+void LanguageHelper::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+std::string_view LanguageHelper::LanguageCodeFor(std::string_view systemLanguage) {
+    if (systemLanguage == "ru" || systemLanguage == "uk" || systemLanguage == "be") {
+        return kRussian;
+    }
+    return kEnglish;
+}
+
+void LanguageHelper::ChooseLanguage() {
+    const std::string systemLanguage = engine::Services::Device().SystemLanguage();
+    engine::Services::Prefs().SetString(std::string(PrefsNames::PREF_LNG),
+                                        std::string(LanguageCodeFor(systemLanguage)));
+}
+
+void LanguageHelper::TakeDefinitions(Definitions& definitions) {
+    allSpells = Writable(definitions, definitions.Spells());
+    allHeroes = Writable(definitions, definitions.Characters());
+    allWeapons = Writable(definitions, definitions.AllWeapons());
+    allQuests = Writable(definitions, definitions.Quests());
+    allInventoryItems = Writable(definitions, definitions.InventoryItems());
+    allPiles = Writable(definitions, definitions.Piles());
+    allTraps = Writable(definitions, definitions.Traps());
+    allMonsters = Writable(definitions, definitions.Monsters());
+    allBosses = Writable(definitions, definitions.Bosses());
+    allChests = Writable(definitions, definitions.Chests());
+    allNPCs = Writable(definitions, definitions.NPCs());
+    allQuestMonsters = Writable(definitions, definitions.QuestMonsters());
+}
+
+void LanguageHelper::Init(Definitions& definitions) {
+    ChooseLanguage();
+    TakeDefinitions(definitions);
+    LoadStory();
+    LoadButtons();
+    LoadLabels();
+    LoadFlMessages();
+    LoadSpells();
+    LoadHeroes();
+    LoadWeapons();
+    LoadQuests();
+    LoadInventory();
+    LoadPiles();
+    LoadTraps();
+    LoadMonsters();
+    LoadBosses();
+    LoadTutorial();
+    LoadChests();
+    LoadNPCs();
+    LoadQuestMonsters();
+    LoadingManager::OnComponentLoaded.Invoke(LoadingManager::CODE_LANGUAGE);
+}
+
+template <class Record>
+Record LanguageHelper::ReadFile(std::string_view folder) {
+    const std::string code = engine::Services::Prefs().GetString(std::string(PrefsNames::PREF_LNG));
+    const std::string path = std::string(folder) + code + ".json";
+    try {
+        json = engine::Services::Assets().ReadText(path);
+        return engine::ReadRecord<Record>(json, path);
+    } catch (const engine::AssetError& error) {
+        throw CatalogueError(path, error.what());
+    } catch (const engine::DataError& error) {
+        throw CatalogueError(path, error.what());
+    }
+}
+
+LocalizationHandler& LanguageHelper::Handler() const {
+    LocalizationHandler* handler = localizationHandler.Get();
+    if (!handler) {
+        throw std::logic_error("LanguageHelper has no LocalizationHandler to apply its texts");
+    }
+    return *handler;
+}
+
+void LanguageHelper::LoadStory() {
+    story = ReadFile<TR_Story>(folder::kStory);
+}
+
+void LanguageHelper::LoadButtons() {
+    btns = ReadFile<TR_Buttnons>(folder::kButtons);
+}
+
+void LanguageHelper::LoadLabels() {
+    labels = ReadFile<TR_Labels>(folder::kLabels);
+}
+
+void LanguageHelper::LoadFlMessages() {
+    flMessages = ReadFile<TR_FlMessages>(folder::kFlMessages);
+}
+
+void LanguageHelper::LoadSpells() {
+    spells = ReadFile<TR_Spells>(folder::kSpells);
+    Handler().LocalizeSpells(allSpells);
+}
+
+void LanguageHelper::LoadHeroes() {
+    heroes = ReadFile<TR_Heroes>(folder::kHeroes);
+    Handler().LocalizeHeroes(allHeroes);
+}
+
+void LanguageHelper::LoadWeapons() {
+    weapons = ReadFile<TR_Weapons>(folder::kWeapons);
+    Handler().LocalizeWeapons(allWeapons);
+}
+
+void LanguageHelper::LoadQuests() {
+    quests = ReadFile<TR_Quests>(folder::kQuests);
+    Handler().LocalizeQuests(allQuests);
+}
+
+void LanguageHelper::LoadInventory() {
+    inventoryItems = ReadFile<TR_InventoryItems>(folder::kInventory);
+    Handler().LocalizeInventory(allInventoryItems);
+}
+
+void LanguageHelper::LoadPiles() {
+    piles = ReadFile<TR_Piles>(folder::kPiles);
+    Handler().LocalizePiles(allPiles);
+}
+
+void LanguageHelper::LoadTraps() {
+    traps = ReadFile<TR_Traps>(folder::kTraps);
+    Handler().LocalizeTraps(allTraps);
+}
+
+void LanguageHelper::LoadMonsters() {
+    monsters = ReadFile<TR_Monsters>(folder::kMonsters);
+    Handler().LocalizeMonsters(allMonsters);
+}
+
+void LanguageHelper::LoadBosses() {
+    bosses = ReadFile<TR_Bosses>(folder::kBosses);
+    Handler().LocalizeBosses(allBosses);
+}
+
+void LanguageHelper::LoadTutorial() {
+    tutorial = ReadFile<TR_Tutorial>(folder::kTutorial);
+}
+
+void LanguageHelper::LoadChests() {
+    chests = ReadFile<TR_Chests>(folder::kChests);
+    Handler().LocalizeChests(allChests);
+}
+
+void LanguageHelper::LoadNPCs() {
+    NPCs = ReadFile<TR_NPCs>(folder::kNPCs);
+    Handler().LocalizeNPC(allNPCs);
+}
+
+void LanguageHelper::LoadQuestMonsters() {
+    questMonsters = ReadFile<TR_QuestMonsters>(folder::kQuestMonsters);
+    Handler().LocalizeQuesMonsters(allQuestMonsters);
+}
+
+TR_HeroSpeech LanguageHelper::LoadHeroSpeech() {
+    return ReadFile<TR_HeroSpeech>(folder::kHeroSpeech);
+}
+
+TR_MonsterSpeech LanguageHelper::LoadMonsterSpeech() {
+    return ReadFile<TR_MonsterSpeech>(folder::kMonsterSpeech);
+}
+
+TR_BossSpeech LanguageHelper::LoadBossSpeech() {
+    return ReadFile<TR_BossSpeech>(folder::kBossSpeech);
+}
+
+TR_NPCSpeech LanguageHelper::LoadNPCSpeech() {
+    return ReadFile<TR_NPCSpeech>(folder::kNPCSpeech);
+}
+
+TR_QuestMonsterSpeech LanguageHelper::LoadQuestMonsterSpeech() {
+    return ReadFile<TR_QuestMonsterSpeech>(folder::kQuestMonsterSpeech);
+}
+
+}  // namespace game
