@@ -5,6 +5,8 @@
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/QuestManager.h"
 #include "game/level/SoundHelper.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/localization/LocalizationHandler.h"
 #include "game/menus/LoadingManager.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/MoneyManager.h"
@@ -19,6 +21,11 @@ void BuildPersistentScene(engine::Scene& scene) {
     Definitions& defs = GameContent::Get();
 
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = 9.6f;
+    // The text catalogue keeps itself across scene changes.
+    engine::SceneObject& texts = scene.CreateObject("LanguageHelper");
+    auto& language = texts.AddComponent<LanguageHelper>();
+    language.localizationHandler = &texts.AddComponent<LocalizationHandler>();
+
     engine::SceneObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<SoundHelper>();
     managers.AddComponent<MoneyManager>();
@@ -41,6 +48,7 @@ void BuildPersistentScene(engine::Scene& scene) {
 
     auto& loading = managers.AddComponent<LoadingManager>();
     loading.initializers = {
+        [&language, &defs] { language.Init(defs); },
         [&quests] { quests.Init(); },
         [&characters] { characters.Init(); },
         [&weapons] { weapons.Init(); },

@@ -102,7 +102,6 @@ TEST(PrefsNames, ComposedKeysAreExactlyTheStoredStrings) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.actual, c.stored);
     }
-    EXPECT_TRUE(game::TasksAndIndexes::CURRENT_TASK.empty());
 }
 
 }  // namespace

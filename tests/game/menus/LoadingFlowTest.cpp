@@ -1,0 +1,124 @@
+// The application's scene flow played through the real scenes: first start, later starts, and
+// the trip from the game back to the menu through the loading screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/services/TestServices.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "game/Game.h"
+#include "game/level/SoundHelper.h"
+#include "game/menus/LoadingController.h"
+#include "game/progression/TasksAndIndexes.h"
+
+namespace {
+
+using game::TasksAndIndexes;
+
+class LoadingFlowTest : public ::testing::Test {
+protected:
+    // One application run: a fresh world over the same saved state.
+    struct Run {
+        engine::World world;
+        engine::Input input;
+        Run() {
+            TasksAndIndexes::CURRENT_TASK.clear();  // lives in memory only
+            world.Scenes().LoadScene(game::RegisterScenes(world));
+        }
+        bool Loaded(int index) { return world.Scenes().IsLoaded(index); }
+        bool Settled(int target) { return Loaded(target) && !Loaded(0); }
+    };
+
+    int GameOpenEvents() const {
+        return static_cast<int>(
+            std::count_if(services.analytics.Events().begin(), services.analytics.Events().end(),
+                          [](const engine::AnalyticsEvent& e) { return e.name == "game_open"; }));
+    }
+    bool Playing(int track) const { return services.audio.TrackState(track).value().playing; }
+
+    // Steps until the target scene is up and the loading scene gone, recording the bar.
+    bool SettleOn(Run& run, int target) {
+        return run.world.StepUntil(
+            [&] {
+                if (auto* c = run.world.FindObjectOfType<game::LoadingController>()) {
+                    if (auto* bar = c->progress.Get()) {
+                        fills.push_back(bar->FillAmount());
+                    }
+                }
+                return run.Settled(target);
+            },
+            600);
+    }
+
+    engine::TestServices services{TORCHDEEP_DATA_DIR};
+    std::vector<float> fills;
+};
+
+TEST_F(LoadingFlowTest, FirstStartGoesStraightToTheTutorialFloor) {
+    Run run;
+    ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
+    EXPECT_TRUE(run.Loaded(TasksAndIndexes::INVENTORY_SCENE_INDEX));
+    EXPECT_FALSE(run.Loaded(TasksAndIndexes::MENU_SCENE_INDEX));
+    EXPECT_EQ(services.prefs.GetInt("Current dungeon", 0), -1);
+    EXPECT_EQ(services.prefs.GetInt("Currnet level", 0), -1);
+    EXPECT_EQ(services.prefs.GetString("First run", ""), "Passed");
+    EXPECT_EQ(services.prefs.GetInt("Game Open Count", 0), 1);
+    EXPECT_EQ(services.prefs.GetInt("Rate Us Showing Allowed", 0), 1);
+    EXPECT_EQ(GameOpenEvents(), 1);
+    EXPECT_TRUE(Playing(game::SoundHelper::gameMusicID));
+    EXPECT_FALSE(Playing(game::SoundHelper::menuMusicID));
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.front(), 0);
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+    EXPECT_LE(fills.back(), 1);
+}
+
+TEST_F(LoadingFlowTest, LaterStartsOpenTheMenuAndCountTheStart) {
+    {
+        Run first;
+        ASSERT_TRUE(SettleOn(first, TasksAndIndexes::GAME_SCENE_INDEX));
+    }
+    services.prefs.SetInt("Current dungeon", 1);  // whatever the last play left
+    services.prefs.SetInt("Currnet level", 4);
+    Run second;
+    ASSERT_TRUE(SettleOn(second, TasksAndIndexes::MENU_SCENE_INDEX));
+    EXPECT_FALSE(second.Loaded(TasksAndIndexes::GAME_SCENE_INDEX));
+    EXPECT_EQ(services.prefs.GetInt("Current dungeon", 0), 1);
+    EXPECT_EQ(services.prefs.GetInt("Currnet level", 0), 4);
+    EXPECT_EQ(services.prefs.GetInt("Game Open Count", 0), 2);
+    EXPECT_EQ(GameOpenEvents(), 2);
+    EXPECT_TRUE(Playing(game::SoundHelper::menuMusicID));
+}
+
+TEST_F(LoadingFlowTest, BackFromTheGameToTheMenuKeepsThePersistentScene) {
+    Run run;
+    ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
+    engine::Scene* persistent = run.world.Scenes().GetScene(TasksAndIndexes::INVENTORY_SCENE_INDEX);
+    engine::Ref<engine::SceneObject> managers(persistent->Roots().back().get());
+    run.world.GetClock().SetTimeScale(0);  // a window was open over the board
+
+    engine::SceneObject* home = run.world.Scenes()
+                                    .GetScene(TasksAndIndexes::GAME_SCENE_INDEX)
+                                    ->Roots()[0]
+                                    ->FindPath("Home");
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(engine::Tap(*home));
+    fills.clear();
+    ASSERT_TRUE(SettleOn(run, TasksAndIndexes::MENU_SCENE_INDEX));
+    EXPECT_FALSE(run.Loaded(TasksAndIndexes::GAME_SCENE_INDEX));
+    EXPECT_TRUE(managers);  // not loaded again
+    EXPECT_EQ(run.world.GetClock().TimeScale(), 1);
+    EXPECT_EQ(GameOpenEvents(), 1);
+    EXPECT_EQ(services.prefs.GetInt("Game Open Count", 0), 1);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.front(), 0);
+    EXPECT_LE(fills.back(), 1);
+    EXPECT_FALSE(Playing(game::SoundHelper::gameMusicID));
+    EXPECT_TRUE(Playing(game::SoundHelper::menuMusicID));
+    EXPECT_EQ(services.audio.TrackState(game::SoundHelper::menuMusicID)->positionMs, 0);
+}
+
+}  // namespace
