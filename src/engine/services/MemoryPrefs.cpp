@@ -1,0 +1,39 @@
+#include "engine/services/MemoryPrefs.h"
+
+namespace engine {
+
+std::int32_t MemoryPrefs::GetInt(const std::string& key, std::int32_t defaultValue) const {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        return defaultValue;
+    }
+    const auto* value = std::get_if<std::int32_t>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void MemoryPrefs::SetInt(const std::string& key, std::int32_t value) {
+    values[key] = value;
+}
+
+std::string MemoryPrefs::GetString(const std::string& key, const std::string& defaultValue) const {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        return defaultValue;
+    }
+    const auto* value = std::get_if<std::string>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void MemoryPrefs::SetString(const std::string& key, const std::string& value) {
+    values[key] = value;
+}
+
+bool MemoryPrefs::HasKey(const std::string& key) const {
+    return values.contains(key);
+}
+
+void MemoryPrefs::DeleteKey(const std::string& key) {
+    values.erase(key);
+}
+
+}  // namespace engine

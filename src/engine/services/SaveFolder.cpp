@@ -1,0 +1,57 @@
+#include "engine/services/SaveFolder.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "engine/services/Errors.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kGameFolder = "torchdeep";
+
+[[noreturn]] void Fail(const std::filesystem::path& folder, const std::string& reason) {
+    throw StorageError("cannot use the save folder '" + folder.string() + "': " + reason);
+}
+
+}  // namespace
+
+std::filesystem::path SaveFolder::Resolve(
+    const std::optional<std::filesystem::path>& explicitFolder, const Environment& environment) {
+    if (explicitFolder && !explicitFolder->empty()) {
+        return *explicitFolder;
+    }
+    // Relative values of XDG_DATA_HOME are invalid by the base-directory rules and are ignored.
+    const auto dataHome = environment("XDG_DATA_HOME");
+    if (dataHome && !dataHome->empty() && std::filesystem::path(*dataHome).is_absolute()) {
+        return std::filesystem::path(*dataHome) / kGameFolder;
+    }
+    const auto home = environment("HOME");
+    if (!home || home->empty()) {
+        throw StorageError(
+            "cannot find a save folder: neither XDG_DATA_HOME nor HOME is set; pass --save-dir");
+    }
+    return std::filesystem::path(*home) / ".local" / "share" / kGameFolder;
+}
+
+SaveFolder::SaveFolder(const std::optional<std::filesystem::path>& explicitFolder,
+                       const Environment& environment)
+    : path(Resolve(explicitFolder, environment)) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        Fail(path, error.message());
+    }
+    if (!std::filesystem::is_directory(path, error)) {
+        Fail(path, "it is not a folder");
+    }
+    if (::access(path.c_str(), W_OK | X_OK) != 0) {
+        Fail(path, std::strerror(errno));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/services/TestServices.h"
+
+#include <utility>
+
+namespace engine {
+
+TestServices::TestServices(std::optional<std::filesystem::path> dataFolder, std::uint64_t seed)
+    : random(seed), previous(Services::Installed()) {
+    if (dataFolder) {
+        assets.emplace(std::move(*dataFolder));
+    }
+    Services::Install(
+        {&prefs, &random, &audio, &device, &analytics, assets ? &*assets : previous.assets, &log});
+}
+
+TestServices::~TestServices() {
+    Services::Install(previous);
+}
+
+}  // namespace engine

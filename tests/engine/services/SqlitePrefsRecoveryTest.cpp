@@ -1,0 +1,135 @@
+// What happens when the store file is damaged or cannot be written: damage is kept aside and the
+// player told, other problems stop start-up with our error and leave the files alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "TempFolder.h"
+#include "engine/services/Errors.h"
+#include "engine/services/SaveFolder.h"
+#include "engine/services/SqlitePrefs.h"
+#include "engine/services/TestServices.h"
+
+namespace engine {
+namespace {
+
+// A real store with enough rows to span many pages.
+void WriteRealStore(const std::filesystem::path& file) {
+    SqlitePrefs prefs(file);
+    for (int i = 0; i < 2000; ++i) {
+        prefs.SetString("Character_Upgraded_No_Runes" + std::to_string(i), std::string(200, 'x'));
+    }
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const testing::TempFolder&, const std::filesystem::path&)> make;
+};
+
+TEST(SqlitePrefsRecovery, DamagedStoreIsKeptAsideAndAFreshOneUsed) {
+    const Damage damages[] = {
+        {"garbage bytes",
+         [](const testing::TempFolder& folder, const std::filesystem::path& file) {
+             std::string garbage;
+             for (int i = 0; i < 8192; ++i) {
+                 garbage += static_cast<char>((i * 7919) % 251);
+             }
+             folder.Write(file.filename(), garbage);
+             folder.Write(file.filename().string() + "-wal", "not a log either");
+         }},
+        {"truncated to half",
+         [](const testing::TempFolder&, const std::filesystem::path& file) {
+             WriteRealStore(file);
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+         }},
+        {"truncated inside the first page",
+         [](const testing::TempFolder&, const std::filesystem::path& file) {
+             WriteRealStore(file);
+             std::filesystem::resize_file(file, 1000);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        TestServices services;
+        testing::TempFolder folder;
+        const auto file = folder / SqlitePrefs::kFileName;
+        damage.make(folder, file);
+        const std::string original = testing::ReadBytes(file);
+        const bool hadWal = std::filesystem::exists(file.string() + "-wal");
+        const std::string originalWal = hadWal ? testing::ReadBytes(file.string() + "-wal") : "";
+
+        std::filesystem::path aside;
+        {
+            SqlitePrefs prefs(file);
+            ASSERT_TRUE(prefs.RecoveryMessage());
+            ASSERT_TRUE(prefs.KeptAsideFile());
+            aside = *prefs.KeptAsideFile();
+            EXPECT_NE(prefs.RecoveryMessage()->find(aside.string()), std::string::npos)
+                << *prefs.RecoveryMessage();
+            EXPECT_TRUE(services.log.Contains(LogLevel::Error, aside.string()));
+            EXPECT_EQ(aside.parent_path(), folder.Path());
+            EXPECT_NE(aside.filename().string().find("prefs.sqlite.damaged-"), std::string::npos);
+
+            EXPECT_FALSE(prefs.HasKey("Character_Upgraded_No_Runes0"));
+            prefs.SetInt("Coins Amount", 12);
+        }
+        EXPECT_EQ(testing::ReadBytes(aside), original);
+        if (hadWal) {
+            EXPECT_EQ(testing::ReadBytes(aside.string() + "-wal"), originalWal);
+        }
+        const SqlitePrefs reopened(file);
+        EXPECT_FALSE(reopened.RecoveryMessage());
+        EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 12);
+    }
+}
+
+TEST(SqlitePrefsRecovery, EmptyFileIsAnEmptyStoreNotDamage) {
+    TestServices services;
+    testing::TempFolder folder;
+    const auto file = folder.Write(SqlitePrefs::kFileName, "");
+    const SqlitePrefs prefs(file);
+    EXPECT_FALSE(prefs.RecoveryMessage());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              3);  // the store with its -wal and -shm, nothing kept aside
+}
+
+TEST(SqlitePrefsRecovery, UnusableLocationsGiveOurErrorAndTouchNothing) {
+    TestServices services;
+    testing::TempFolder folder;
+    const auto blocker = folder.Write("blocker", "a regular file where a folder should be");
+
+    // A save folder below a regular file cannot be created.
+    try {
+        SaveFolder saves(blocker / "torchdeep");
+        FAIL() << "no error for " << saves.Path();
+    } catch (const StorageError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find((blocker / "torchdeep").string()), std::string::npos) << message;
+        EXPECT_NE(message.find("Not a directory"), std::string::npos) << message;
+    }
+
+    // The store's own path taken by a folder, or below a file: an error, never "damage".
+    std::filesystem::create_directory(folder / "prefs.sqlite");
+    for (const auto& file : {folder / "prefs.sqlite", blocker / "prefs.sqlite"}) {
+        SCOPED_TRACE(file.string());
+        try {
+            SqlitePrefs prefs(file);
+            FAIL() << "no error";
+        } catch (const StorageError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.sqlite"));
+    EXPECT_EQ(testing::ReadBytes(blocker), "a regular file where a folder should be");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos)
+            << entry.path();
+    }
+}
+
+}  // namespace
+}  // namespace engine
