@@ -18,6 +18,11 @@ endif()
 add_executable(synth_sounds ${SYNTH_SOURCES})
 target_link_libraries(synth_sounds PRIVATE PkgConfig::VORBIS)
 torchdeep_warnings(synth_sounds)
+# The synthesiser runs during the build whenever it changes; unoptimised it takes seconds, so a
+# Debug build optimises it unless the configuration already chose a level (the asan preset's -O1).
+if(NOT CMAKE_CXX_FLAGS MATCHES "(^| )-O")
+  target_compile_options(synth_sounds PRIVATE $<$<CONFIG:Debug>:-O2>)
+endif()
 
 set(SOUND_FILES
   ${CMAKE_BINARY_DIR}/data/Sounds/Music/MainMenu.ogg

@@ -59,7 +59,7 @@ std::string DesktopDevice::LanguageOfLocale(std::string_view locale) {
 
 std::string DesktopDevice::SystemLanguage() const {
     if (languageOverride) {
-        const std::string code = LanguageOfLocale(*languageOverride);
+        std::string code = LanguageOfLocale(*languageOverride);
         if (!code.empty()) {
             return code;
         }

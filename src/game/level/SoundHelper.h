@@ -1,0 +1,31 @@
+// The two music tracks and the button click. Everything is static so any window can call it;
+// the component only loads the audio when it is created.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class SoundHelper : public engine::Component {
+public:
+    static inline int buttonSoundID = 0;
+    static inline int menuMusicID = 0;
+    static inline int gameMusicID = 0;
+
+    static constexpr const char* kMenuMusicPath = "Sounds/Music/MainMenu.ogg";
+    static constexpr const char* kGameMusicPath = "Sounds/Music/Game.ogg";
+    static constexpr const char* kButtonSoundPath = "Sounds/Sounds/button.ogg";
+
+    static void PlayButtonSound();
+    static void PlayMenuMusic();
+    static void PlayGameMusic();
+    static void StopMenuMusic();
+    static void StopGameMusic();
+
+    void InitNativeAudio();
+
+protected:
+    void Awake() override { InitNativeAudio(); }
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/progression/MoneyManager.h"
+
+#include <string>
+
+#include "engine/services/Prefs.h"
+#include "engine/services/Services.h"
+#include "game/progression/PrefsNames.h"
+
+namespace game {
+
+namespace {
+const std::string kCoins(PrefsNames::COINS_AMOUNT);
+const std::string kRunes(PrefsNames::RUNES_AMOUNT);
+// The inventory count of the item "Rune".
+const std::string kRuneItem = PrefsNames::Key(PrefsNames::INVENTORY_ITEM, "Rune");
+}  // namespace
+
+void MoneyManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+int MoneyManager::GetCoinsAmount() const {
+    return engine::Services::Prefs().GetInt(kCoins, 0);
+}
+
+void MoneyManager::ChangeCoins(int value) {
+    engine::Prefs& prefs = engine::Services::Prefs();
+    prefs.SetInt(kCoins, prefs.GetInt(kCoins, 0) + value);
+}
+
+int MoneyManager::GetRunesAmount() const {
+    return engine::Services::Prefs().GetInt(kRunes, 0);
+}
+
+void MoneyManager::ChangeRunes(int value) {
+    engine::Prefs& prefs = engine::Services::Prefs();
+    const int total = prefs.GetInt(kRunes, 0) + value;
+    prefs.SetInt(kRunes, total);
+    prefs.SetInt(kRuneItem, total);
+}
+
+}  // namespace game
