@@ -25,6 +25,8 @@ struct DrawImage {
     bool flipX = false;
     // Nine-slice border in picture pixels of a 1x-scale picture; 0 = stretch the whole picture.
     float sliceBorder = 0;
+    // Fit the whole picture inside `rect` keeping its proportions, centred.
+    bool preserveAspect = false;
 };
 
 struct DrawRect {
@@ -43,6 +45,8 @@ struct DrawTextRun {
     bool underline = false;
     float rotation = 0;  // degrees about `pivot`
     Vec2 pivot;
+    // Horizontal squash about `pivot` (a label on a card turning about its vertical axis).
+    float scaleX = 1;
 };
 
 struct DrawText {
