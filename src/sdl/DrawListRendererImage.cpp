@@ -24,9 +24,20 @@ SDL_Rect SourceRect(const engine::Rect& uv, int w, int h) {
 }  // namespace
 
 void DrawListRenderer::Image(const engine::DrawImage& image) {
-    const engine::Rect dest = box.ToPixels(image.rect);
+    engine::Rect dest = box.ToPixels(image.rect);
     if (dest.w <= 0 || dest.h <= 0 || image.tint.a <= 0) {
         return;
+    }
+    if (image.preserveAspect) {
+        if (const auto natural = pictureFiles.NaturalSize(image.sprite);
+            natural && natural->w > 0 && natural->h > 0) {
+            const float fit = std::min(dest.w / static_cast<float>(natural->w),
+                                       dest.h / static_cast<float>(natural->h));
+            const engine::Vec2 centre = dest.Center();
+            const float w = static_cast<float>(natural->w) * fit;
+            const float h = static_cast<float>(natural->h) * fit;
+            dest = {centre.x - w / 2, centre.y - h / 2, w, h};
+        }
     }
     if (image.fill != engine::FillMethod::None && image.fillAmount <= 0) {
         return;

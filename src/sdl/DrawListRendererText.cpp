@@ -46,7 +46,8 @@ void DrawListRenderer::Text(const engine::DrawText& text) {
     const float scale = box.Scale();
     const bool outlined = text.outline.a > 0;
     for (const engine::DrawTextRun& run : text.runs) {
-        if (run.text.empty() || run.size <= 0 || run.color.a <= 0) {
+        if (run.text.empty() || run.size <= 0 || run.color.a <= 0 ||
+            std::fabs(run.scaleX) < 1e-3f) {
             continue;
         }
         const int pixels = std::max(1, static_cast<int>(std::lround(run.size * scale)));
@@ -62,11 +63,19 @@ void DrawListRenderer::Text(const engine::DrawText& text) {
                                    Channel(color.b));
             SDL_SetTextureAlphaMod(glyphs.texture.get(), Channel(color.a * run.color.a));
             // Drawn one texel to one pixel: any stretch would blur the glyph edges.
-            const SDL_FRect target{x - inset, y - inset, static_cast<float>(glyphs.w),
-                                   static_cast<float>(glyphs.h)};
+            SDL_FRect target{x - inset, y - inset, static_cast<float>(glyphs.w),
+                             static_cast<float>(glyphs.h)};
+            // A squash about the pivot (a card's label while the card turns); negative mirrors.
+            const float squash = std::fabs(run.scaleX);
+            if (run.scaleX > 0) {
+                target.x = pivot.x + (target.x - pivot.x) * squash;
+            } else {
+                target.x = pivot.x - (target.x + target.w - pivot.x) * squash;
+            }
+            target.w *= squash;
             const SDL_FPoint centre{pivot.x - target.x, pivot.y - target.y};
             SDL_RenderCopyExF(renderer, glyphs.texture.get(), nullptr, &target, run.rotation,
-                              &centre, SDL_FLIP_NONE);
+                              &centre, run.scaleX < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         };
         if (outlined) {
             const int outline = std::max(1, pixels / 12);

@@ -11,9 +11,9 @@ class FrameHost {
 public:
     virtual ~FrameHost() = default;
 
-    // The canvas the game lays out for, and the part of it that is safe to use (all of it on a
-    // desktop window).
-    virtual void ScreenChanged(float canvasWidth, float canvasHeight, engine::Rect safeArea) = 0;
+    // The drawable size of the window (or the offscreen frame), in pixels; all of it is safe to
+    // use on a desktop.
+    virtual void ScreenChanged(int pixelsW, int pixelsH) = 0;
 
     // Input, in canvas pixels.
     virtual void PointerDown(engine::Vec2 canvasPoint) = 0;

@@ -57,8 +57,7 @@ void GameWindow::UpdateMapping(FrameHost& host) {
                static_cast<float>(pixelsW) / static_cast<float>(std::max(pointsW, 1)),
                static_cast<float>(pixelsH) / static_cast<float>(std::max(pointsH, 1)), pixelsW,
                pixelsH};
-    host.ScreenChanged(Letterbox::kCanvasWidth, canvasHeight,
-                       {0, 0, Letterbox::kCanvasWidth, canvasHeight});
+    host.ScreenChanged(pixelsW, pixelsH);
 }
 
 void GameWindow::ToggleFullscreen() {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "sdl/DrawListRenderer.h"
-#include "sdl/Letterbox.h"
 #include "sdl/OffscreenTarget.h"
 
 namespace sdl {
@@ -13,9 +12,7 @@ void TakeScreenshot(const ScreenshotSettings& settings, FrameHost& host,
     constexpr float kFrame = 1.0f / 60;
     OffscreenTarget target(settings.width, settings.height);
     DrawListRenderer drawer(target.Renderer(), dataFolder, fonts);
-    const float canvasHeight = Letterbox::CanvasHeightFor(settings.width, settings.height);
-    host.ScreenChanged(Letterbox::kCanvasWidth, canvasHeight,
-                       {0, 0, Letterbox::kCanvasWidth, canvasHeight});
+    host.ScreenChanged(settings.width, settings.height);
     // Counting whole frames, not adding up floats, makes the same option give the same frame.
     const long frames = std::lround(std::max(settings.seconds, 0.0f) / kFrame);
     for (long i = 0; i < frames && !host.QuitRequested(); ++i) {
