@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "engine/services/Services.h"
 
 namespace sdltest {
@@ -29,7 +31,9 @@ std::string SolidSvg(const std::string& colour) {
 void OffscreenFixture::SetUpTestSuite() {
     libraries = std::make_unique<sdl::SdlLibraries>(sdl::SdlLibraries::Mode::Offscreen);
     fonts = std::make_unique<sdl::Fonts>();
-    dataFolder = std::filesystem::path(::testing::TempDir()) / "torchdeep_sdl_data";
+    // One folder per process: ctest runs the tests of this suite side by side.
+    dataFolder = std::filesystem::path(::testing::TempDir()) /
+                 ("torchdeep_sdl_data_" + std::to_string(getpid()));
     std::filesystem::remove_all(dataFolder);
     WriteFile(dataFolder / "Sprites/solid.svg", SolidSvg("#c86432"));
     // Left half green, right half blue: shows which way a picture was turned or mirrored.
