@@ -1,9 +1,36 @@
-// Entry point: reads the options and hands over to the chosen front end.
+// Entry point: reads the options and hands over to the desktop front end.
 #include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "game/Version.h"
+#include "sdl/App.h"
+#include "sdl/Options.h"
 
-int main() {
-    std::printf("torchdeep %s\n", game::VersionText().data());
-    return 0;
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? argv[0] : "torchdeep";
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    sdl::Options options;
+    try {
+        options = sdl::ParseOptions(arguments);
+    } catch (const sdl::OptionsError& error) {
+        std::fprintf(stderr, "torchdeep: %s\n\n%s", error.what(), sdl::Usage(program).c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(sdl::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("torchdeep %.*s\n", static_cast<int>(game::VersionText().size()),
+                    game::VersionText().data());
+        return 0;
+    }
+    try {
+        return sdl::RunGame(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "torchdeep: %s\n", error.what());
+        return 1;
+    }
 }

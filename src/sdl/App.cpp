@@ -1,0 +1,122 @@
+#include "sdl/App.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/services/Assets.h"
+#include "engine/services/DesktopDevice.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "engine/services/SaveFolder.h"
+#include "engine/services/Services.h"
+#include "engine/services/SqlitePrefs.h"
+#include "game/Game.h"
+#include "game/Version.h"
+#include "sdl/Fonts.h"
+#include "sdl/GameWindow.h"
+#include "sdl/MixerAudio.h"
+#include "sdl/Screenshot.h"
+#include "sdl/SdlFontMetrics.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/WorldHost.h"
+
+namespace sdl {
+
+namespace {
+
+// Puts back what was installed before, so nothing points at services that are gone.
+class InstalledServices {
+public:
+    explicit InstalledServices(const engine::Services::Set& services)
+        : previous(engine::Services::Installed()) {
+        engine::Services::Install(services);
+    }
+    ~InstalledServices() { engine::Services::Install(previous); }
+    InstalledServices(const InstalledServices&) = delete;
+    InstalledServices& operator=(const InstalledServices&) = delete;
+
+private:
+    engine::Services::Set previous;
+};
+
+class InstalledMetrics {
+public:
+    explicit InstalledMetrics(const engine::FontMetrics& metrics) {
+        engine::FontMetrics::Install(&metrics);
+    }
+    ~InstalledMetrics() { engine::FontMetrics::Install(nullptr); }
+    InstalledMetrics(const InstalledMetrics&) = delete;
+    InstalledMetrics& operator=(const InstalledMetrics&) = delete;
+};
+
+std::filesystem::path CheckedDataFolder(const Options& options) {
+    const std::filesystem::path folder = options.dataFolder.value_or(DefaultDataFolder());
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw std::runtime_error("The data folder " + folder.string() +
+                                 " does not exist (use --data DIR to name another)");
+    }
+    return folder;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "data";
+    }
+    return program.parent_path() / "data";
+}
+
+int RunGame(const Options& options) {
+    const std::filesystem::path dataFolder = CheckedDataFolder(options);
+    const engine::SaveFolder saves(options.saveFolder);
+    engine::StreamLog log(saves.File("torchdeep.log"));
+    engine::Services::InstallLog(&log);
+
+    engine::SqlitePrefs prefs(saves.File(engine::SqlitePrefs::kFileName));
+    if (prefs.RecoveryMessage()) {
+        log.Warning(*prefs.RecoveryMessage());
+    }
+    engine::Assets assets(dataFolder);
+    engine::Random random = options.seed ? engine::Random(*options.seed) : engine::Random();
+    log.Info("Random seed " + std::to_string(random.Seed()));
+    engine::DesktopDevice device(std::string(game::VersionText()), options.language);
+    engine::JsonLinesAnalytics analytics(saves.File(engine::JsonLinesAnalytics::kFileName));
+
+    const bool offscreen = options.screenshot.has_value();
+    SdlLibraries libraries(offscreen ? SdlLibraries::Mode::Offscreen : SdlLibraries::Mode::Window);
+    Fonts fonts;
+    const SdlFontMetrics metrics(fonts);
+    const InstalledMetrics installedMetrics(metrics);
+    const std::unique_ptr<engine::Audio> audio =
+        MixerAudio::Make(libraries.SoundAvailable(), dataFolder);
+
+    const InstalledServices installed(
+        {&prefs, &random, audio.get(), &device, &analytics, &assets, &log});
+    engine::World world;
+    world.Scenes().LoadScene(game::RegisterScenes(world));
+    WorldHost host(world);
+
+    if (offscreen) {
+        TakeScreenshot({*options.screenshot, options.after, options.width, options.height}, host,
+                       dataFolder, fonts);
+        return 0;
+    }
+    GameWindow window({options.width, options.height, "Torchdeep"}, dataFolder, fonts);
+    log.Info(std::string("Drawing with the ") + window.RendererName() + " renderer");
+    auto* const mixer = dynamic_cast<MixerAudio*>(audio.get());
+    window.Run(host, [mixer](bool suspended) {
+        if (mixer) {
+            mixer->Suspend(suspended);
+        }
+    });
+    return 0;
+}
+
+}  // namespace sdl

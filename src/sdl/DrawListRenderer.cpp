@@ -1,0 +1,187 @@
+#include "sdl/DrawListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "engine/services/Log.h"
+#include "engine/services/Services.h"
+#include "sdl/FillGeometry.h"
+
+namespace sdl {
+
+namespace {
+
+SDL_Color ToSdl(const engine::Color& color) {
+    const auto channel = [](float value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+// The pixels a canvas rectangle covers, rounded outwards.
+SDL_Rect Covering(const engine::Rect& rect) {
+    const int x0 = static_cast<int>(std::floor(rect.x));
+    const int y0 = static_cast<int>(std::floor(rect.y));
+    const int x1 = static_cast<int>(std::ceil(rect.x + rect.w));
+    const int y1 = static_cast<int>(std::ceil(rect.y + rect.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer_, std::filesystem::path dataFolder,
+                                   Fonts& fonts_, std::size_t cacheBytes)
+    : renderer(renderer_),
+      fonts(fonts_),
+      pictureFiles(std::move(dataFolder), fonts_),
+      pictures(cacheBytes * 3 / 4),
+      texts(cacheBytes / 4) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+int DrawListRenderer::Bucket(float pixels) {
+    const int size = std::clamp(static_cast<int>(std::ceil(pixels)), 1, 4096);
+    if (size <= 16) {
+        return (size + 3) / 4 * 4;
+    }
+    int step = 1;
+    while (step * 16 <= size) {
+        step *= 2;
+    }
+    return (size + step - 1) / step * step;
+}
+
+void DrawListRenderer::Draw(const engine::DrawList& list) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    box = Letterbox(w, h, list.canvasHeight);
+
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    const SDL_Rect canvas = Covering(box.CanvasArea());
+    SDL_RenderFillRect(renderer, &canvas);
+
+    // Nothing spills into the bars beside the canvas.
+    clips.assign(1, canvas);
+    ApplyClip();
+    for (const engine::DrawCommand& command : list.commands) {
+        std::visit(
+            [this](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, engine::PushClip>) {
+                    PushClip(c.rect);
+                } else if constexpr (std::is_same_v<T, engine::PopClip>) {
+                    PopClip();
+                } else if (clips.back().w > 0 && clips.back().h > 0) {
+                    if constexpr (std::is_same_v<T, engine::DrawImage>) {
+                        Image(c);
+                    } else if constexpr (std::is_same_v<T, engine::DrawRect>) {
+                        FilledRect(c);
+                    } else if constexpr (std::is_same_v<T, engine::DrawText>) {
+                        Text(c);
+                    }
+                }
+            },
+            command);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void DrawListRenderer::PushClip(const engine::Rect& canvasRect) {
+    SDL_Rect inner = Covering(box.ToPixels(canvasRect));
+    SDL_Rect both{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&inner, &clips.back(), &both)) {
+        both = {0, 0, 0, 0};
+    }
+    clips.push_back(both);
+    ApplyClip();
+}
+
+void DrawListRenderer::PopClip() {
+    // The canvas clip at the bottom is never popped, whatever the list does.
+    if (clips.size() > 1) {
+        clips.pop_back();
+        ApplyClip();
+    }
+}
+
+void DrawListRenderer::ApplyClip() {
+    // An empty rectangle would switch clipping off in SDL; draws are skipped instead while the
+    // clip is empty, and the rectangle is only handed over when it has area.
+    if (clips.back().w > 0 && clips.back().h > 0) {
+        SDL_RenderSetClipRect(renderer, &clips.back());
+    }
+}
+
+void DrawListRenderer::FilledRect(const engine::DrawRect& rect) {
+    const engine::Rect dest = box.ToPixels(rect.rect);
+    if (dest.w <= 0 || dest.h <= 0) {
+        return;
+    }
+    const SDL_Color color = ToSdl(rect.color);
+    const float radius = rect.cornerRadius * box.Scale();
+    if (radius < 0.5f) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        const SDL_FRect r{dest.x, dest.y, dest.w, dest.h};
+        SDL_RenderFillRectF(renderer, &r);
+        return;
+    }
+    const int segments = std::clamp(static_cast<int>(radius / 2), 3, 24);
+    const std::vector<engine::Vec2> points = RoundedRectTriangles(dest, radius, segments);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    for (const engine::Vec2& p : points) {
+        vertices.push_back({{p.x, p.y}, color, {0, 0}});
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
+}
+
+DrawListRenderer::CachedTexture DrawListRenderer::Upload(SDL_Surface* surface) const {
+    CachedTexture cached;
+    if (!surface) {
+        return cached;
+    }
+    cached.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
+    if (cached.texture) {
+        cached.w = surface->w;
+        cached.h = surface->h;
+        SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+    }
+    return cached;
+}
+
+const DrawListRenderer::CachedTexture* DrawListRenderer::Picture(const std::string& sprite, int w,
+                                                                 int h) {
+    if (missing.contains(sprite)) {
+        return nullptr;
+    }
+    const std::string key = sprite + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (const CachedTexture* found = pictures.Find(key)) {
+        return found;
+    }
+    const SurfacePtr surface = pictureFiles.Load(sprite, w, h);
+    CachedTexture uploaded = Upload(surface.get());
+    if (!uploaded.texture) {
+        missing.insert(sprite);
+        engine::Services::Log().Warning("Picture not found or unreadable: " + sprite);
+        return nullptr;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(uploaded.w) * uploaded.h * 4;
+    return &pictures.Insert(key, std::move(uploaded), bytes);
+}
+
+void DrawListRenderer::Placeholder(const engine::Rect& dest) {
+    // Loud on purpose: a missing picture must be seen, not silently skipped.
+    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
+    const SDL_FRect r{dest.x, dest.y, dest.w, dest.h};
+    SDL_RenderFillRectF(renderer, &r);
+}
+
+}  // namespace sdl

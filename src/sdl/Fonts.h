@@ -1,0 +1,46 @@
+// The fonts the front end draws and measures with: DejaVu Sans (regular and bold) for Latin and
+// Cyrillic text, opened at each pixel size in use, and Noto Color Emoji for emoji pictures.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "sdl/SdlHandles.h"
+
+namespace sdl {
+
+// Where the font files are; the defaults are the system's.
+struct FontFiles {
+    std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::filesystem::path emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+};
+
+class Fonts {
+public:
+    // Checks that the text fonts open; throws std::runtime_error naming the file otherwise. A
+    // missing emoji font only turns emoji pictures into placeholders. TTF must be initialised.
+    explicit Fonts(FontFiles files = FontFiles());
+
+    // The text font at `pixelSize` (clamped to 1..512). Never null.
+    TTF_Font* Text(int pixelSize, bool bold);
+    // The emoji font at its one bitmap size, or null when it could not be opened.
+    TTF_Font* Emoji();
+
+    // The one size the colour emoji font carries its bitmaps at.
+    static constexpr int kEmojiStrikeSize = 109;
+
+private:
+    FontPtr Open(const std::filesystem::path& file, int pixelSize) const;
+
+    FontFiles files;
+    // Few distinct sizes are in use at once; the map is emptied when it grows past a bound
+    // rather than tracking use.
+    std::map<std::uint32_t, FontPtr> textFonts;
+    FontPtr emoji;
+    bool emojiTried = false;
+};
+
+}  // namespace sdl

@@ -1,0 +1,33 @@
+// What a front end drives: the game's screen size, its input, one step of its time and the
+// drawing of its frame. The window loop and the screenshot run both work through this.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace sdl {
+
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+
+    // The drawable size of the window (or the offscreen frame), in pixels; all of it is safe to
+    // use on a desktop.
+    virtual void ScreenChanged(int pixelsW, int pixelsH) = 0;
+
+    // Input, in canvas pixels.
+    virtual void PointerDown(engine::Vec2 canvasPoint) = 0;
+    virtual void PointerMove(engine::Vec2 canvasPoint) = 0;
+    virtual void PointerUp(engine::Vec2 canvasPoint) = 0;
+    virtual void Wheel(float dy) = 0;
+    virtual void BackKey() = 0;
+
+    // One frame that lasted `seconds` of real time, then what it shows.
+    virtual void Step(float seconds) = 0;
+    virtual void Build(engine::DrawList& list) = 0;
+
+    // The game asked to end.
+    virtual bool QuitRequested() const = 0;
+};
+
+}  // namespace sdl

@@ -1,0 +1,52 @@
+// The desktop window: a resizable portrait window with the canvas letterboxed into it, and the
+// frame loop that feeds input to the game, steps it, draws and presents. Nothing runs while the
+// window is minimised or in the background.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "sdl/DrawListRenderer.h"
+#include "sdl/FrameHost.h"
+#include "sdl/InputRouter.h"
+#include "sdl/SdlHandles.h"
+
+namespace sdl {
+
+class GameWindow {
+public:
+    struct Settings {
+        int width = 540;
+        int height = 960;
+        std::string title = "Torchdeep";
+    };
+
+    // Opens the window with an accelerated, vsynced renderer, or a software one when there is
+    // none. Throws std::runtime_error with SDL's reason when no window can be made.
+    GameWindow(const Settings& settings, const std::filesystem::path& dataFolder, Fonts& fonts);
+
+    // Runs frames until the window is closed or the game asks to end. `onSuspend` hears true
+    // when play stops for the background and false when it resumes (to pause the sound).
+    void Run(FrameHost& host, const std::function<void(bool)>& onSuspend);
+
+    const char* RendererName() const;
+
+private:
+    // Handles one event; false once the loop should end.
+    bool Handle(const SDL_Event& event, FrameHost& host);
+    void UpdateMapping(FrameHost& host);
+    void ToggleFullscreen();
+
+    WindowPtr window;
+    RendererPtr renderer;
+    DrawListRenderer drawer;
+    InputRouter input;
+    InputRouter::Mapping mapping{Letterbox(1, 1, Letterbox::kMinCanvasHeight)};
+    engine::DrawList list;
+    bool minimised = false;
+    bool focused = true;
+};
+
+}  // namespace sdl

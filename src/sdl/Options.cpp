@@ -1,0 +1,140 @@
+#include "sdl/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace sdl {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw OptionsError("--seed needs a whole number from 0 to 18446744073709551615, not '" +
+                           text + "'");
+    }
+    return seed;
+}
+
+float ParseSeconds(const std::string& text) {
+    float seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    // A day of game time is far more than any screenshot needs and keeps the frame count sane.
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(seconds) || seconds < 0 || seconds > 86400) {
+        throw OptionsError("--after needs a number of seconds from 0 to 86400, not '" + text + "'");
+    }
+    return seconds;
+}
+
+int ParseSide(std::string_view text, const std::string& whole) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || side < 1 ||
+        side > kMaxSide) {
+        throw OptionsError("--size needs WIDTHxHEIGHT in pixels, each 1 to " +
+                           std::to_string(kMaxSide) + ", not '" + whole + "'");
+    }
+    return side;
+}
+
+std::filesystem::path ParseFolder(const std::string& name, const std::string& text) {
+    if (text.empty()) {
+        throw OptionsError(name + " needs a folder");
+    }
+    return text;
+}
+
+}  // namespace
+
+Options ParseOptions(std::span<const std::string> arguments) {
+    Options options;
+    using Setter = std::function<void(const std::string&)>;
+    const std::map<std::string, Setter, std::less<>> withValue{
+        {"--data", [&](const std::string& v) { options.dataFolder = ParseFolder("--data", v); }},
+        {"--save-dir",
+         [&](const std::string& v) { options.saveFolder = ParseFolder("--save-dir", v); }},
+        {"--seed", [&](const std::string& v) { options.seed = ParseSeed(v); }},
+        {"--lang",
+         [&](const std::string& v) {
+             if (v != "en" && v != "ru") {
+                 throw OptionsError("--lang needs en or ru, not '" + v + "'");
+             }
+             options.language = v;
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             if (v.empty()) {
+                 throw OptionsError("--screenshot needs a file name");
+             }
+             options.screenshot = v;
+         }},
+        {"--after", [&](const std::string& v) { options.after = ParseSeconds(v); }},
+        {"--size",
+         [&](const std::string& v) {
+             const std::size_t x = v.find('x');
+             if (x == std::string::npos) {
+                 ParseSide("", v);
+             }
+             options.width = ParseSide(std::string_view(v).substr(0, x), v);
+             options.height = ParseSide(std::string_view(v).substr(x + 1), v);
+         }},
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (argument == "--version") {
+            options.version = true;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const auto option = withValue.find(name);
+        if (option == withValue.end()) {
+            throw OptionsError(argument.starts_with("-")
+                                   ? "unknown option '" + name + "'"
+                                   : "unexpected argument '" + argument + "'");
+        }
+        if (equals != std::string::npos) {
+            option->second(argument.substr(equals + 1));
+        } else if (i + 1 < arguments.size()) {
+            option->second(arguments[++i]);
+        } else {
+            throw OptionsError(name + " needs a value");
+        }
+    }
+    return options;
+}
+
+std::string Usage(std::string_view program) {
+    std::string text = "Usage: ";
+    text += program;
+    text += R"( [options]
+
+Torchdeep, a card-flipping dungeon crawler.
+
+Options:
+  --help               show this text and exit
+  --version            show the version and exit
+  --data DIR           the game's data folder (default: the data folder next to the program)
+  --save-dir DIR       where progress is saved (default: $XDG_DATA_HOME/torchdeep, or
+                       ~/.local/share/torchdeep)
+  --seed N             seed the random draws with N, to replay a game (default: the clock)
+  --lang en|ru         the language of the game's texts (default: the system language)
+  --screenshot FILE    run without a window and write a PNG of the screen to FILE
+  --after SECONDS      game time to run before the screenshot (default 3)
+  --size WxH           window or screenshot size in pixels (default 540x960)
+)";
+    return text;
+}
+
+}  // namespace sdl

@@ -1,0 +1,54 @@
+// Turns a sprite name from the data into pixels: SVG pictures rasterised at the size they are
+// shown, PNG pictures decoded, and "emoji:1F480" names drawn from the colour emoji font.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/services/Assets.h"
+#include "sdl/Fonts.h"
+#include "sdl/SdlHandles.h"
+
+namespace sdl {
+
+class Pictures {
+public:
+    struct Size {
+        int w = 0;
+        int h = 0;
+    };
+
+    Pictures(std::filesystem::path dataFolder, Fonts& fonts);
+
+    // The picture's own size: an SVG's declared size, a PNG's pixels, an emoji glyph's bitmap.
+    // Nothing when the picture cannot be found or read.
+    std::optional<Size> NaturalSize(const std::string& sprite);
+
+    // The picture as an ARGB8888 surface for showing at `w` x `h` pixels. SVGs are rasterised at
+    // exactly that size; bitmaps larger than that are averaged down to it (a plain stretch would
+    // shimmer), smaller ones are returned as they are for the renderer to stretch. Null when the
+    // picture cannot be found or read.
+    SurfacePtr Load(const std::string& sprite, int w, int h);
+
+    // "1F9DF-200D-2642-FE0F" (after the "emoji:" prefix) as UTF-8; empty when malformed.
+    static std::string EmojiText(std::string_view codes);
+
+    static constexpr std::string_view kEmojiPrefix = "emoji:";
+
+private:
+    SurfacePtr LoadSvg(const std::filesystem::path& file, int w, int h) const;
+    SurfacePtr LoadEmoji(const std::string& sprite);
+
+    engine::Assets assets;
+    Fonts& fonts;
+    std::map<std::string, std::optional<Size>> naturalSizes;
+};
+
+// Averages `source` down to `w` x `h`, weighting colour by coverage so transparent edges do not
+// darken. Returns an ARGB8888 surface; null when the sizes are not positive.
+SurfacePtr AverageDown(SDL_Surface* source, int w, int h);
+
+}  // namespace sdl

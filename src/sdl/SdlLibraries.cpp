@@ -1,0 +1,55 @@
+#include "sdl/SdlLibraries.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace sdl {
+
+void SdlLibraries::PrepareOffscreen() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
+SdlLibraries::SdlLibraries(Mode mode) {
+    if (mode == Mode::Offscreen) {
+        PrepareOffscreen();
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        throw std::runtime_error(std::string("Cannot start SDL: ") + SDL_GetError());
+    }
+    if (TTF_Init() != 0) {
+        const std::string reason = TTF_GetError();
+        SDL_Quit();
+        throw std::runtime_error("Cannot start the font library: " + reason);
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (mode == Mode::Window && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            sound = true;
+        } else {
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+}
+
+SdlLibraries::~SdlLibraries() {
+    if (sound) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+}  // namespace sdl

@@ -1,0 +1,296 @@
+// Pixels of frames drawn by the SDL front end, offscreen with the software renderer.
+#include <gtest/gtest.h>
+
+#include "OffscreenFixture.h"
+#include "sdl/SdlFontMetrics.h"
+
+namespace sdltest {
+namespace {
+
+using engine::Color;
+using engine::DrawImage;
+using engine::FillMethod;
+using engine::FillOrigin;
+using engine::Rect;
+
+constexpr Rgba kPicture{200, 100, 50};
+constexpr Rgba kGreen{0, 255, 0};
+constexpr Rgba kBlue{0, 0, 255};
+constexpr Rgba kMagenta{255, 0, 255};
+
+using RendererTest = OffscreenFixture;
+
+struct FillCase {
+    const char* name;
+    FillMethod method;
+    FillOrigin origin;
+    float amount;
+    // Points as fractions of the picture's rect, and whether the picture shows there.
+    std::vector<std::tuple<float, float, bool>> samples;
+};
+
+TEST_F(RendererTest, FilledPicturesShowOnlyTheirShare) {
+    const std::vector<FillCase> cases{
+        {"half from the left",
+         FillMethod::Horizontal,
+         FillOrigin::Start,
+         0.5f,
+         {{0.1f, 0.5f, true}, {0.4f, 0.5f, true}, {0.6f, 0.5f, false}, {0.9f, 0.5f, false}}},
+        {"half from the right",
+         FillMethod::Horizontal,
+         FillOrigin::End,
+         0.5f,
+         {{0.1f, 0.5f, false}, {0.9f, 0.5f, true}}},
+        {"quarter from the bottom",
+         FillMethod::Vertical,
+         FillOrigin::Start,
+         0.25f,
+         {{0.5f, 0.9f, true}, {0.5f, 0.6f, false}, {0.5f, 0.1f, false}}},
+        {"empty", FillMethod::Horizontal, FillOrigin::Start, 0.0f, {{0.05f, 0.5f, false}}},
+        {"radial quarter from the top",
+         FillMethod::Radial360,
+         FillOrigin::Start,
+         0.25f,
+         {{0.75f, 0.25f, true},
+          {0.25f, 0.25f, false},
+          {0.25f, 0.75f, false},
+          {0.75f, 0.75f, false}}},
+        {"radial three quarters",
+         FillMethod::Radial360,
+         FillOrigin::Start,
+         0.75f,
+         {{0.75f, 0.25f, true}, {0.75f, 0.75f, true}, {0.25f, 0.75f, true}, {0.25f, 0.25f, false}}},
+        {"radial half from the bottom",
+         FillMethod::Radial360,
+         FillOrigin::End,
+         0.5f,
+         {{0.25f, 0.5f, true}, {0.75f, 0.5f, false}}},
+    };
+    const Rect rect{200, 400, 400, 300};
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DrawList list = ListWith();
+        DrawImage image = Picture("Sprites/solid.svg", rect);
+        image.fill = c.method;
+        image.fillOrigin = c.origin;
+        image.fillAmount = c.amount;
+        list.commands.push_back(image);
+        Draw(list);
+        for (const auto& [fx, fy, shown] : c.samples) {
+            const Rgba pixel = At(rect.x + fx * rect.w, rect.y + fy * rect.h);
+            EXPECT_TRUE(Near(pixel, shown ? kPicture : kBackground, 4))
+                << "at " << fx << ", " << fy << " got " << Describe(pixel);
+        }
+    }
+}
+
+TEST_F(RendererTest, TintMultipliesThePictureAndAlphaBlends) {
+    engine::DrawList list = ListWith(Color::Black());
+    DrawImage tinted = Picture("Sprites/solid.svg", {100, 100, 200, 200});
+    tinted.tint = {0.5f, 1.0f, 0.2f, 1.0f};
+    DrawImage faded = Picture("Sprites/blue.png", {400, 100, 200, 200});
+    faded.tint = Color::White().WithAlpha(0.5f);
+    list.commands.push_back(tinted);
+    list.commands.push_back(faded);
+    Draw(list);
+    EXPECT_TRUE(Near(At(200, 200), {100, 100, 10})) << Describe(At(200, 200));
+    EXPECT_TRUE(Near(At(500, 200), {20, 40, 120})) << Describe(At(500, 200));
+}
+
+TEST_F(RendererTest, RotationAndMirroringMoveThePictureHalves) {
+    struct Case {
+        const char* name;
+        float rotation;
+        bool flipX;
+        Rgba left, right, top, bottom;
+    };
+    const std::vector<Case> cases{
+        {"as drawn", 0, false, kGreen, kBlue, kGreen, kGreen},
+        {"mirrored", 0, true, kBlue, kGreen, kBlue, kBlue},
+        {"quarter turn clockwise", 90, false, kBlue, kBlue, kGreen, kBlue},
+        {"half turn", 180, false, kBlue, kGreen, kBlue, kBlue},
+    };
+    const Rect rect{300, 300, 400, 400};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DrawList list = ListWith();
+        DrawImage image = Picture("Sprites/halves.svg", rect);
+        image.rotation = c.rotation;
+        image.flipX = c.flipX;
+        list.commands.push_back(image);
+        Draw(list);
+        // Left/right sample the middle row; top/bottom sample the left column after turning.
+        EXPECT_TRUE(Near(At(360, 500), c.left, 8)) << Describe(At(360, 500));
+        EXPECT_TRUE(Near(At(640, 500), c.right, 8)) << Describe(At(640, 500));
+        EXPECT_TRUE(Near(At(360, 340), c.top, 8)) << Describe(At(360, 340));
+        EXPECT_TRUE(Near(At(360, 660), c.bottom, 8)) << Describe(At(360, 660));
+    }
+}
+
+TEST_F(RendererTest, NineSliceKeepsTheBorderWidthWhenStretched) {
+    engine::DrawList list = ListWith();
+    DrawImage panel = Picture("Sprites/framed.svg", {100, 800, 800, 200});
+    panel.sliceBorder = 20;
+    list.commands.push_back(panel);
+    Draw(list);
+    EXPECT_TRUE(Near(At(110, 900), {255, 0, 0}, 8)) << Describe(At(110, 900));
+    // Stretched whole, the frame would be 160 wide on the left; sliced it stays 20.
+    EXPECT_TRUE(Near(At(140, 900), kGreen, 8)) << Describe(At(140, 900));
+    EXPECT_TRUE(Near(At(500, 810), {255, 0, 0}, 8)) << Describe(At(500, 810));
+    EXPECT_TRUE(Near(At(860, 900), kGreen, 8)) << Describe(At(860, 900));
+    EXPECT_TRUE(Near(At(890, 900), {255, 0, 0}, 8)) << Describe(At(890, 900));
+}
+
+TEST_F(RendererTest, EmojiComeOutInColour) {
+    engine::DrawList list = ListWith();
+    list.commands.push_back(Picture("emoji:1F480", {100, 100, 240, 240}));
+    list.commands.push_back(Picture("emoji:1F9DF-200D-2642-FE0F", {400, 100, 240, 240}));
+    list.commands.push_back(Picture("emoji:1F525", {700, 100, 120, 120}));
+    Draw(list);
+    for (const Rect area :
+         {Rect{100, 100, 240, 240}, Rect{400, 100, 240, 240}, Rect{700, 100, 120, 120}}) {
+        EXPECT_GE(DistinctColours(area), 6) << "at x " << area.x;
+        EXPECT_EQ(CountDiffering(area, kMagenta, 10), CountDiffering(area, {-99, -99, -99}, 0))
+            << "placeholder drawn at x " << area.x;
+    }
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(RendererTest, MissingPicturesShowMagentaAndAreReportedOnce) {
+    engine::DrawList list = ListWith();
+    list.commands.push_back(Picture("Sprites/nowhere.svg", {100, 100, 200, 200}));
+    list.commands.push_back(Picture("emoji:ZZZ", {400, 100, 200, 200}));
+    list.commands.push_back(Picture("../outside.png", {700, 100, 200, 200}));
+    Draw(list);
+    Draw(list);
+    EXPECT_TRUE(Near(At(200, 200), kMagenta));
+    EXPECT_TRUE(Near(At(500, 200), kMagenta));
+    EXPECT_TRUE(Near(At(800, 200), kMagenta));
+    ASSERT_EQ(log.Entries().size(), 3u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Sprites/nowhere.svg"));
+}
+
+TEST_F(RendererTest, TextFillsItsBoxAndStaysInsideTheClip) {
+    const sdl::SdlFontMetrics metrics(*fonts);
+    engine::DrawList list = ListWith();
+    struct Line {
+        std::string text;
+        engine::Vec2 at;
+        bool bold;
+    };
+    const std::vector<Line> lines{{"Open two cards", {100, 300}, false},
+                                  {"Откройте две карты", {100, 420}, true}};
+    engine::DrawText text;
+    for (const Line& line : lines) {
+        engine::DrawTextRun run;
+        run.text = line.text;
+        run.position = line.at;
+        run.size = 64;
+        run.bold = line.bold;
+        run.color = Color::FromHex(0xF0E0A0);
+        text.runs.push_back(run);
+    }
+    list.commands.push_back(text);
+
+    // A long line cut by a clip that ends at x 500 and whose parent clip ends at y 640.
+    list.commands.push_back(engine::PushClip{{0, 560, 1080, 80}});
+    list.commands.push_back(engine::PushClip{{100, 520, 400, 400}});
+    engine::DrawText clipped;
+    engine::DrawTextRun longRun;
+    longRun.text = "Бесконечный коридор тянется вдаль";
+    longRun.position = {100, 580};
+    longRun.size = 64;
+    clipped.runs.push_back(longRun);
+    list.commands.push_back(clipped);
+    list.commands.push_back(engine::PopClip{});
+    list.commands.push_back(engine::PopClip{});
+    Draw(list);
+
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.text);
+        const float w = metrics.Width(line.text, 64, line.bold);
+        const float h = metrics.LineHeight(64);
+        const Rect inside{line.at.x, line.at.y, w, h};
+        // Glyph strokes cover a good share of a line box; a blank or boxed run would not.
+        const int cells = static_cast<int>(w * h / 4);
+        EXPECT_GT(CountDiffering(inside, kBackground), cells / 10);
+        EXPECT_LT(CountDiffering(inside, kBackground), cells * 2 / 3);
+        EXPECT_EQ(CountDiffering({line.at.x + w + 8, line.at.y, 200, h}, kBackground), 0);
+    }
+    EXPECT_GT(CountDiffering({100, 580, 400, 60}, kBackground), 200);
+    EXPECT_EQ(CountDiffering({502, 560, 578, 120}, kBackground), 0);
+    EXPECT_EQ(CountDiffering({100, 642, 400, 40}, kBackground), 0);
+}
+
+TEST_F(RendererTest, DisjointNestedClipsDrawNothing) {
+    engine::DrawList list = ListWith();
+    list.commands.push_back(engine::PushClip{{0, 0, 400, 400}});
+    list.commands.push_back(engine::PushClip{{600, 600, 200, 200}});
+    list.commands.push_back(engine::DrawRect{{0, 0, 1080, 1920}, Color::White()});
+    list.commands.push_back(engine::PopClip{});
+    // Back in the outer clip only.
+    list.commands.push_back(engine::DrawRect{{0, 0, 1080, 1920}, Color::FromHex(0x0000FF)});
+    list.commands.push_back(engine::PopClip{});
+    // One pop too many must not lift the canvas clip or crash.
+    list.commands.push_back(engine::PopClip{});
+    Draw(list);
+    EXPECT_TRUE(Near(At(700, 700), kBackground)) << Describe(At(700, 700));
+    EXPECT_TRUE(Near(At(200, 200), kBlue)) << Describe(At(200, 200));
+    EXPECT_TRUE(Near(At(500, 200), kBackground)) << Describe(At(500, 200));
+}
+
+TEST_F(RendererTest, RoundedRectanglesLeaveTheirCornersEmpty) {
+    engine::DrawList list = ListWith();
+    list.commands.push_back(engine::DrawRect{{100, 100, 400, 200}, Color::White(), 60});
+    list.commands.push_back(engine::DrawRect{{600, 100, 400, 200}, Color::White(), 0});
+    Draw(list);
+    EXPECT_TRUE(Near(At(104, 104), kBackground));
+    EXPECT_TRUE(Near(At(496, 296), kBackground));
+    EXPECT_TRUE(Near(At(300, 200), {255, 255, 255}));
+    EXPECT_TRUE(Near(At(300, 104), {255, 255, 255}));
+    EXPECT_TRUE(Near(At(604, 104), {255, 255, 255}));
+}
+
+TEST_F(RendererTest, ScaleTweensReuseOneRasterisation) {
+    engine::DrawList list = ListWith();
+    list.commands.push_back(Picture("Sprites/solid.svg", {100, 100, 400, 400}));
+    Draw(list);
+    const std::size_t afterFirst = renderer->CachedBytes();
+    for (float size = 401; size < 410; size += 1) {
+        std::get<DrawImage>(list.commands[0]).rect = {100, 100, size, size};
+        Draw(list);
+    }
+    EXPECT_EQ(renderer->CachedBytes(), afterFirst);
+    EXPECT_GT(afterFirst, 0u);
+}
+
+TEST_F(RendererTest, WideOutputsLetterboxTheCanvas) {
+    sdl::OffscreenTarget wide(960, 540);
+    sdl::DrawListRenderer onWide(wide.Renderer(), dataFolder, *fonts);
+    engine::DrawList list = ListWith(Color::FromHex(0x336699));
+    // Reaches past the canvas's left edge into where the bar is.
+    list.commands.push_back(engine::DrawRect{{-500, 0, 600, 1920}, Color::White()});
+    onWide.Draw(list);
+    // Canvas 1080x1920 at scale 540/1920: 303.75 pixels wide, centred.
+    const Uint32 bar = wide.PixelAt(100, 270);
+    const Uint32 canvas = wide.PixelAt(480, 270);
+    const Uint32 rect = wide.PixelAt(340, 270);
+    EXPECT_EQ(bar & 0xFFFFFF, 0u);
+    EXPECT_EQ(canvas & 0xFFFFFF, 0x336699u);
+    EXPECT_EQ(rect & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(RendererTest, FontMetricsMeasureTheDrawnFont) {
+    const sdl::SdlFontMetrics metrics(*fonts);
+    const float shortWidth = metrics.Width("Coins", 40, false);
+    EXPECT_GT(shortWidth, 0);
+    EXPECT_GT(metrics.Width("Coins and runes", 40, false), shortWidth * 2);
+    EXPECT_GT(metrics.Width("Coins", 40, true), shortWidth);
+    EXPECT_GT(metrics.Width("Монеты", 40, false), 40);
+    EXPECT_NEAR(metrics.Width("Coins", 80, false), shortWidth * 2, shortWidth * 0.1f);
+    EXPECT_EQ(metrics.Width("", 40, false), 0);
+    EXPECT_GT(metrics.LineHeight(40), 40);
+}
+
+}  // namespace
+}  // namespace sdltest
