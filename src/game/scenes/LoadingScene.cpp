@@ -3,6 +3,7 @@
 #include "engine/services/Device.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/menus/LoadingController.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/UiKit.h"
@@ -10,12 +11,11 @@
 namespace game {
 
 namespace {
-// The loading screen shows before the text catalogue is read, so it carries its one line in
+// The loading screen shows before the text catalogue is read, so it carries its two lines in
 // both languages and picks by the device language the same way the catalogue does.
-std::string LoadingLine() {
-    const std::string language = engine::Services::Device().SystemLanguage();
-    const bool russian = language == "ru" || language == "uk" || language == "be";
-    return russian ? "Загрузка…" : "Loading…";
+bool Russian() {
+    return LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()) ==
+           LanguageHelper::kRussian;
 }
 }  // namespace
 
@@ -26,7 +26,9 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto& title = ui::Element(canvas, "Title", {0.5f, 1}, {0, -260}, {1000, 220});
     ui::Label(title, "<b>TORCHDEEP</b>", 150, ui::kGold).outline = ui::kShadow;
     auto& subtitle = ui::Element(canvas, "Subtitle", {0.5f, 1}, {0, -470}, {900, 80});
-    ui::Label(subtitle, "~ cards of the deep ~", 44, ui::kParchment).outline = ui::kShadow;
+    ui::Label(subtitle, Russian() ? "~ карты глубин ~" : "~ cards of the deep ~", 44,
+              ui::kParchment)
+        .outline = ui::kShadow;
 
     auto& bar = ui::Element(canvas, "ProgressBar", {0.5f, 0}, {0, 260}, {820, 72});
     ui::Picture(bar, "Sprites/UI/bar_back.svg");
@@ -36,7 +38,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     fill.SetFillAmount(0);
 
     auto& line = ui::Element(canvas, "LoadingText", {0.5f, 0}, {0, 360}, {820, 80});
-    auto& text = ui::Label(line, LoadingLine(), 46, ui::kParchment);
+    auto& text = ui::Label(line, Russian() ? "Загрузка…" : "Loading…", 46, ui::kParchment);
     text.outline = ui::kShadow;
 
     auto& controller = canvas.AddComponent<LoadingController>();

@@ -34,7 +34,9 @@ engine::Text& Label(engine::RectTransform& element, std::string text, float size
     auto& label = element.Owner().AddComponent<engine::Text>();
     label.settings.fontSize = size;
     label.settings.maxSize = size;
-    label.settings.color = color;
+    label.settings.minSize = size * 0.5f;
+    label.settings.bestFit = true;  // long words and translations shrink rather than wrap
+    label.color = color;
     label.settings.alignment = alignment;
     label.raycastTarget = false;
     label.SetText(std::move(text));
