@@ -28,6 +28,26 @@ SDL_Rect Covering(const engine::Rect& rect) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+bool Opaque(SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    SDL_LockSurface(&surface);
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer_, std::filesystem::path dataFolder,
@@ -57,13 +77,19 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     box = Letterbox(w, h, list.canvasHeight);
+    ++frame;
 
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    const SDL_Rect canvas = Covering(box.CanvasArea());
+    // Only the bars need the black clear when the canvas does not fill the output.
+    if (canvas.x > 0 || canvas.y > 0 || canvas.w < w || canvas.h < h) {
+        SDL_RenderClear(renderer);
+    }
     const SDL_Color clear = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    const SDL_Rect canvas = Covering(box.CanvasArea());
+    // Opaque fills are copies; a blended fill would cost as much as a full-screen picture.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, &canvas);
 
     // Nothing spills into the bars beside the canvas.
@@ -125,6 +151,7 @@ void DrawListRenderer::FilledRect(const engine::DrawRect& rect) {
     }
     const SDL_Color color = ToSdl(rect.color);
     const float radius = rect.cornerRadius * box.Scale();
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (radius < 0.5f) {
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         const SDL_FRect r{dest.x, dest.y, dest.w, dest.h};
@@ -153,6 +180,7 @@ DrawListRenderer::CachedTexture DrawListRenderer::Upload(SDL_Surface* surface) c
         cached.h = surface->h;
         SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+        cached.opaque = Opaque(*surface);
     }
     return cached;
 }
@@ -177,8 +205,33 @@ const DrawListRenderer::CachedTexture* DrawListRenderer::Picture(const std::stri
     return &pictures.Insert(key, std::move(uploaded), bytes);
 }
 
+std::pair<int, int> DrawListRenderer::RasterSize(const std::string& sprite,
+                                                 const engine::Rect& dest) {
+    // Frames in a row at one size before a picture counts as settled again after a tween.
+    constexpr std::uint64_t kSettleFrames = 10;
+    constexpr std::size_t kMaxHistories = 4096;
+    const int bucketW = Bucket(dest.w);
+    const int bucketH = Bucket(dest.h);
+    const int exactW = std::max(1, static_cast<int>(std::lround(dest.w)));
+    const int exactH = std::max(1, static_cast<int>(std::lround(dest.h)));
+    if (sizes.size() > kMaxHistories) {
+        sizes.clear();
+    }
+    const std::string key = sprite + '@' + std::to_string(bucketW) + 'x' + std::to_string(bucketH);
+    const auto [entry, first] = sizes.try_emplace(key, SizeHistory{exactW, exactH, frame, false});
+    SizeHistory& history = entry->second;
+    if (!first && (history.w != exactW || history.h != exactH)) {
+        history = {exactW, exactH, frame, true};
+    }
+    if (history.moving && frame - history.since >= kSettleFrames) {
+        history.moving = false;
+    }
+    return history.moving ? std::pair{bucketW, bucketH} : std::pair{exactW, exactH};
+}
+
 void DrawListRenderer::Placeholder(const engine::Rect& dest) {
     // Loud on purpose: a missing picture must be seen, not silently skipped.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
     const SDL_FRect r{dest.x, dest.y, dest.w, dest.h};
     SDL_RenderFillRectF(renderer, &r);

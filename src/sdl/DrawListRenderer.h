@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -37,6 +40,16 @@ private:
         TexturePtr texture;
         int w = 0;
         int h = 0;
+        // Every pixel fully covered: drawn upright and untransparent it is copied, not blended.
+        bool opaque = false;
+    };
+    // The sizes one picture was last asked for at about one size, to tell a settled picture
+    // from one being scaled by a tween.
+    struct SizeHistory {
+        int w = 0;
+        int h = 0;
+        std::uint64_t since = 0;
+        bool moving = false;
     };
 
     // Commands.
@@ -52,8 +65,11 @@ private:
                 const engine::Rect& dest);
     void Placeholder(const engine::Rect& dest);
     const CachedTexture* Picture(const std::string& sprite, int w, int h);
+    // The raster size for a picture shown at `dest`: exactly its pixels once it has settled, so
+    // it is copied without scaling; a bucketed size while a tween keeps changing it.
+    std::pair<int, int> RasterSize(const std::string& sprite, const engine::Rect& dest);
     const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold,
-                                     bool underline, int outline);
+                                     bool underline, int outline, SDL_Color colour);
     CachedTexture Upload(SDL_Surface* surface) const;
     void ApplyClip();
 
@@ -66,6 +82,8 @@ private:
     LruCache<CachedTexture> texts;
     // Pictures found missing are looked for once and reported once.
     std::set<std::string> missing;
+    std::unordered_map<std::string, SizeHistory> sizes;
+    std::uint64_t frame = 0;
 };
 
 }  // namespace sdl

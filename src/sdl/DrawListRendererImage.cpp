@@ -21,6 +21,12 @@ SDL_Rect SourceRect(const engine::Rect& uv, int w, int h) {
     return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+engine::Rect Snapped(const engine::Rect& rect) {
+    const float x0 = std::round(rect.x);
+    const float y0 = std::round(rect.y);
+    return {x0, y0, std::round(rect.x + rect.w) - x0, std::round(rect.y + rect.h) - y0};
+}
+
 }  // namespace
 
 void DrawListRenderer::Image(const engine::DrawImage& image) {
@@ -46,7 +52,16 @@ void DrawListRenderer::Image(const engine::DrawImage& image) {
         Sliced(image, dest);
         return;
     }
-    const CachedTexture* const picture = Picture(image.sprite, Bucket(dest.w), Bucket(dest.h));
+    // Upright pictures land on whole pixels, so a settled one is a plain copy of its raster.
+    const bool upright = std::fmod(image.rotation, 360.0f) == 0;
+    if (upright) {
+        dest = Snapped(dest);
+        if (dest.w <= 0 || dest.h <= 0) {
+            return;
+        }
+    }
+    const auto [rasterW, rasterH] = RasterSize(image.sprite, dest);
+    const CachedTexture* const picture = Picture(image.sprite, rasterW, rasterH);
     if (!picture) {
         Placeholder(dest);
         return;
@@ -69,10 +84,19 @@ void DrawListRenderer::Image(const engine::DrawImage& image) {
     if (source.w <= 0 || source.h <= 0 || piece.dest.w <= 0 || piece.dest.h <= 0) {
         return;
     }
-    const SDL_FRect target{piece.dest.x, piece.dest.y, piece.dest.w, piece.dest.h};
+    const engine::Rect shown = upright ? Snapped(piece.dest) : piece.dest;
+    const SDL_FRect target{shown.x, shown.y, shown.w, shown.h};
+    if (upright && !image.flipX) {
+        SDL_SetTextureBlendMode(texture, picture->opaque && image.tint.a >= 1
+                                             ? SDL_BLENDMODE_NONE
+                                             : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer, texture, &source, &target);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // A filled strip still turns about the centre of the whole picture.
     const engine::Vec2 centre = dest.Center();
-    const SDL_FPoint pivot{centre.x - piece.dest.x, centre.y - piece.dest.y};
+    const SDL_FPoint pivot{centre.x - shown.x, centre.y - shown.y};
     SDL_RenderCopyExF(renderer, texture, &source, &target, image.rotation, &pivot, flip);
 }
 
@@ -85,6 +109,7 @@ void DrawListRenderer::Radial(const CachedTexture& picture, const engine::DrawIm
     }
     SDL_SetTextureColorMod(picture.texture.get(), 255, 255, 255);
     SDL_SetTextureAlphaMod(picture.texture.get(), 255);
+    SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
     const SDL_Color tint{Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b),
                          Channel(image.tint.a)};
     std::vector<SDL_Vertex> vertices;
@@ -123,6 +148,7 @@ void DrawListRenderer::Sliced(const engine::DrawImage& image, const engine::Rect
     SDL_SetTextureColorMod(texture, Channel(image.tint.r), Channel(image.tint.g),
                            Channel(image.tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(image.tint.a));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const float sourceBorder =
         image.sliceBorder * static_cast<float>(picture->w) / static_cast<float>(natural->w);
     for (const PicturePiece& piece :

@@ -12,17 +12,24 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
 
+SDL_Color ToColour(const engine::Color& color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), 255};
+}
+
 }  // namespace
 
 const DrawListRenderer::CachedTexture* DrawListRenderer::TextTexture(const std::string& text,
                                                                      int pixelSize, bool bold,
-                                                                     bool underline, int outline) {
+                                                                     bool underline, int outline,
+                                                                     SDL_Color colour) {
     std::string key = text;
     key += '\x1f';
     key += std::to_string(pixelSize);
     key += bold ? 'b' : 'r';
     key += underline ? 'u' : '-';
     key += std::to_string(outline);
+    key += '#';
+    key += std::to_string(colour.r << 16 | colour.g << 8 | colour.b);
     if (const CachedTexture* found = texts.Find(key)) {
         return found;
     }
@@ -30,8 +37,8 @@ const DrawListRenderer::CachedTexture* DrawListRenderer::TextTexture(const std::
     // The font objects are shared, so style and outline are put back right after rendering.
     TTF_SetFontStyle(font, underline ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL);
     TTF_SetFontOutline(font, outline);
-    const SurfacePtr surface(
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    colour.a = 255;
+    const SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
     TTF_SetFontOutline(font, 0);
     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     CachedTexture uploaded = Upload(surface.get());
@@ -57,14 +64,17 @@ void DrawListRenderer::Text(const engine::DrawText& text) {
         const float y = std::round(origin.y);
         const engine::Vec2 pivot = box.ToPixels(run.pivot);
 
-        const auto blit = [&](const CachedTexture& glyphs, const engine::Color& color,
-                              float inset) {
-            SDL_SetTextureColorMod(glyphs.texture.get(), Channel(color.r), Channel(color.g),
-                                   Channel(color.b));
-            SDL_SetTextureAlphaMod(glyphs.texture.get(), Channel(color.a * run.color.a));
+        // Glyphs are rendered in their colour rather than tinted at draw time: the software
+        // renderer's plain alpha blit is several times faster than its modulating one.
+        const auto blit = [&](const CachedTexture& glyphs, float alpha, float inset) {
+            SDL_SetTextureAlphaMod(glyphs.texture.get(), Channel(alpha));
             // Drawn one texel to one pixel: any stretch would blur the glyph edges.
             SDL_FRect target{x - inset, y - inset, static_cast<float>(glyphs.w),
                              static_cast<float>(glyphs.h)};
+            if (run.rotation == 0 && run.scaleX == 1) {
+                SDL_RenderCopyF(renderer, glyphs.texture.get(), nullptr, &target);
+                return;
+            }
             // A squash about the pivot (a card's label while the card turns); negative mirrors.
             const float squash = std::fabs(run.scaleX);
             if (run.scaleX > 0) {
@@ -79,14 +89,14 @@ void DrawListRenderer::Text(const engine::DrawText& text) {
         };
         if (outlined) {
             const int outline = std::max(1, pixels / 12);
-            if (const CachedTexture* ring =
-                    TextTexture(run.text, pixels, run.bold, run.underline, outline)) {
-                blit(*ring, text.outline.WithAlpha(text.outline.a), static_cast<float>(outline));
+            if (const CachedTexture* ring = TextTexture(run.text, pixels, run.bold, run.underline,
+                                                        outline, ToColour(text.outline))) {
+                blit(*ring, text.outline.a * run.color.a, static_cast<float>(outline));
             }
         }
         if (const CachedTexture* glyphs =
-                TextTexture(run.text, pixels, run.bold, run.underline, 0)) {
-            blit(*glyphs, run.color.WithAlpha(1), 0);
+                TextTexture(run.text, pixels, run.bold, run.underline, 0, ToColour(run.color))) {
+            blit(*glyphs, run.color.a, 0);
         }
     }
 }

@@ -32,6 +32,8 @@ RendererPtr OpenRenderer(SDL_Window* window) {
     return renderer;
 }
 
+constexpr double kShortestFrame = 1.0 / 240;
+
 }  // namespace
 
 GameWindow::GameWindow(const Settings& settings, const std::filesystem::path& dataFolder,
@@ -131,13 +133,21 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
         if (!running || host.QuitRequested()) {
             break;
         }
-        host.Step(timer.Next(SDL_GetPerformanceCounter()));
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        host.Step(timer.Next(frameStart));
         if (host.QuitRequested()) {
             break;
         }
         host.Build(list);
         drawer.Draw(list);
         SDL_RenderPresent(renderer.get());
+        // Without a working vsync (some drivers, virtual displays) the loop would spin as fast
+        // as it can and queue frames nobody sees; no screen needs more than this many.
+        const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency());
+        if (frameSeconds < kShortestFrame) {
+            SDL_Delay(static_cast<Uint32>((kShortestFrame - frameSeconds) * 1000) + 1);
+        }
     }
 }
 

@@ -251,17 +251,30 @@ TEST_F(RendererTest, RoundedRectanglesLeaveTheirCornersEmpty) {
     EXPECT_TRUE(Near(At(604, 104), {255, 255, 255}));
 }
 
-TEST_F(RendererTest, ScaleTweensReuseOneRasterisation) {
+TEST_F(RendererTest, ScaleTweensReuseOneRasterisationUntilTheySettle) {
     engine::DrawList list = ListWith();
     list.commands.push_back(Picture("Sprites/solid.svg", {100, 100, 400, 400}));
-    Draw(list);
-    const std::size_t afterFirst = renderer->CachedBytes();
-    for (float size = 401; size < 410; size += 1) {
+    const auto drawAt = [&](float size) {
         std::get<DrawImage>(list.commands[0]).rect = {100, 100, size, size};
         Draw(list);
+    };
+    drawAt(400);
+    const std::size_t settled = renderer->CachedBytes();
+    EXPECT_EQ(settled, 200u * 200u * 4u);
+    // Growing by a canvas pixel a frame: one bucketed raster serves the whole tween.
+    drawAt(402);
+    const std::size_t tweening = renderer->CachedBytes();
+    EXPECT_GT(tweening, settled);
+    for (float size = 403; size <= 414; size += 1) {
+        drawAt(size);
     }
-    EXPECT_EQ(renderer->CachedBytes(), afterFirst);
-    EXPECT_GT(afterFirst, 0u);
+    EXPECT_EQ(renderer->CachedBytes(), tweening);
+    EXPECT_TRUE(Near(At(500, 500), kPicture, 4));
+    // Held at one size, it is rasterised once more at exactly its pixels.
+    for (int frame = 0; frame < 12; ++frame) {
+        drawAt(414);
+    }
+    EXPECT_EQ(renderer->CachedBytes(), tweening + 207u * 207u * 4u);
 }
 
 TEST_F(RendererTest, WideOutputsLetterboxTheCanvas) {
