@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 using testing::CatalogueTest;
+using testing::kPersistentScene;
 
 std::string StoredCode(const engine::TestServices& services) {
     return services.prefs.GetString(std::string(PrefsNames::PREF_LNG));
@@ -62,6 +63,22 @@ TEST_F(LanguageChoice, LangOptionOverridesTheLocale) {
         engine::Services::InstallDevice(&services.device);
         EXPECT_EQ(StoredCode(services), c.code) << "--lang " << c.option;
     }
+}
+
+TEST_F(LanguageChoice, FirstHelperStaysTheInstanceAndOutlivesItsScene) {
+    LanguageHelper* first = LanguageHelper::Instance();
+    world.Scenes().Register(1, "Menu", [](engine::Scene& s) {
+        s.CreateObject("Another").AddComponent<LanguageHelper>();
+    });
+    world.Scenes().LoadScene(1);
+    EXPECT_EQ(LanguageHelper::Instance(), first);
+
+    const engine::Ref<LanguageHelper> kept(first);
+    world.Scenes().UnloadSceneAsync(kPersistentScene);
+    world.Advance(0.5f);
+    ASSERT_FALSE(world.Scenes().IsLoaded(kPersistentScene));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(LanguageHelper::Instance(), first);
 }
 
 // One start of the game as far as the catalogue goes: a fresh world, fresh definitions, Init.
