@@ -34,13 +34,7 @@ const char* DeviceLanguage(const benchmark::State& state) {
     return state.range(0) == 0 ? "en" : "ru";
 }
 
-void BM_LoadDefinitions(benchmark::State& state) {
-    for (auto _ : state) {
-        game::Definitions definitions = game::LoadDefinitions(TORCHDEEP_DATA_DIR);
-        benchmark::DoNotOptimize(definitions);
-    }
-}
-BENCHMARK(BM_LoadDefinitions)->Unit(benchmark::kMillisecond);
+// Reading the definitions alone is measured in content_bench.cpp.
 
 void BM_ApplyCatalogue(benchmark::State& state) {
     Catalogue catalogue(DeviceLanguage(state));
