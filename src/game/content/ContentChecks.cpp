@@ -123,7 +123,7 @@ void CheckItems(const DefinitionsBuilder& builder) {
         seen.insert(item->ItemID());
         if (item->ItemType() != ExpectedItemType(item->ItemID())) {
             builder.Fail(*item, "itemType",
-                         "\"" + std::string(name) + "\" must be of type " +
+                         Quoted(name) + " must be of type " +
                              std::string(EnumName(ExpectedItemType(item->ItemID()))));
         }
         const auto* quest = dynamic_cast<const QuestInventoryItem*>(item);

@@ -19,6 +19,15 @@ std::string Compose(const std::string& file, const std::string& asset, const std
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 ContentError::ContentError(std::string file, std::string asset, std::string field,
                            const std::string& what)
     : std::runtime_error(Compose(file, asset, field, what)),

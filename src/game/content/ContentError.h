@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -20,5 +21,8 @@ private:
     std::string asset;
     std::string field;
 };
+
+// The text in double quotes, as messages show names and values.
+std::string Quoted(std::string_view text);
 
 }  // namespace game

@@ -36,13 +36,13 @@ enum class FileKind {
     Tuning
 };
 
-struct FileSpec {
+struct KnownFile {
     std::string_view name;
     FileKind kind;
 };
 
 // Every file is required; the order is the order of display lists (items, spells, heroes).
-constexpr std::array<FileSpec, 15> kFiles = {{
+constexpr std::array<KnownFile, 15> kFiles = {{
     {"Items.json", FileKind::Items},
     {"Spells.json", FileKind::Spells},
     {"Heroes.json", FileKind::Heroes},
@@ -86,7 +86,9 @@ json ReadFile(const std::filesystem::path& path, const std::string& shown) {
 }
 
 std::string AssetNameOf(const json& object, const std::string& file, std::size_t index) {
-    const std::string where = "[" + std::to_string(index) + "]";
+    std::string where = "[";
+    where += std::to_string(index);
+    where += "]";
     if (!object.is_object()) {
         throw ContentError(file, where, "", "expected an asset object");
     }
@@ -296,8 +298,8 @@ void Fill(DefinitionsBuilder& builder, const Pending& pending) {
     if (const auto kinds = TileKindsOf(pending.kind)) {
         const auto& tile = static_cast<const TileData&>(asset);
         if (kinds->count(tile.TileType()) == 0) {
-            reader.Fail("tileType", "\"" + std::string(EnumName(tile.TileType())) +
-                                        "\" does not belong in this file");
+            reader.Fail("tileType",
+                        Quoted(EnumName(tile.TileType())) + " does not belong in this file");
         }
     }
     reader.Finish();
@@ -318,8 +320,8 @@ Definitions LoadDefinitions(const std::filesystem::path& dataDir) {
             continue;
         }
         bool known = false;
-        for (const FileSpec& spec : kFiles) {
-            known = known || spec.name == name;
+        for (const KnownFile& knownFile : kFiles) {
+            known = known || knownFile.name == name;
         }
         if (!known) {
             throw ContentError((folder / name).generic_string(), "", "",
@@ -331,9 +333,9 @@ Definitions LoadDefinitions(const std::filesystem::path& dataDir) {
     std::vector<json> documents;
     shownNames.reserve(kFiles.size());
     documents.reserve(kFiles.size());
-    for (const FileSpec& spec : kFiles) {
-        shownNames.push_back((folder / spec.name).generic_string());
-        documents.push_back(ReadFile(folder / spec.name, shownNames.back()));
+    for (const KnownFile& knownFile : kFiles) {
+        shownNames.push_back((folder / knownFile.name).generic_string());
+        documents.push_back(ReadFile(folder / knownFile.name, shownNames.back()));
     }
 
     // Register every asset first, so that references between files resolve in any order.
