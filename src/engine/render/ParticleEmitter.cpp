@@ -74,7 +74,7 @@ void ParticleEmitter::Simulate(float dt) {
     if (emitting_) {
         elapsed_ += dt;
         const float share = duration > 0 ? std::min(elapsed_ / duration, 1.0f) : 1.0f;
-        const int due = static_cast<int>(std::ceil(share * static_cast<float>(count)));
+        const int due = static_cast<int>(std::ceil(share * static_cast<float>(count) - 1e-3f));
         Emit(due - emitted_);
         if (emitted_ >= count) {
             emitting_ = false;

@@ -1,5 +1,7 @@
 #include "engine/render/WorldText.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldTransform.h"
@@ -7,8 +9,7 @@
 namespace engine {
 
 WorldText::Placed WorldText::Place(const Affine2& worldToCanvas) const {
-    const Camera* camera = Camera::Main();
-    const float ppu = camera ? camera->PixelsPerUnit() : Camera::DefaultWorldToCanvas().ScaleX();
+    const float ppu = std::max(worldToCanvas.ScaleY(), 1e-6f);
     Placed p;
     p.settings.fontSize = fontSize * ppu;
     p.settings.color = color;

@@ -138,6 +138,7 @@ private:
 
     // A word wider than the box is cut between characters.
     void BreakLongWord() {
+        brokeWord = true;
         for (const Piece& p : word_) {
             size_t i = 0;
             while (i < p.text.size()) {
@@ -174,6 +175,9 @@ private:
     std::vector<Line> lines_;
     std::vector<Piece> word_;
     bool wrappedLast_ = false;
+
+public:
+    bool brokeWord = false;
 };
 
 TextLayoutResult Place(const std::vector<RichRun>& runs, const TextSettings& s, float base,
@@ -182,6 +186,7 @@ TextLayoutResult Place(const std::vector<RichRun>& runs, const TextSettings& s, 
     const std::vector<Line> lines = builder.Build();
     TextLayoutResult out;
     out.fontSize = base;
+    out.brokeWord = builder.brokeWord;
     for (const Line& l : lines) {
         out.height += l.height;
         out.width = std::max(out.width, l.width);
@@ -214,8 +219,9 @@ TextLayoutResult Place(const std::vector<RichRun>& runs, const TextSettings& s, 
     return out;
 }
 
+// A size that has to cut a word does not count as fitting.
 bool Fits(const TextLayoutResult& r, Vec2 box) {
-    return r.height <= box.y + 0.01f && r.width <= box.x + 0.01f;
+    return !r.brokeWord && r.height <= box.y + 0.01f && r.width <= box.x + 0.01f;
 }
 
 }  // namespace

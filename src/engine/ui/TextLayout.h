@@ -36,9 +36,10 @@ struct LaidOutRun {
 
 struct TextLayoutResult {
     std::vector<LaidOutRun> runs;
-    float fontSize = 0;  // the base size used (after best fit)
-    float width = 0;     // widest line
-    float height = 0;    // all lines
+    float fontSize = 0;      // the base size used (after best fit)
+    float width = 0;         // widest line
+    float height = 0;        // all lines
+    bool brokeWord = false;  // a word had to be cut between characters
 };
 
 class TextLayout {
