@@ -34,8 +34,6 @@ const char* DeviceLanguage(const benchmark::State& state) {
     return state.range(0) == 0 ? "en" : "ru";
 }
 
-// Reading the definitions alone is measured in content_bench.cpp.
-
 void BM_ApplyCatalogue(benchmark::State& state) {
     Catalogue catalogue(DeviceLanguage(state));
     game::Definitions definitions = game::LoadDefinitions(TORCHDEEP_DATA_DIR);
@@ -46,7 +44,8 @@ void BM_ApplyCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// What a start pays in all, with the 10 ms goal in mind.
+// What a start pays in all, with the 10 ms goal in mind (content_bench times the definitions
+// alone).
 void BM_DefinitionsAndCatalogue(benchmark::State& state) {
     Catalogue catalogue(DeviceLanguage(state));
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Placement.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ Camera* Camera::Main() {
         return nullptr;
     }
     std::vector<Camera*> cameras;
-    for (Scene* scene : World::Current().Scenes().LoadedScenes()) {
+    for (Scene* scene : DrawnScenes(World::Current())) {
         for (const auto& root : scene->Roots()) {
             root->GetComponentsInChildren(cameras);
         }

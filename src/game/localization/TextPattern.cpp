@@ -1,7 +1,6 @@
 #include "game/localization/TextPattern.h"
 
-#include <array>
-#include <charconv>
+#include "engine/ui/NumberFormat.h"
 
 namespace game {
 
@@ -24,9 +23,7 @@ std::string FormatPattern(std::string_view pattern, std::string_view value) {
 }
 
 std::string FormatPattern(std::string_view pattern, float value) {
-    std::array<char, 32> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return FormatPattern(pattern, std::string_view(digits.data(), result.ptr - digits.data()));
+    return FormatPattern(pattern, engine::FormatNumber(value));
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct RoutingCase {
     Vec2 at;
     int back, front, card;
 };
+
+void PrintTo(const RoutingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Vec2 kOverlap = UiTest::FromBottom(150, 150);
 const Vec2 kBackOnly = UiTest::FromBottom(105, 105);

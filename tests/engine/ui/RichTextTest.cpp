@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct ParseCase {
     std::string markup;
     std::vector<RichRun> runs;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.markup;
+}
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
