@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,10 @@ public:
     // Presence, of either kind; deleting a missing key does nothing.
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+
+    // Where a damaged store found at start-up was kept aside, when one was: the game tells the
+    // player that their progress starts afresh and where the old file is.
+    virtual std::optional<std::string> DamagedStoreKeptAs() const { return std::nullopt; }
 
     // Overloads that let callers leave the default out, as most reads of counts do.
     std::int32_t GetInt(const std::string& key) const { return GetInt(key, 0); }

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/services/SqlitePrefs.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/LoadingController.h"
@@ -119,6 +123,38 @@ TEST_F(LoadingFlowTest, BackFromTheGameToTheMenuKeepsThePersistentScene) {
     EXPECT_FALSE(Playing(game::SoundHelper::gameMusicID));
     EXPECT_TRUE(Playing(game::SoundHelper::menuMusicID));
     EXPECT_EQ(services.audio.TrackState(game::SoundHelper::menuMusicID)->positionMs, 0);
+}
+
+TEST_F(LoadingFlowTest, ADamagedSaveIsAnnouncedOverWhatComesNext) {
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("torchdeep-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "prefs.sqlite") << "this is not a database, it is a shopping list";
+    engine::SqlitePrefs prefs(folder / "prefs.sqlite");
+    engine::Services::InstallPrefs(&prefs);
+    {
+        Run run;
+        ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
+        engine::Scene* kept = run.world.Scenes().GetScene(engine::SceneManager::kPersistentIndex);
+        engine::SceneObject* notice = nullptr;
+        for (const auto& root : kept->Roots()) {
+            if (root->Name() == "DamagedSaveNotice") {
+                notice = root.get();
+            }
+        }
+        ASSERT_NE(notice, nullptr);
+        const engine::Text* text = notice->GetComponentInChildren<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(text->GetText().find(prefs.KeptAsideFile()->string()), std::string::npos);
+        engine::Ref<engine::SceneObject> ref(notice);
+        run.world.GetClock().SetTimeScale(0);  // it goes in real time, even over a paused game
+        run.world.Advance(9);
+        EXPECT_FALSE(ref);
+    }
+    engine::Services::InstallPrefs(&services.prefs);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
