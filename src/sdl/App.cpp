@@ -53,7 +53,7 @@ public:
 };
 
 std::filesystem::path CheckedDataFolder(const Options& options) {
-    const std::filesystem::path folder = options.dataFolder.value_or(DefaultDataFolder());
+    std::filesystem::path folder = options.dataFolder.value_or(DefaultDataFolder());
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         throw std::runtime_error("The data folder " + folder.string() +

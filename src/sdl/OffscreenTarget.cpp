@@ -29,7 +29,8 @@ Uint32 OffscreenTarget::PixelAt(int x, int y) {
     if (x < 0 || y < 0 || x >= pixels.w || y >= pixels.h) {
         return 0;
     }
-    const auto* row = static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch;
+    const auto* row =
+        static_cast<const Uint8*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
     return reinterpret_cast<const Uint32*>(row)[x];
 }
 

@@ -176,23 +176,26 @@ SurfacePtr AverageDown(SDL_Surface* source, int w, int h) {
             const int x1 = std::max(x0 + 1, (x + 1) * source->w / w);
             std::uint64_t a = 0, r = 0, g = 0, b = 0;
             for (int sy = y0; sy < y1; ++sy) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(in + sy * source->pitch);
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    in + static_cast<std::ptrdiff_t>(sy) * source->pitch);
                 for (int sx = x0; sx < x1; ++sx) {
                     const std::uint32_t p = row[sx];
                     const std::uint32_t pa = p >> 24;
                     a += pa;
-                    r += ((p >> 16) & 0xFF) * pa;
-                    g += ((p >> 8) & 0xFF) * pa;
-                    b += (p & 0xFF) * pa;
+                    r += std::uint64_t{(p >> 16) & 0xFF} * pa;
+                    g += std::uint64_t{(p >> 8) & 0xFF} * pa;
+                    b += std::uint64_t{p & 0xFF} * pa;
                 }
             }
-            const std::uint64_t count = static_cast<std::uint64_t>((y1 - y0) * (x1 - x0));
+            const std::uint64_t count =
+                static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
             std::uint32_t pixel = 0;
             if (a > 0) {
                 pixel = static_cast<std::uint32_t>((a / count) << 24 | (r / a) << 16 |
                                                    (g / a) << 8 | (b / a));
             }
-            reinterpret_cast<std::uint32_t*>(out + y * result->pitch)[x] = pixel;
+            reinterpret_cast<std::uint32_t*>(out + static_cast<std::ptrdiff_t>(y) *
+                                                       result->pitch)[x] = pixel;
         }
     }
     SDL_UnlockSurface(source);

@@ -229,14 +229,16 @@ TEST_F(RendererTest, DisjointNestedClipsDrawNothing) {
     list.commands.push_back(engine::DrawRect{{0, 0, 1080, 1920}, Color::White()});
     list.commands.push_back(engine::PopClip{});
     // Back in the outer clip only.
-    list.commands.push_back(engine::DrawRect{{0, 0, 1080, 1920}, Color::FromHex(0x0000FF)});
+    list.commands.push_back(engine::DrawRect{{0, 0, 100, 1920}, Color::FromHex(0x0000FF)});
     list.commands.push_back(engine::PopClip{});
     // One pop too many must not lift the canvas clip or crash.
     list.commands.push_back(engine::PopClip{});
     Draw(list);
+    // Nothing of the white rectangle, neither where the outer clip allows nor anywhere else.
+    EXPECT_TRUE(Near(At(200, 200), kBackground)) << Describe(At(200, 200));
     EXPECT_TRUE(Near(At(700, 700), kBackground)) << Describe(At(700, 700));
-    EXPECT_TRUE(Near(At(200, 200), kBlue)) << Describe(At(200, 200));
-    EXPECT_TRUE(Near(At(500, 200), kBackground)) << Describe(At(500, 200));
+    EXPECT_TRUE(Near(At(50, 200), kBlue)) << Describe(At(50, 200));
+    EXPECT_TRUE(Near(At(50, 500), kBackground)) << Describe(At(50, 500));
 }
 
 TEST_F(RendererTest, RoundedRectanglesLeaveTheirCornersEmpty) {
