@@ -29,6 +29,11 @@ public:
     // Draws one frame into the whole output; the caller presents it.
     void Draw(const engine::DrawList& list);
 
+    // Keeps large rasterised pictures in `folder` between runs.
+    void UseRasterCache(std::filesystem::path folder) {
+        pictureFiles.UseRasterCache(std::move(folder));
+    }
+
     std::size_t CachedBytes() const { return pictures.UsedBytes() + texts.UsedBytes(); }
 
     // The size pictures are rasterised at for `pixels` on screen: rounded up in steps of about an

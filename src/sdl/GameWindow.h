@@ -27,9 +27,13 @@ public:
     // none. Throws std::runtime_error with SDL's reason when no window can be made.
     GameWindow(const Settings& settings, const std::filesystem::path& dataFolder, Fonts& fonts);
 
-    // Runs frames until the window is closed or the game asks to end. `onSuspend` hears true
-    // when play stops for the background and false when it resumes (to pause the sound).
-    void Run(FrameHost& host, const std::function<void(bool)>& onSuspend);
+    // Keeps large rasterised pictures in `folder` between runs, for a quicker start.
+    void UseRasterCache(std::filesystem::path folder) { drawer.UseRasterCache(std::move(folder)); }
+
+    // Runs frames until the window is closed or the game asks to end, or after `frameLimit`
+    // presented frames when it is above 0. `onSuspend` hears true when play stops for the
+    // background and false when it resumes (to pause the sound).
+    void Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit = 0);
 
     const char* RendererName() const;
 

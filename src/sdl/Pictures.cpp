@@ -105,6 +105,19 @@ SurfacePtr Pictures::Load(const std::string& sprite, int w, int h) {
 }
 
 SurfacePtr Pictures::LoadSvg(const std::filesystem::path& file, int w, int h) const {
+    if (rasterCache && w > 0 && h > 0) {
+        if (SurfacePtr kept = rasterCache->Find(file, w, h)) {
+            return kept;
+        }
+    }
+    SurfacePtr drawn = RasteriseSvg(file, w, h);
+    if (drawn && rasterCache && drawn->w == w && drawn->h == h) {
+        rasterCache->Store(file, *drawn);
+    }
+    return drawn;
+}
+
+SurfacePtr Pictures::RasteriseSvg(const std::filesystem::path& file, int w, int h) {
     SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
     if (!stream) {
         return nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/services/Assets.h"
 #include "sdl/Fonts.h"
+#include "sdl/RasterCache.h"
 #include "sdl/SdlHandles.h"
 
 namespace sdl {
@@ -33,6 +34,9 @@ public:
     // picture cannot be found or read.
     SurfacePtr Load(const std::string& sprite, int w, int h);
 
+    // Keeps large rasterised SVGs in `folder` between runs.
+    void UseRasterCache(std::filesystem::path folder) { rasterCache.emplace(std::move(folder)); }
+
     // "1F9DF-200D-2642-FE0F" (after the "emoji:" prefix) as UTF-8; empty when malformed.
     static std::string EmojiText(std::string_view codes);
 
@@ -40,11 +44,13 @@ public:
 
 private:
     SurfacePtr LoadSvg(const std::filesystem::path& file, int w, int h) const;
+    static SurfacePtr RasteriseSvg(const std::filesystem::path& file, int w, int h);
     SurfacePtr LoadEmoji(const std::string& sprite);
 
     engine::Assets assets;
     Fonts& fonts;
     std::map<std::string, std::optional<Size>> naturalSizes;
+    std::optional<RasterCache> rasterCache;
 };
 
 // Averages `source` down to `w` x `h`, weighting colour by coverage so transparent edges do not
