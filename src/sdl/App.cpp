@@ -15,9 +15,9 @@
 #include "engine/services/SqlitePrefs.h"
 #include "game/Game.h"
 #include "game/Version.h"
+#include "sdl/DeferredAudio.h"
 #include "sdl/Fonts.h"
 #include "sdl/GameWindow.h"
-#include "sdl/MixerAudio.h"
 #include "sdl/Screenshot.h"
 #include "sdl/SdlFontMetrics.h"
 #include "sdl/SdlLibraries.h"
@@ -79,10 +79,8 @@ int RunGame(const Options& options) {
     engine::StreamLog log(saves.File("torchdeep.log"));
     engine::Services::InstallLog(&log);
 
+    // A damaged store is logged by the store itself and shown by the loading screen.
     engine::SqlitePrefs prefs(saves.File(engine::SqlitePrefs::kFileName));
-    if (prefs.RecoveryMessage()) {
-        log.Warning(*prefs.RecoveryMessage());
-    }
     engine::Assets assets(dataFolder);
     engine::Random random = options.seed ? engine::Random(*options.seed) : engine::Random();
     log.Info("Random seed " + std::to_string(random.Seed()));
@@ -94,11 +92,10 @@ int RunGame(const Options& options) {
     Fonts fonts;
     const SdlFontMetrics metrics(fonts);
     const InstalledMetrics installedMetrics(metrics);
-    const std::unique_ptr<engine::Audio> audio =
-        MixerAudio::Make(libraries.SoundAvailable(), dataFolder);
+    DeferredAudio deferredAudio(libraries, dataFolder);
 
     const InstalledServices installed(
-        {&prefs, &random, audio.get(), &device, &analytics, &assets, &log});
+        {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log});
     engine::World world;
     world.Scenes().LoadScene(game::RegisterScenes(world));
     WorldHost host(world);
@@ -109,13 +106,11 @@ int RunGame(const Options& options) {
         return 0;
     }
     GameWindow window({options.width, options.height, "Torchdeep"}, dataFolder, fonts);
+    window.UseRasterCache(saves.File("cache"));
     log.Info(std::string("Drawing with the ") + window.RendererName() + " renderer");
-    auto* const mixer = dynamic_cast<MixerAudio*>(audio.get());
-    window.Run(host, [mixer](bool suspended) {
-        if (mixer) {
-            mixer->Suspend(suspended);
-        }
-    });
+    window.Run(
+        host, [&deferredAudio](bool suspended) { deferredAudio.Suspend(suspended); },
+        options.frames);
     return 0;
 }
 

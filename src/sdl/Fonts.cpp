@@ -38,6 +38,16 @@ TTF_Font* Fonts::Text(int pixelSize, bool bold) {
     return textFonts.emplace(key, std::move(font)).first->second.get();
 }
 
+FontPtr Fonts::OpenForMeasuring(bool bold) const {
+    const std::filesystem::path& file = bold ? files.bold : files.regular;
+    FontPtr font = Open(file, 32);
+    if (!font) {
+        throw std::runtime_error("Cannot open the font " + file.string() + ": " + TTF_GetError());
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    return font;
+}
+
 TTF_Font* Fonts::Emoji() {
     if (!emojiTried) {
         emojiTried = true;

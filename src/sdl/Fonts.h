@@ -26,6 +26,9 @@ public:
 
     // The text font at `pixelSize` (clamped to 1..512). Never null.
     TTF_Font* Text(int pixelSize, bool bold);
+    // A text font of its own for measuring at changing sizes (TTF_SetFontSize), so measuring
+    // many sizes does not open the font file again for each. Never null.
+    FontPtr OpenForMeasuring(bool bold) const;
     // The emoji font at its one bitmap size, or null when it could not be opened.
     TTF_Font* Emoji();
 

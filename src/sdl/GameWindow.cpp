@@ -106,7 +106,8 @@ bool GameWindow::Handle(const SDL_Event& event, FrameHost& host) {
     return true;
 }
 
-void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend) {
+void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit) {
+    int presented = 0;
     FrameTimer timer(SDL_GetPerformanceFrequency());
     UpdateMapping(host);
     timer.Restart(SDL_GetPerformanceCounter());
@@ -141,6 +142,9 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
         host.Build(list);
         drawer.Draw(list);
         SDL_RenderPresent(renderer.get());
+        if (frameLimit > 0 && ++presented >= frameLimit) {
+            break;
+        }
         // Without a working vsync (some drivers, virtual displays) the loop would spin as fast
         // as it can and queue frames nobody sees; no screen needs more than this many.
         const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /

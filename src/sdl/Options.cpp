@@ -43,6 +43,15 @@ int ParseSide(std::string_view text, const std::string& whole) {
     return side;
 }
 
+int ParseFrames(const std::string& text) {
+    int frames = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || frames < 1) {
+        throw OptionsError("--frames needs a whole number of frames from 1, not '" + text + "'");
+    }
+    return frames;
+}
+
 std::filesystem::path ParseFolder(const std::string& name, const std::string& text) {
     if (text.empty()) {
         throw OptionsError(name + " needs a folder");
@@ -75,6 +84,7 @@ Options ParseOptions(std::span<const std::string> arguments) {
              options.screenshot = v;
          }},
         {"--after", [&](const std::string& v) { options.after = ParseSeconds(v); }},
+        {"--frames", [&](const std::string& v) { options.frames = ParseFrames(v); }},
         {"--size",
          [&](const std::string& v) {
              const std::size_t x = v.find('x');
@@ -133,6 +143,7 @@ Options:
   --screenshot FILE    run without a window and write a PNG of the screen to FILE
   --after SECONDS      game time to run before the screenshot (default 3)
   --size WxH           window or screenshot size in pixels (default 540x960)
+  --frames N           quit after showing N frames in the window (for timing start-up)
 )";
     return text;
 }

@@ -21,6 +21,8 @@ struct Options {
     std::optional<std::string> language;
     std::optional<std::filesystem::path> screenshot;
     float after = 3;
+    // Quit after presenting this many frames in the window (start-up timing); 0 = play on.
+    int frames = 0;
     int width = 540;
     int height = 960;
 };

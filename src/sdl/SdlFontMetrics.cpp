@@ -15,6 +15,17 @@ int PixelSize(float size) {
 
 SdlFontMetrics::SdlFontMetrics(Fonts& fonts_) : fonts(fonts_) {}
 
+TTF_Font* SdlFontMetrics::Measuring(int pixels, bool bold) const {
+    const int face = bold ? 1 : 0;
+    if (!measuring[face]) {
+        measuring[face] = fonts.OpenForMeasuring(bold);
+    }
+    if (measuringSize[face] != pixels && TTF_SetFontSize(measuring[face].get(), pixels) == 0) {
+        measuringSize[face] = pixels;
+    }
+    return measuring[face].get();
+}
+
 float SdlFontMetrics::Width(std::string_view text, float size, bool bold) const {
     if (text.empty() || size <= 0) {
         return 0;
@@ -31,7 +42,7 @@ float SdlFontMetrics::Width(std::string_view text, float size, bool bold) const 
         int w = 0;
         int h = 0;
         const std::string copy(text);
-        if (TTF_SizeUTF8(fonts.Text(pixels, bold), copy.c_str(), &w, &h) == 0) {
+        if (TTF_SizeUTF8(Measuring(pixels, bold), copy.c_str(), &w, &h) == 0) {
             width = static_cast<float>(w);
         }
         if (widths.size() >= kMaxCachedWidths) {
@@ -47,7 +58,7 @@ float SdlFontMetrics::LineHeight(float size) const {
         return 0;
     }
     const int pixels = PixelSize(size);
-    const float skip = static_cast<float>(TTF_FontLineSkip(fonts.Text(pixels, false)));
+    const float skip = static_cast<float>(TTF_FontLineSkip(Measuring(pixels, false)));
     return skip * size / static_cast<float>(pixels);
 }
 

@@ -19,7 +19,12 @@ public:
     float LineHeight(float size) const override;
 
 private:
+    // The font of one face set to `pixels`.
+    TTF_Font* Measuring(int pixels, bool bold) const;
+
     Fonts& fonts;
+    mutable FontPtr measuring[2];
+    mutable int measuringSize[2] = {0, 0};
     // Labels are measured again every layout; the answers are kept, within a bound.
     mutable std::unordered_map<std::string, float> widths;
 };

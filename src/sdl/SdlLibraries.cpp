@@ -17,7 +17,7 @@ void SdlLibraries::PrepareOffscreen() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
-SdlLibraries::SdlLibraries(Mode mode) {
+SdlLibraries::SdlLibraries(Mode mode_) : mode(mode_) {
     if (mode == Mode::Offscreen) {
         PrepareOffscreen();
     }
@@ -31,6 +31,13 @@ SdlLibraries::SdlLibraries(Mode mode) {
         throw std::runtime_error("Cannot start the font library: " + reason);
     }
     IMG_Init(IMG_INIT_PNG);
+}
+
+bool SdlLibraries::OpenSound() {
+    if (soundTried) {
+        return sound;
+    }
+    soundTried = true;
     if (mode == Mode::Window && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
@@ -40,6 +47,7 @@ SdlLibraries::SdlLibraries(Mode mode) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
+    return sound;
 }
 
 SdlLibraries::~SdlLibraries() {

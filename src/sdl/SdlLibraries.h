@@ -9,12 +9,14 @@ public:
     enum class Mode { Window, Offscreen };
 
     // Throws std::runtime_error with SDL's reason when video or fonts cannot start. Sound is
-    // optional: SoundAvailable() tells whether a device was opened.
+    // optional and opened on demand (OpenSound), so the first frame does not wait for it.
     explicit SdlLibraries(Mode mode);
     ~SdlLibraries();
     SdlLibraries(const SdlLibraries&) = delete;
     SdlLibraries& operator=(const SdlLibraries&) = delete;
 
+    // Opens the sound device once; later calls give the first answer. Offscreen runs have none.
+    bool OpenSound();
     bool SoundAvailable() const { return sound; }
 
     // Before SDL starts: the offscreen video driver (unless one is chosen already), the software
@@ -22,6 +24,8 @@ public:
     static void PrepareOffscreen();
 
 private:
+    Mode mode;
+    bool soundTried = false;
     bool sound = false;
 };
 

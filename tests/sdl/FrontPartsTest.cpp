@@ -25,7 +25,7 @@ sdl::Options Parse(std::vector<std::string> arguments) {
 TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     const sdl::Options options =
         Parse({"--data", "/d", "--save-dir=/s", "--seed", "18446744073709551615", "--lang=ru",
-               "--screenshot", "shot.png", "--after", "0.5", "--size", "720x1280"});
+               "--screenshot", "shot.png", "--after", "0.5", "--size", "720x1280", "--frames", "2"});
     EXPECT_EQ(options.dataFolder, std::filesystem::path("/d"));
     EXPECT_EQ(options.saveFolder, std::filesystem::path("/s"));
     EXPECT_EQ(options.seed, 18446744073709551615u);
@@ -34,12 +34,14 @@ TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_FLOAT_EQ(options.after, 0.5f);
     EXPECT_EQ(options.width, 720);
     EXPECT_EQ(options.height, 1280);
+    EXPECT_EQ(options.frames, 2);
 
     const sdl::Options defaults = Parse({});
     EXPECT_FALSE(defaults.screenshot || defaults.seed || defaults.language);
     EXPECT_FLOAT_EQ(defaults.after, 3);
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
+    EXPECT_EQ(defaults.frames, 0);
     EXPECT_TRUE(Parse({"--version"}).version);
     EXPECT_TRUE(Parse({"--help"}).help);
 }
@@ -63,6 +65,8 @@ TEST(OptionsTest, RefusesBadCommandLinesNamingTheOption) {
         {{"--size=99999x960"}, "--size"},
         {{"--data="}, "--data"},
         {{"--screenshot="}, "--screenshot"},
+        {{"--frames", "0"}, "--frames"},
+        {{"--frames", "two"}, "--frames"},
     };
     for (const auto& [arguments, named] : cases) {
         SCOPED_TRACE(arguments.back());

@@ -1,0 +1,27 @@
+#include "sdl/DeferredAudio.h"
+
+#include "sdl/MixerAudio.h"
+#include "sdl/SdlLibraries.h"
+
+namespace sdl {
+
+DeferredAudio::DeferredAudio(SdlLibraries& libraries_, std::filesystem::path dataFolder_)
+    : libraries(libraries_), dataFolder(std::move(dataFolder_)) {}
+
+DeferredAudio::~DeferredAudio() = default;
+
+engine::Audio& DeferredAudio::Open() {
+    if (!audio) {
+        audio = MixerAudio::Make(libraries.OpenSound(), dataFolder);
+        mixer = dynamic_cast<MixerAudio*>(audio.get());
+    }
+    return *audio;
+}
+
+void DeferredAudio::Suspend(bool suspended) {
+    if (mixer) {
+        mixer->Suspend(suspended);
+    }
+}
+
+}  // namespace sdl
