@@ -1,29 +1,12 @@
 #include "game/localization/LocalizationLabel.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Text.h"
 #include "game/localization/LanguageHelper.h"
 
 namespace game {
 
-std::string LocalizationLabel::GetPropertyValueByName(std::string_view name) const {
-    const LanguageHelper* catalogue = LanguageHelper::Instance();
-    if (!catalogue) {
-        return {};
-    }
-    const std::string* text = catalogue->labels.FindField(name);
-    return text ? *text : std::string();
-}
-
-void LocalizationLabel::OnEnable() {
-    if (applied) {
-        return;
-    }
-    // A builder may add the text component after this one; then the next activation sets it.
-    if (auto* text = Owner().GetComponent<engine::Text>()) {
-        text->SetText(GetPropertyValueByName(label));
-        applied = true;
-    }
+const std::string* LocalizationLabel::Find(const LanguageHelper& catalogue,
+                                           std::string_view name) const {
+    return catalogue.labels.FindField(name);
 }
 
 }  // namespace game

@@ -1,28 +1,14 @@
-// Sets a scene's label from the catalogue by key: the text component on the same object gets
-// the text of `label` in the catalogue's labels when the object is first active.
+// Sets a scene's label from the catalogue by key: the text component on the same object gets the
+// text of `label` (a key of TR_Labels::GetAllFieldsNames()) in the catalogue's labels.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "engine/core/Component.h"
+#include "game/localization/LocalizedText.h"
 
 namespace game {
 
-class LocalizationLabel : public engine::Component {
-public:
-    // A key of TR_Labels::GetAllFieldsNames().
-    std::string label;
-
-    // The text under `name` in labels (exact, case-sensitive); empty when there is no such key.
-    std::string GetPropertyValueByName(std::string_view name) const;
-
+class LocalizationLabel : public LocalizedText {
 protected:
-    void OnEnable() override;
-
-private:
-    // The language cannot change while the game runs, so the text is set only once.
-    bool applied = false;
+    const std::string* Find(const LanguageHelper& catalogue, std::string_view name) const override;
 };
 
 }  // namespace game
