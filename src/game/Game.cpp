@@ -2,7 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Assets.h"
+#include "engine/services/Device.h"
 #include "engine/services/Services.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/SceneBuilders.h"
@@ -12,6 +14,8 @@ namespace game {
 int RegisterScenes(engine::World& world) {
     // Bad data stops start-up here with one message, before anything is shown.
     GameContent::Load(engine::Services::Assets().Root());
+    LanguageHelper::CheckCatalogue(
+        LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()));
     engine::SceneManager& scenes = world.Scenes();
     scenes.Register(TasksAndIndexes::LOADING_SCENE_INDEX, "Loading", BuildLoadingScene);
     scenes.Register(TasksAndIndexes::MENU_SCENE_INDEX, "MainMenu", BuildMenuScene);

@@ -7,6 +7,7 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Device.h"
 #include "engine/services/Errors.h"
+#include "engine/services/Json.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/content/Definitions.h"
@@ -44,6 +45,13 @@ constexpr std::string_view kNPCSpeech = "Languages/Speeches/MonsterSpeeches/NPCs
 constexpr std::string_view kQuestMonsters = "Languages/Quests/QuestMonsters/";
 constexpr std::string_view kQuestMonsterSpeech =
     "Languages/Speeches/MonsterSpeeches/QuestMonstersSpeeches/";
+
+constexpr std::string_view kAll[] = {
+    kStory,      kButtons,       kLabels,        kFlMessages,         kSpells,   kHeroes,
+    kHeroSpeech, kWeapons,       kQuests,        kInventory,          kPiles,    kTraps,
+    kMonsters,   kMonsterSpeech, kBosses,        kBossSpeech,         kTutorial, kChests,
+    kNPCs,       kNPCSpeech,     kQuestMonsters, kQuestMonsterSpeech,
+};
 }  // namespace folder
 
 // The catalogue's writable view of a list of definitions. Definitions are read-only to the rest
@@ -142,6 +150,19 @@ void LanguageHelper::Init(Definitions& definitions) {
     LoadNPCs();
     LoadQuestMonsters();
     LoadingManager::OnComponentLoaded.Invoke(LoadingManager::CODE_LANGUAGE);
+}
+
+void LanguageHelper::CheckCatalogue(std::string_view code) {
+    for (const std::string_view folder : folder::kAll) {
+        const std::string path = std::string(folder) + std::string(code) + ".json";
+        try {
+            engine::ParseJson(engine::Services::Assets().ReadText(path), path);
+        } catch (const engine::AssetError& error) {
+            throw CatalogueError(path, error.what());
+        } catch (const engine::DataError& error) {
+            throw CatalogueError(path, error.what());
+        }
+    }
 }
 
 template <class Record>
