@@ -157,4 +157,35 @@ TEST_F(LoadingFlowTest, ADamagedSaveIsAnnouncedOverWhatComesNext) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(LoadingFlowTest, ManyTripsBetweenMenuAndGameLeaveNothingBehind) {
+    Run run;
+    ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
+    auto objectsKept = [&] {
+        size_t count = 0;
+        for (int index :
+             {engine::SceneManager::kPersistentIndex, TasksAndIndexes::INVENTORY_SCENE_INDEX}) {
+            count += run.world.Scenes().GetScene(index)->Roots().size();
+        }
+        return count;
+    };
+    const size_t kept = objectsKept();
+    for (int trip = 0; trip < 20; ++trip) {
+        const bool inGame = run.Loaded(TasksAndIndexes::GAME_SCENE_INDEX);
+        const int here =
+            inGame ? TasksAndIndexes::GAME_SCENE_INDEX : TasksAndIndexes::MENU_SCENE_INDEX;
+        const int there =
+            inGame ? TasksAndIndexes::MENU_SCENE_INDEX : TasksAndIndexes::GAME_SCENE_INDEX;
+        engine::SceneObject* button =
+            run.world.Scenes().GetScene(here)->Roots()[0]->FindPath(inGame ? "Home" : "Play");
+        ASSERT_NE(button, nullptr) << "trip " << trip;
+        ASSERT_TRUE(engine::Tap(*button)) << "trip " << trip;
+        ASSERT_TRUE(SettleOn(run, there)) << "trip " << trip;
+        EXPECT_FALSE(run.Loaded(here)) << "trip " << trip;
+    }
+    EXPECT_EQ(objectsKept(), kept);
+    EXPECT_EQ(run.world.FindObjectOfType<game::LoadingController>(true), nullptr);
+    EXPECT_EQ(GameOpenEvents(), 1);
+    EXPECT_EQ(run.world.Routines().Count(), 0u);
+}
+
 }  // namespace
