@@ -1,6 +1,8 @@
 #include "game/localization/LanguageHelper.h"
 
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -152,31 +154,68 @@ void LanguageHelper::Init(Definitions& definitions) {
     LoadingManager::OnComponentLoaded.Invoke(LoadingManager::CODE_LANGUAGE);
 }
 
+namespace {
+// Files read by the start-up check, handed to the first read of each so that no file is read
+// twice at start. Taken once: later reads (a floor's speech files) go to the data folder again.
+std::unordered_map<std::string, std::string> checkedTexts;
+
+// Runs `read`, turning a missing or malformed file into the catalogue's own error.
+template <class Read>
+auto Guarded(const std::string& path, Read read) {
+    try {
+        return read();
+    } catch (const engine::AssetError& error) {
+        throw CatalogueError(path, error.what());
+    } catch (const engine::DataError& error) {
+        throw CatalogueError(path, error.what());
+    }
+}
+
+// Kept under the file's full path, so texts of one data folder never stand in for another's.
+std::string Key(const std::string& path) {
+    return engine::Services::Assets().FullPath(path).string();
+}
+
+std::string TakeText(const std::string& path) {
+    if (auto found = checkedTexts.find(Key(path)); found != checkedTexts.end()) {
+        std::string text = std::move(found->second);
+        checkedTexts.erase(found);
+        return text;
+    }
+    return engine::Services::Assets().ReadText(path);
+}
+}  // namespace
+
 void LanguageHelper::CheckCatalogue(std::string_view code) {
+    checkedTexts.clear();
+    struct ForgetOnFailure {
+        bool done = false;
+        ~ForgetOnFailure() {
+            if (!done) {
+                checkedTexts.clear();
+            }
+        }
+    } forget;
     for (const std::string_view folder : folder::kAll) {
         const std::string path = std::string(folder) + std::string(code) + ".json";
-        try {
-            engine::ParseJson(engine::Services::Assets().ReadText(path), path);
-        } catch (const engine::AssetError& error) {
-            throw CatalogueError(path, error.what());
-        } catch (const engine::DataError& error) {
-            throw CatalogueError(path, error.what());
-        }
+        Guarded(path, [&] {
+            std::string text = engine::Services::Assets().ReadText(path);
+            engine::ParseJson(text, path);
+            checkedTexts[Key(path)] = std::move(text);
+            return 0;
+        });
     }
+    forget.done = true;
 }
 
 template <class Record>
 Record LanguageHelper::ReadFile(std::string_view folder) {
     const std::string code = engine::Services::Prefs().GetString(std::string(PrefsNames::PREF_LNG));
     const std::string path = std::string(folder) + code + ".json";
-    try {
-        json = engine::Services::Assets().ReadText(path);
+    return Guarded(path, [&] {
+        json = TakeText(path);
         return engine::ReadRecord<Record>(json, path);
-    } catch (const engine::AssetError& error) {
-        throw CatalogueError(path, error.what());
-    } catch (const engine::DataError& error) {
-        throw CatalogueError(path, error.what());
-    }
+    });
 }
 
 LocalizationHandler& LanguageHelper::Handler() const {
