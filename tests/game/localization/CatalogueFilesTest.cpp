@@ -301,8 +301,8 @@ bool MatchesAny(const std::vector<std::string>& wanted, const std::string& patte
                        [&](const std::string& w) { return PatternMatches(w, pattern); });
 }
 
-// Texts that are formatted with one value before they are shown.
-const std::vector<std::string> kPatternTexts = {
+// Texts outside traps and quests that always show their one value.
+const std::vector<std::string> kValueTexts = {
     "labels.info",
     "labels.chest_desc",
     "labels.chest_empty",
@@ -315,50 +315,51 @@ const std::vector<std::string> kPatternTexts = {
     "inventoryItems.big_heal_potion.desc",
     "spells.fireball.desc",
     "spells.water_dome.desc",
-    "traps.*.desc",
-    // Only quests that ask for items get their count filled in; a kill quest would show "{0}".
-    "quests.wounded_wolf.item_text",
-    "quests.wounded_wolf.speech[]",
-    "quests.wounded_wolf.repeat_speech[]",
-    "quests.wounded_wolf.completion_speech[]",
-    "quests.strange_cave_paintings.item_text",
-    "quests.strange_cave_paintings.speech[]",
-    "quests.strange_cave_paintings.repeat_speech[]",
-    "quests.strange_cave_paintings.completion_speech[]",
-    "quests.dungeon_crystal_guardian.item_text",
-    "quests.dungeon_crystal_guardian.speech[]",
-    "quests.dungeon_crystal_guardian.repeat_speech[]",
-    "quests.dungeon_crystal_guardian.completion_speech[]",
 };
+
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+// Texts that are formatted with one value before they are shown.
+const std::vector<std::string> kPatternTexts = Joined(
+    kValueTexts,
+    {
+        "traps.*.desc",
+        // Only quests that ask for items get their count filled in; a kill quest would show "{0}".
+        "quests.wounded_wolf.item_text",
+        "quests.wounded_wolf.speech[]",
+        "quests.wounded_wolf.repeat_speech[]",
+        "quests.wounded_wolf.completion_speech[]",
+        "quests.strange_cave_paintings.item_text",
+        "quests.strange_cave_paintings.speech[]",
+        "quests.strange_cave_paintings.repeat_speech[]",
+        "quests.strange_cave_paintings.completion_speech[]",
+        "quests.dungeon_crystal_guardian.item_text",
+        "quests.dungeon_crystal_guardian.speech[]",
+        "quests.dungeon_crystal_guardian.repeat_speech[]",
+        "quests.dungeon_crystal_guardian.completion_speech[]",
+    });
 
 // Pattern texts whose value the player must see. Precipice, abyss and slime puddle traps carry
 // no number (half the health, all of it, a swapped card), so their texts may go without one.
-const std::vector<std::string> kMustShowValue = {
-    "labels.info",
-    "labels.chest_desc",
-    "labels.chest_empty",
-    "labels.you_found",
-    "labels.monster_search_desc",
-    "labels.quest_monster_desc",
-    "inventoryItems.note_with_code.desc",
-    "inventoryItems.small_heal_potion.desc",
-    "inventoryItems.heal_potion.desc",
-    "inventoryItems.big_heal_potion.desc",
-    "spells.fireball.desc",
-    "spells.water_dome.desc",
-    "traps.gunpowder_barrel.desc",
-    "traps.handful_of_gunpowder.desc",
-    "traps.lifting_loop.desc",
-    "traps.push_trap_boulder.desc",
-    "traps.push_trap_darts.desc",
-    "traps.push_trap_spears.desc",
-    "traps.slime.desc",
-    "traps.trap.desc",
-    "traps.tnt.desc",
-    "quests.wounded_wolf.item_text",
-    "quests.strange_cave_paintings.item_text",
-    "quests.dungeon_crystal_guardian.item_text",
-};
+const std::vector<std::string> kMustShowValue =
+    Joined(kValueTexts, {
+                            "traps.gunpowder_barrel.desc",
+                            "traps.handful_of_gunpowder.desc",
+                            "traps.lifting_loop.desc",
+                            "traps.push_trap_boulder.desc",
+                            "traps.push_trap_darts.desc",
+                            "traps.push_trap_spears.desc",
+                            "traps.slime.desc",
+                            "traps.trap.desc",
+                            "traps.tnt.desc",
+                            "quests.wounded_wolf.item_text",
+                            "quests.strange_cave_paintings.item_text",
+                            "quests.dungeon_crystal_guardian.item_text",
+                        });
 
 bool HasPlaceholder(const std::string& text) {
     return text.find("{0}") != std::string::npos;
