@@ -2,6 +2,7 @@
 // order by the loading manager.
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/WindowStack.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/QuestManager.h"
 #include "game/level/SoundHelper.h"
@@ -25,6 +26,9 @@ void BuildPersistentScene(engine::Scene& scene) {
     engine::SceneObject& texts = scene.CreateObject("LanguageHelper");
     auto& language = texts.AddComponent<LanguageHelper>();
     language.localizationHandler = &texts.AddComponent<LocalizationHandler>();
+
+    // Every window of every scene opens on this one stack; the back key goes to its top.
+    scene.CreateObject("Windows").AddComponent<engine::WindowStack>();
 
     engine::SceneObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<SoundHelper>();
