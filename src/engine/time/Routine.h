@@ -26,9 +26,9 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        float seconds = 0;  // requested duration, turned into `until` by the scheduler
-        float until = 0;    // time at which the wait ends, once scheduled
-        bool untilSet = false;
+        float seconds = 0;  // requested duration
+        double since = 0;   // clock time at which the wait began, once scheduled
+        bool sinceSet = false;
         uint64_t suspendedFrame = 0;
         std::function<bool()> predicate;
         std::coroutine_handle<promise_type> child;  // owned while awaited
@@ -93,7 +93,7 @@ struct WaitAwaiter {
         auto& p = h.promise();
         p.wait = kind;
         p.seconds = seconds;
-        p.untilSet = false;
+        p.sinceSet = false;
         p.predicate = std::move(predicate);
     }
     void await_resume() const noexcept {}
