@@ -47,11 +47,12 @@ void Component::RunDisable() {
         return;
     }
     enabledCalled_ = false;
-    // Deactivating the object stops its routines and tweens at once, so a pooled object taken
-    // out again within the same frame starts clean; disabling only this component does not.
+    // A deactivation stops the routines and tweens of all it made inactive at once, so a pooled
+    // object taken out again within the same frame starts clean; disabling only this component
+    // stops nothing.
     if (World::HasCurrent() && !owner_->ActiveInHierarchy()) {
-        World::Current().Routines().StopAll(*owner_);
-        World::Current().GetTweens().Cancel(*owner_);
+        World::Current().Routines().StopInactive();
+        World::Current().GetTweens().CancelInactive();
     }
     OnDisable();
 }

@@ -7,7 +7,11 @@
 //       co_await NextFrame();
 //       co_await WaitUntil([&] { return done; });
 //       co_await OtherRoutine();         // runs another routine to its end
+//       co_await tweens.Move(card, to, 0.3f);  // until the tween has ended, however it ends
 //   }
+//
+// A routine stops with its component, at once when its object is deactivated, and takes no
+// further step once its object, or anything above it, is being destroyed.
 #pragma once
 
 #include <coroutine>

@@ -122,7 +122,7 @@ RoutineId Scheduler::Start(Component& owner, Routine routine) {
     }
     const RoutineId id = ++lastId_;
     const Ref<Component> ref(owner);
-    entries_.push_back({id, ref, &owner, &owner.Owner(), h});
+    entries_.push_back({id, ref, &owner, h});
     // Run up to the first wait now, as a routine started mid-frame is expected to.
     running_.push_back(id);
     h.resume();
@@ -159,9 +159,10 @@ void Scheduler::StopAll(const Component& owner) {
     }
 }
 
-void Scheduler::StopAll(const SceneObject& object) {
+void Scheduler::StopInactive() {
     for (auto& e : entries_) {
-        if (e.objectAddress == &object && e.handle) {
+        const Component* c = e.owner.Get();
+        if (e.handle && (!c || !c->Owner().ActiveInHierarchy())) {
             Stop(e.id);
         }
     }

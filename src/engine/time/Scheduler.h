@@ -12,7 +12,6 @@
 namespace engine {
 
 class Component;
-class SceneObject;
 
 class Scheduler {
 public:
@@ -25,8 +24,9 @@ public:
     RoutineId Start(Component& owner, Routine routine);
     void Stop(RoutineId id);
     void StopAll(const Component& owner);
-    // Stops the routines of every component of `object` (it was deactivated).
-    void StopAll(const SceneObject& object);
+    // Stops the routines of every component whose object is now inactive (something was
+    // deactivated: its routines stop before anything can take it out again).
+    void StopInactive();
     bool IsRunning(RoutineId id) const;
     size_t Count() const { return entries_.size(); }
 
@@ -37,7 +37,6 @@ private:
         RoutineId id;
         Ref<Component> owner;
         const Component* ownerAddress;
-        const SceneObject* objectAddress;
         Routine::Handle handle;
         bool stopRequested = false;
     };

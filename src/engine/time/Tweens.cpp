@@ -172,6 +172,15 @@ void Tweens::Cancel(const SceneObject& target) {
     }
 }
 
+void Tweens::CancelInactive() {
+    for (auto& t : tweens_) {
+        const SceneObject* target = t->target.Get();
+        if (!t->finished && (!target || !target->ActiveInHierarchy())) {
+            t->finished = true;
+        }
+    }
+}
+
 void Tweens::Complete(TweenId id) {
     Tween* t = Find(id);
     if (!t) {

@@ -5,8 +5,8 @@
 // The rules a caller can rely on:
 // - A call returns a TweenHandle, a small value that stays safe to use after the tween has
 //   ended: its setters then do nothing.
-// - A tween counts time from the frame in which it was made: the time that passed before it
-//   was made (the rest of that frame) does not move it.
+// - A tween counts time from the frame in which it was made: that frame's time, which passed
+//   before the tween existed, does not move it.
 // - A tween starts when its delay is over; it reads its starting value then, and takes over
 //   the property from every older tween of the same property on the same object, which ends
 //   without its completion action. Position (local or world), scale, rotation and alpha are
@@ -14,9 +14,9 @@
 // - A tween runs only while its object is alive and active in the hierarchy. Destroying the
 //   object (or anything above it) or deactivating it cancels its tweens without their
 //   completion actions, and no tween starts on such an object: a pooled card returned to the
-//   pool and dealt again starts with no tween. Deactivation cancels at once through the
-//   disable hook of the object's components; an object with no component at all is caught
-//   at the next tween tick.
+//   pool and dealt again starts with no tween. Deactivation cancels at once, through the
+//   disable hook of the components it disables; a deactivated part of the tree with no
+//   enabled component in it is caught at the next tween tick instead.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +41,8 @@ class TweenHandle {
 public:
     TweenHandle() = default;
 
-    // Settings, chainable; each does nothing once the tween has ended.
+    // Settings, chainable; each does nothing once the tween has ended, and the delay and the
+    // clock can no longer change once it has started.
     TweenHandle SetEase(Ease ease) const;
     TweenHandle SetCurve(AnimationCurve curve) const;
     TweenHandle SetDelay(float seconds) const;
@@ -59,7 +60,8 @@ public:
     // Jumps to the end value and runs the completion action now.
     void Complete() const;
 
-    // In a routine: resumes once the tween has ended, whether completed, cancelled or replaced.
+    // In a routine: resumes once the tween has ended, whether completed, cancelled or replaced
+    // (on the frame after, as routines run before tweens).
     detail::WaitAwaiter operator co_await() const;
 
 private:
@@ -89,6 +91,8 @@ public:
     void Cancel(TweenId id);
     // Cancels every tween on `target`, without their completion actions.
     void Cancel(const SceneObject& target);
+    // Cancels every tween whose object is now inactive (something was deactivated).
+    void CancelInactive();
     void Complete(TweenId id);
 
     // Queries

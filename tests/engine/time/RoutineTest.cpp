@@ -111,6 +111,13 @@ TEST_F(RoutineTest, NothingPendingDestroyOrDeactivatedTakesAnotherStep) {
              child.SetActive(false);
              child.SetActive(true);
          }},
+        {"a disabled component's object deactivated and reactivated in one frame",
+         [](SceneObject&, SceneObject& child) {
+             child.GetComponent<Host>()->SetEnabled(false);  // its routine goes on meanwhile
+             child.AddComponent<Host>();
+             child.SetActive(false);
+             child.SetActive(true);
+         }},
         {"parent deactivated and reactivated in one frame",
          [](SceneObject& parent, SceneObject&) {
              parent.SetActive(false);

@@ -248,6 +248,10 @@ TEST_F(TweenTest, NothingPendingDestroyOrDeactivatedCompletesATween) {
         card.AddComponent<Host>();
         world.GetTweens().Move(card, {10, 0, 0}, 0.5f).OnComplete([&] { done.push_back("move"); });
         world.GetTweens().Value(card, 0, 1, 0.5f).OnComplete([&] { done.push_back("value"); });
+        SceneObject& piece = card.CreateChild("piece");  // no component of its own
+        world.GetTweens().Scale(piece, {2, 2, 2}, 0.5f).OnComplete([&] {
+            done.push_back("piece");
+        });
         world.Advance(0.375, 0.125);  // due to end in the next frame
         c.act(parent, card);
         world.Advance(0.25, 0.125);
