@@ -142,7 +142,7 @@ void Animator::AdvanceOnce(State& s, float to) {
 void Animator::AdvanceLoop(State& s, float distance) {
     // Worked in distance along the direction of play from the start of the current lap, in
     // double so that the laps, the events and where the clip ends up all agree.
-    const bool forward = s.speed >= 0;
+    const bool forward = distance > 0 || (distance == 0 && s.speed >= 0);
     const double length = s.clip->length;
     const double start = forward ? s.time : length - s.time;
     const double total = start + std::fabs(distance);
