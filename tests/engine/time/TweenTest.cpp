@@ -246,7 +246,9 @@ TEST_F(TweenTest, NothingPendingDestroyOrDeactivatedCompletesATween) {
         SceneObject& card = parent.CreateChild("card");
         const Ref<SceneObject> dealt(card);
         card.AddComponent<Host>();
-        world.GetTweens().Move(card, {10, 0, 0}, 0.5f).OnComplete([&] { done.push_back("move"); });
+        const TweenHandle move = world.GetTweens().Move(card, {10, 0, 0}, 0.5f).OnComplete([&] {
+            done.push_back("move");
+        });
         world.GetTweens().Value(card, 0, 1, 0.5f).OnComplete([&] { done.push_back("value"); });
         SceneObject& piece = card.CreateChild("piece");  // no component of its own
         world.GetTweens().Scale(piece, {2, 2, 2}, 0.5f).OnComplete([&] {
@@ -254,6 +256,7 @@ TEST_F(TweenTest, NothingPendingDestroyOrDeactivatedCompletesATween) {
         });
         world.Advance(0.375, 0.125);  // due to end in the next frame
         c.act(parent, card);
+        move.Complete();  // not even when asked to
         world.Advance(0.25, 0.125);
         EXPECT_TRUE(done.empty());
         EXPECT_EQ(world.GetTweens().Count(), 0u);
