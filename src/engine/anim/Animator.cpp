@@ -1,13 +1,28 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/time/Lifetime.h"
 
 namespace engine {
 
+namespace {
+bool EarlierEvent(const AnimationEvent& a, const AnimationEvent& b) {
+    return a.time < b.time;
+}
+}  // namespace
+
 void Animator::AddClip(std::shared_ptr<const AnimationClip> clip) {
+    // Events are walked in time order every frame; sort them once here.
+    if (!std::is_sorted(clip->events.begin(), clip->events.end(), EarlierEvent)) {
+        auto sorted = std::make_shared<AnimationClip>(*clip);
+        std::stable_sort(sorted->events.begin(), sorted->events.end(), EarlierEvent);
+        clip = std::move(sorted);
+    }
     const std::string name = clip->name;
     states_[name] = State{std::move(clip), 0, 1};
 }
@@ -23,6 +38,7 @@ bool Animator::IsPlaying(const std::string& name) const {
 
 void Animator::Begin(State& state) {
     current_ = &state;
+    ++playSerial_;
     // A clip played backward from its start begins at its end.
     if (state.speed < 0 && state.time <= 0) {
         state.time = state.clip->length;
@@ -30,7 +46,7 @@ void Animator::Begin(State& state) {
     if (state.speed > 0 && state.time >= state.clip->length) {
         state.time = 0;
     }
-    firstFrame_ = true;
+    fromPending_ = true;
     state.clip->Sample(Owner(), state.time);
 }
 
@@ -57,39 +73,39 @@ bool Animator::PlayQueued(const std::string& name) {
 
 void Animator::Stop() {
     current_ = nullptr;
+    ++playSerial_;
     queue_.clear();
 }
 
-void Animator::FireEvents(const State& state, float from, float to, bool first) {
-    // Events are passed in the direction of play; the starting point itself counts only on
-    // the clip's first frame.
-    const auto events = state.clip->events;  // a handler may replace the clip
-    std::vector<const AnimationEvent*> hits;
-    for (const AnimationEvent& e : events) {
-        const bool hit = to >= from ? ((first ? e.time >= from : e.time > from) && e.time <= to)
-                                    : ((first ? e.time <= from : e.time < from) && e.time >= to);
-        if (hit) {
-            hits.push_back(&e);
+bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool withFrom) {
+    const bool forward = to >= from;
+    const auto& events = clip.events;
+    const uint64_t serial = playSerial_;
+    const Ref<Animator> self(this);
+    for (size_t n = 0; n < events.size(); ++n) {
+        const AnimationEvent& e = events[forward ? n : events.size() - 1 - n];
+        const bool hit = forward ? ((withFrom ? e.time >= from : e.time > from) && e.time <= to)
+                                 : ((withFrom ? e.time <= from : e.time < from) && e.time >= to);
+        if (!hit) {
+            continue;
         }
-    }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [&](const AnimationEvent* a, const AnimationEvent* b) {
-                         return to >= from ? a->time < b->time : a->time > b->time;
-                     });
-    Ref<Animator> self(this);
-    for (const AnimationEvent* e : hits) {
+        if (DestroyingInHierarchy(Owner())) {
+            return false;
+        }
         const auto& components = Owner().Components();
         for (size_t i = 0; i < components.size(); ++i) {
-            components[i]->OnAnimationEvent(e->name);
+            components[i]->OnAnimationEvent(e.name);
         }
-        if (!self || current_ != &state) {
-            return;  // a handler played something else or destroyed us
+        if (!self || playSerial_ != serial) {
+            return false;  // a handler played or stopped something, or destroyed us
         }
     }
+    return !DestroyingInHierarchy(Owner());
 }
 
 void Animator::Finish() {
     current_ = nullptr;
+    ++playSerial_;
     if (!queue_.empty()) {
         const std::string next = queue_.front();
         queue_.pop_front();
@@ -99,47 +115,87 @@ void Animator::Finish() {
     }
 }
 
-void Animator::Advance(float seconds) {
-    if (!current_) {
-        return;
-    }
-    State& s = *current_;
+void Animator::AdvanceOnce(State& s, float to) {
     const float length = s.clip->length;
     const float from = s.time;
-    float to = from + seconds * s.speed;
-    const bool first = firstFrame_;
-    firstFrame_ = false;
     bool ended = false;
-    if (s.clip->wrap == WrapMode::Loop && length > 0) {
-        if (to > length || to < 0) {
-            FireEvents(s, from, to > length ? length : 0, first);
-            if (current_ != &s) {
-                return;
-            }
-            to = to > length ? to - length : to + length;
-            s.time = to;
-            s.clip->Sample(Owner(), to);
-            return;
-        }
-    } else if (to >= length && s.speed > 0) {
+    if (s.speed > 0 && to >= length) {
         to = length;
         ended = true;
-    } else if (to <= 0 && s.speed < 0) {
+    } else if (s.speed < 0 && to <= 0) {
         to = 0;
         ended = true;
     }
     s.time = to;
-    s.clip->Sample(Owner(), to);
-    FireEvents(s, from, to, first);
-    if (ended && current_ == &s) {
+    const auto clip = s.clip;  // keeps the events alive if a handler replaces the clip
+    clip->Sample(Owner(), to);
+    if (!FireEvents(*clip, from, to, std::exchange(fromPending_, false))) {
+        return;
+    }
+    if (ended) {
         // Leave the state ready to play again in the same direction.
         s.time = s.speed > 0 ? 0 : length;
         Finish();
     }
 }
 
+void Animator::AdvanceLoop(State& s, float distance) {
+    // Worked in distance along the direction of play from the start of the current lap, in
+    // double so that the laps, the events and where the clip ends up all agree.
+    const bool forward = distance > 0 || (distance == 0 && s.speed >= 0);
+    const double length = s.clip->length;
+    const double start = forward ? s.time : length - s.time;
+    const double total = start + std::fabs(distance);
+    auto laps = static_cast<int64_t>(std::floor(total / length));
+    double last = total - static_cast<double>(laps) * length;
+    if (last < 0) {
+        --laps;
+        last += length;
+    }
+    // Landing exactly on a lap's end: the clip stands at the start of the next lap, whose
+    // events at that point fire on the next advance.
+    const bool onBoundary = laps > 0 && last <= 0;
+    if (onBoundary) {
+        --laps;
+        last = length;
+    }
+    const auto toClipTime = [&](double along) {
+        return static_cast<float>(forward ? along : length - along);
+    };
+    const float from = s.time;
+    s.time = toClipTime(onBoundary ? 0 : last);
+    const auto clip = s.clip;
+    clip->Sample(Owner(), s.time);
+    bool withFrom = std::exchange(fromPending_, onBoundary);
+    if (clip->events.empty()) {
+        return;
+    }
+    for (int64_t lap = 0; lap <= laps; ++lap) {
+        const float lapFrom = lap == 0 ? from : toClipTime(0);
+        const float lapTo = toClipTime(lap == laps ? last : length);
+        if (!FireEvents(*clip, lapFrom, lapTo, withFrom)) {
+            return;
+        }
+        withFrom = true;  // each further lap enters at its start
+    }
+}
+
+void Animator::Advance(float seconds) {
+    if (!current_ || DestroyingInHierarchy(Owner())) {
+        return;
+    }
+    State& s = *current_;
+    const float distance = seconds * s.speed;
+    if (s.clip->wrap == WrapMode::Loop && s.clip->length > 0) {
+        AdvanceLoop(s, distance);
+    } else {
+        AdvanceOnce(s, s.time + distance);
+    }
+}
+
 void Animator::Update() {
-    Advance(World::Current().GetClock().DeltaTime());
+    const Clock& clock = World::Current().GetClock();
+    Advance(updateMode_ == UpdateMode::UnscaledTime ? clock.RealDeltaTime() : clock.DeltaTime());
 }
 
 }  // namespace engine

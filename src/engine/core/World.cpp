@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Component.h"
@@ -132,7 +135,7 @@ void World::FlushDestroys() {
     }
 }
 
-void World::Step(float realSeconds) {
+void World::Step(double realSeconds) {
     clock_.Advance(realSeconds);
     scenes_.Tick();
     RunStarts();
@@ -143,16 +146,33 @@ void World::Step(float realSeconds) {
     FlushDestroys();
 }
 
-void World::Advance(float seconds, float frame) {
-    float left = seconds;
-    while (left > 1e-6f) {
-        const float dt = left < frame ? left : frame;
-        Step(dt);
-        left -= dt;
+namespace {
+// The step that takes the clock from `now` exactly to `target`, where doubles allow it.
+double StepTo(double now, double target) {
+    double step = target - now;
+    for (int i = 0; i < 4 && now + step != target; ++i) {
+        step = std::nextafter(step, now + step < target ? HUGE_VAL : -HUGE_VAL);
+    }
+    return step;
+}
+}  // namespace
+
+void World::Advance(double seconds, double frame) {
+    if (!(seconds > 0) || !(frame > 0)) {
+        return;
+    }
+    const auto frames = std::max<int64_t>(1, std::llround(seconds / frame));
+    const double start = clock_.RealTime();
+    for (int64_t i = 1; i <= frames; ++i) {
+        // Each frame ends at its share of the span, so no rounding piles up.
+        const double target =
+            i == frames ? start + seconds
+                        : start + seconds * static_cast<double>(i) / static_cast<double>(frames);
+        Step(StepTo(clock_.RealTime(), target));
     }
 }
 
-bool World::StepUntil(const std::function<bool()>& done, int maxFrames, float frame) {
+bool World::StepUntil(const std::function<bool()>& done, int maxFrames, double frame) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) {
             return true;

@@ -35,11 +35,12 @@ public:
 
     // One frame: scene loads, Start of new components, Update, routines, tweens, then the
     // destruction of what was destroyed during the frame.
-    void Step(float realSeconds);
-    // Steps frames of `frame` seconds until `seconds` have passed (real time).
-    void Advance(float seconds, float frame = 1.0f / 60);
+    void Step(double realSeconds);
+    // Steps round(seconds / frame) frames of even length (at least one for a positive span),
+    // ending exactly `seconds` of real time later.
+    void Advance(double seconds, double frame = 1.0 / 60);
     // Steps until `done` holds or `maxFrames` have run; returns whether it held.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames, float frame = 1.0f / 60);
+    bool StepUntil(const std::function<bool()>& done, int maxFrames, double frame = 1.0 / 60);
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {

@@ -1,5 +1,7 @@
 // Game time and real time. Game time advances by real time times the time scale, so a time
-// scale of 0 stops everything that counts game seconds while real-time waits go on.
+// scale of 0 stops everything that counts game seconds while real-time waits go on. Both are
+// kept in double precision: a float clock drifts by minutes over a long session and its frames
+// grow uneven; the frame's delta stays a float.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +10,9 @@ namespace engine {
 
 class Clock {
 public:
-    float Time() const { return time_; }
+    double Time() const { return time_; }
     float DeltaTime() const { return deltaTime_; }
-    float RealTime() const { return realTime_; }
+    double RealTime() const { return realTime_; }
     float RealDeltaTime() const { return realDeltaTime_; }
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -19,21 +21,22 @@ public:
     uint64_t FrameCount() const { return frameCount_; }
 
     // Starts a new frame that lasted `realSeconds`.
-    void Advance(float realSeconds) {
+    void Advance(double realSeconds) {
         if (realSeconds < 0) {
             realSeconds = 0;
         }
-        realDeltaTime_ = realSeconds;
+        const double gameSeconds = realSeconds * timeScale_;
+        realDeltaTime_ = static_cast<float>(realSeconds);
         realTime_ += realSeconds;
-        deltaTime_ = realSeconds * timeScale_;
-        time_ += deltaTime_;
+        deltaTime_ = static_cast<float>(gameSeconds);
+        time_ += gameSeconds;
         ++frameCount_;
     }
 
 private:
-    float time_ = 0;
+    double time_ = 0;
     float deltaTime_ = 0;
-    float realTime_ = 0;
+    double realTime_ = 0;
     float realDeltaTime_ = 0;
     float timeScale_ = 1;
     float fixedDeltaTime_ = 0.02f;

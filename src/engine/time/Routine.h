@@ -7,7 +7,11 @@
 //       co_await NextFrame();
 //       co_await WaitUntil([&] { return done; });
 //       co_await OtherRoutine();         // runs another routine to its end
+//       co_await tweens.Move(card, to, 0.3f);  // until the tween has ended, however it ends
 //   }
+//
+// A routine stops with its component, at once when its object is deactivated, and takes no
+// further step once its object, or anything above it, is being destroyed.
 #pragma once
 
 #include <coroutine>
@@ -26,9 +30,9 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        float seconds = 0;  // requested duration, turned into `until` by the scheduler
-        float until = 0;    // time at which the wait ends, once scheduled
-        bool untilSet = false;
+        float seconds = 0;  // requested duration
+        double since = 0;   // clock time at which the wait began, once scheduled
+        bool sinceSet = false;
         uint64_t suspendedFrame = 0;
         std::function<bool()> predicate;
         std::coroutine_handle<promise_type> child;  // owned while awaited
@@ -93,7 +97,7 @@ struct WaitAwaiter {
         auto& p = h.promise();
         p.wait = kind;
         p.seconds = seconds;
-        p.untilSet = false;
+        p.sinceSet = false;
         p.predicate = std::move(predicate);
     }
     void await_resume() const noexcept {}

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/time/Lifetime.h"
 
 namespace engine {
 
@@ -37,13 +38,13 @@ void Scheduler::Prepare(Routine::Handle root) {
         return;
     }
     auto& p = Innermost(root).promise();
-    if (!p.untilSet) {
-        p.untilSet = true;
+    if (!p.sinceSet) {
+        p.sinceSet = true;
         p.suspendedFrame = clock_.FrameCount();
         if (p.wait == WaitKind::GameSeconds) {
-            p.until = clock_.Time() + p.seconds;
+            p.since = clock_.Time();
         } else if (p.wait == WaitKind::RealSeconds) {
-            p.until = clock_.RealTime() + p.seconds;
+            p.since = clock_.RealTime();
         }
     }
 }
@@ -57,10 +58,12 @@ bool Scheduler::WaitOver(Routine::promise_type& p) {
         case WaitKind::None:
         case WaitKind::NextFrame:
             return true;
+        // Measured in the precision the wait was asked in, so a wait of 0.1f ends on the frame
+        // that reaches 0.1 s rather than one frame later.
         case WaitKind::GameSeconds:
-            return clock_.Time() >= p.until;
+            return static_cast<float>(clock_.Time() - p.since) >= p.seconds;
         case WaitKind::RealSeconds:
-            return clock_.RealTime() >= p.until;
+            return static_cast<float>(clock_.RealTime() - p.since) >= p.seconds;
         case WaitKind::Until:
             return !p.predicate || p.predicate();
         case WaitKind::Child:
@@ -69,11 +72,26 @@ bool Scheduler::WaitOver(Routine::promise_type& p) {
     return false;
 }
 
-bool Scheduler::Step(Routine::Handle root) {
+bool Scheduler::OwnerHalted(const Ref<Component>& owner) {
+    const Component* c = owner.Get();
+    return !c || !c->Owner().ActiveInHierarchy() || DestroyingInHierarchy(c->Owner());
+}
+
+bool Scheduler::StopRequested(RoutineId id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.id == id && e.stopRequested; });
+}
+
+bool Scheduler::Step(RoutineId id, Routine::Handle root, const Ref<Component>& owner) {
     for (;;) {
         Routine::Handle h = Innermost(root);
         if (h.done()) {
             if (h == root) {
+                return true;
+            }
+            // A child that ended may have destroyed, deactivated or stopped its owner; the
+            // awaiting routine then does not take another step.
+            if (OwnerHalted(owner) || StopRequested(id)) {
                 return true;
             }
             Routine::Handle parent = h.promise().parent;
@@ -87,7 +105,7 @@ bool Scheduler::Step(Routine::Handle root) {
         if (!WaitOver(h.promise())) {
             return false;
         }
-        h.promise().untilSet = false;
+        h.promise().sinceSet = false;
         h.resume();
         Prepare(root);
     }
@@ -98,17 +116,18 @@ RoutineId Scheduler::Start(Component& owner, Routine routine) {
     if (!h) {
         return 0;
     }
-    if (!owner.Owner().ActiveInHierarchy()) {
+    if (!owner.Owner().ActiveInHierarchy() || DestroyingInHierarchy(owner.Owner())) {
         DestroyChain(h);
         return 0;
     }
     const RoutineId id = ++lastId_;
-    entries_.push_back({id, Ref<Component>(owner), &owner, h});
+    const Ref<Component> ref(owner);
+    entries_.push_back({id, ref, &owner, h});
     // Run up to the first wait now, as a routine started mid-frame is expected to.
     running_.push_back(id);
     h.resume();
     Prepare(h);
-    const bool finished = Step(h);
+    const bool finished = Step(id, h, ref);
     running_.pop_back();
     auto it =
         std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
@@ -140,6 +159,15 @@ void Scheduler::StopAll(const Component& owner) {
     }
 }
 
+void Scheduler::StopInactive() {
+    for (auto& e : entries_) {
+        const Component* c = e.owner.Get();
+        if (e.handle && (!c || !c->Owner().ActiveInHierarchy())) {
+            Stop(e.id);
+        }
+    }
+}
+
 bool Scheduler::IsRunning(RoutineId id) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [id](const Entry& e) { return e.id == id && e.handle && !e.stopRequested; });
@@ -151,8 +179,8 @@ void Scheduler::Tick() {
         if (!entries_[i].handle) {
             continue;
         }
-        Component* owner = entries_[i].owner.Get();
-        if (!owner || !owner->Owner().ActiveInHierarchy() || owner->Owner().IsDestroying()) {
+        const Ref<Component> owner = entries_[i].owner;
+        if (OwnerHalted(owner)) {
             DestroyChain(entries_[i].handle);
             entries_[i].handle = nullptr;
             continue;
@@ -160,7 +188,7 @@ void Scheduler::Tick() {
         const RoutineId id = entries_[i].id;
         running_.push_back(id);
         const Routine::Handle root = entries_[i].handle;
-        const bool finished = Step(root);
+        const bool finished = Step(id, root, owner);
         running_.pop_back();
         // The vector may have grown while the routine ran.
         Entry& e = entries_[i];

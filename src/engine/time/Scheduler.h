@@ -1,5 +1,6 @@
 // Drives the routines of all components: resumes each one once per frame when its wait is over,
-// and drops those whose component is gone or whose object was deactivated.
+// and drops those whose component is gone, whose object (or anything above it) is being
+// destroyed, or whose object was deactivated (at once, through the component's disable hook).
 #pragma once
 
 #include <vector>
@@ -23,6 +24,9 @@ public:
     RoutineId Start(Component& owner, Routine routine);
     void Stop(RoutineId id);
     void StopAll(const Component& owner);
+    // Stops the routines of every component whose object is now inactive (something was
+    // deactivated: its routines stop before anything can take it out again).
+    void StopInactive();
     bool IsRunning(RoutineId id) const;
     size_t Count() const { return entries_.size(); }
 
@@ -38,7 +42,10 @@ private:
     };
     // Resumes the innermost routine of the chain if its wait is over; returns true when the
     // whole chain has finished.
-    bool Step(Routine::Handle root);
+    bool Step(RoutineId id, Routine::Handle root, const Ref<Component>& owner);
+    // The owner can no longer run routines: gone, inactive, or pending destroy.
+    static bool OwnerHalted(const Ref<Component>& owner);
+    bool StopRequested(RoutineId id) const;
     bool WaitOver(Routine::promise_type& p);
     static void DestroyChain(Routine::Handle root);
     void Prepare(Routine::Handle h);

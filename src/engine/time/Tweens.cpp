@@ -4,150 +4,314 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Lifetime.h"
 
 namespace engine {
 
-namespace {
-Vec3 Read(const SceneObject& o, Tween::Property p) {
+// Handle
+
+TweenHandle TweenHandle::SetEase(Ease ease) const {
+    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+        t->ease = ease;
+        t->curve.reset();
+    }
+    return *this;
+}
+
+TweenHandle TweenHandle::SetCurve(AnimationCurve curve) const {
+    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+        t->curve = std::make_shared<AnimationCurve>(std::move(curve));
+    }
+    return *this;
+}
+
+TweenHandle TweenHandle::SetDelay(float seconds) const {
+    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+        if (!t->started) {
+            t->delay = seconds;
+        }
+    }
+    return *this;
+}
+
+TweenHandle TweenHandle::SetIgnoreTimeScale(bool ignore) const {
+    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+        if (!t->started) {
+            t->realTime = ignore;
+        }
+    }
+    return *this;
+}
+
+TweenHandle TweenHandle::OnComplete(std::function<void()> action) const {
+    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+        t->onComplete = std::move(action);
+    }
+    return *this;
+}
+
+TweenHandle TweenHandle::OnUpdate(std::function<void(float)> action) const {
+    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+        t->onUpdate = std::move(action);
+    }
+    return *this;
+}
+
+bool TweenHandle::IsActive() const {
+    return tweens_ && tweens_->IsActive(id_);
+}
+
+void TweenHandle::Cancel() const {
+    if (tweens_) {
+        tweens_->Cancel(id_);
+    }
+}
+
+void TweenHandle::Complete() const {
+    if (tweens_) {
+        tweens_->Complete(id_);
+    }
+}
+
+detail::WaitAwaiter TweenHandle::operator co_await() const {
+    return WaitUntil([handle = *this] { return !handle.IsActive(); });
+}
+
+// Tweens
+
+Vec3 Tweens::Read(const SceneObject& o, Property p) {
     switch (p) {
-        case Tween::Property::LocalPosition:
+        case Property::LocalPosition:
             return o.localPosition;
-        case Tween::Property::WorldPosition:
+        case Property::WorldPosition:
             return o.WorldPosition();
-        case Tween::Property::LocalScale:
+        case Property::LocalScale:
             return o.localScale;
-        case Tween::Property::LocalRotation:
+        case Property::LocalRotation:
             return o.localRotation;
-        case Tween::Property::Alpha:
+        case Property::Alpha:
             return {o.localAlpha, 0, 0};
-        case Tween::Property::Value:
+        case Property::Value:
             return {};
     }
     return {};
 }
-}  // namespace
 
-Tween& Tweens::Add(SceneObject& target, Tween::Property property, Vec3 to, float duration) {
+Tweens::Property Tweens::Channel(Property p) {
+    return p == Property::WorldPosition ? Property::LocalPosition : p;
+}
+
+bool Tweens::Halted(const SceneObject* target) {
+    return !target || !target->ActiveInHierarchy() || DestroyingInHierarchy(*target);
+}
+
+TweenHandle Tweens::Add(SceneObject& target, Property property, Vec3 to, float duration) {
+    if (Halted(&target)) {
+        return {};
+    }
     auto t = std::make_unique<Tween>();
-    t->id_ = ++lastId_;
-    t->target_ = Ref<SceneObject>(target);
-    t->property_ = property;
-    t->to_ = to;
-    t->duration_ = duration;
-    t->from_ = Read(target, property);
-    Tween& ref = *t;
+    t->id = ++lastId_;
+    t->target = Ref<SceneObject>(target);
+    t->property = property;
+    t->to = to;
+    t->duration = duration;
+    t->madeAt = clock_.Time();
+    t->madeAtReal = clock_.RealTime();
     tweens_.push_back(std::move(t));
-    return ref;
+    return {this, lastId_};
 }
 
-Tween& Tweens::Move(SceneObject& target, Vec3 to, float duration) {
-    return Add(target, Tween::Property::LocalPosition, to, duration);
+TweenHandle Tweens::Move(SceneObject& target, Vec3 to, float duration) {
+    return Add(target, Property::LocalPosition, to, duration);
 }
-Tween& Tweens::MoveWorld(SceneObject& target, Vec3 to, float duration) {
-    return Add(target, Tween::Property::WorldPosition, to, duration);
+TweenHandle Tweens::MoveWorld(SceneObject& target, Vec3 to, float duration) {
+    return Add(target, Property::WorldPosition, to, duration);
 }
-Tween& Tweens::Scale(SceneObject& target, Vec3 to, float duration) {
-    return Add(target, Tween::Property::LocalScale, to, duration);
+TweenHandle Tweens::Scale(SceneObject& target, Vec3 to, float duration) {
+    return Add(target, Property::LocalScale, to, duration);
 }
-Tween& Tweens::Rotate(SceneObject& target, Vec3 toEuler, float duration) {
-    return Add(target, Tween::Property::LocalRotation, toEuler, duration);
+TweenHandle Tweens::Rotate(SceneObject& target, Vec3 toEuler, float duration) {
+    return Add(target, Property::LocalRotation, toEuler, duration);
 }
-Tween& Tweens::Fade(SceneObject& target, float toAlpha, float duration) {
-    return Add(target, Tween::Property::Alpha, {toAlpha, 0, 0}, duration);
+TweenHandle Tweens::Fade(SceneObject& target, float toAlpha, float duration) {
+    return Add(target, Property::Alpha, {toAlpha, 0, 0}, duration);
 }
-Tween& Tweens::Value(SceneObject& owner, float from, float to, float duration) {
-    Tween& t = Add(owner, Tween::Property::Value, {to, 0, 0}, duration);
-    t.from_ = {from, 0, 0};
-    t.fromCaptured_ = true;
-    return t;
+TweenHandle Tweens::Value(SceneObject& owner, float from, float to, float duration) {
+    TweenHandle h = Add(owner, Property::Value, {to, 0, 0}, duration);
+    if (Tween* t = Find(h.Id())) {
+        t->from = {from, 0, 0};
+        t->fixedFrom = true;
+    }
+    return h;
+}
+
+Tweens::Tween* Tweens::Find(TweenId id) {
+    return const_cast<Tween*>(static_cast<const Tweens*>(this)->Find(id));
+}
+
+const Tweens::Tween* Tweens::Find(TweenId id) const {
+    const auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                                     [](const auto& t, TweenId wanted) { return t->id < wanted; });
+    if (it == tweens_.end() || (*it)->id != id || (*it)->finished) {
+        return nullptr;
+    }
+    return it->get();
 }
 
 void Tweens::Cancel(TweenId id) {
-    for (auto& t : tweens_) {
-        if (t->id_ == id) {
-            t->finished_ = true;
-        }
+    if (Tween* t = Find(id)) {
+        t->finished = true;
     }
 }
 
 void Tweens::Cancel(const SceneObject& target) {
     for (auto& t : tweens_) {
-        if (t->target_.Get() == &target) {
-            t->finished_ = true;
+        if (t->target.Get() == &target) {
+            t->finished = true;
         }
     }
+}
+
+void Tweens::CancelInactive() {
+    for (auto& t : tweens_) {
+        const SceneObject* target = t->target.Get();
+        if (!t->finished && (!target || !target->ActiveInHierarchy())) {
+            t->finished = true;
+        }
+    }
+}
+
+void Tweens::Complete(TweenId id) {
+    Tween* t = Find(id);
+    if (!t) {
+        return;
+    }
+    const SceneObject* target = t->target.Get();
+    if (Halted(target)) {
+        t->finished = true;  // nothing on its way out completes
+        return;
+    }
+    if (!t->started) {
+        Begin(*t, *target);
+    }
+    Apply(*t, 1);
+    if (!t->finished) {
+        if (Halted(t->target.Get())) {
+            t->finished = true;
+        } else {
+            Finish(*t);
+        }
+    }
+}
+
+bool Tweens::IsActive(TweenId id) const {
+    return Find(id) != nullptr;
 }
 
 bool Tweens::IsTweening(const SceneObject& target) const {
     return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const auto& t) { return !t->finished_ && t->target_.Get() == &target; });
+                       [&](const auto& t) { return !t->finished && t->target.Get() == &target; });
+}
+
+size_t Tweens::Count() const {
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->finished; }));
+}
+
+void Tweens::Begin(Tween& t, const SceneObject& target) {
+    t.started = true;
+    if (!t.fixedFrom) {
+        t.from = Read(target, t.property);
+    }
+    if (t.property == Property::Value) {
+        return;
+    }
+    const Property channel = Channel(t.property);
+    for (auto& other : tweens_) {
+        if (other->id < t.id && !other->finished && Channel(other->property) == channel &&
+            other->target.Get() == &target) {
+            other->finished = true;
+        }
+    }
 }
 
 void Tweens::Apply(Tween& t, float fraction) {
-    SceneObject* o = t.target_.Get();
-    const float e = t.curve_ ? t.curve_->Evaluate(fraction) : Evaluate(t.ease_, fraction);
-    const Vec3 v = Lerp(t.from_, t.to_, e);
-    switch (t.property_) {
-        case Tween::Property::LocalPosition:
+    SceneObject* o = t.target.Get();
+    const float e = t.curve ? t.curve->Evaluate(fraction) : Evaluate(t.ease, fraction);
+    const Vec3 v = Lerp(t.from, t.to, e);
+    switch (t.property) {
+        case Property::LocalPosition:
             o->localPosition = v;
             break;
-        case Tween::Property::WorldPosition:
+        case Property::WorldPosition:
             o->SetWorldPosition(v);
             break;
-        case Tween::Property::LocalScale:
+        case Property::LocalScale:
             o->localScale = v;
             break;
-        case Tween::Property::LocalRotation:
+        case Property::LocalRotation:
             o->localRotation = v;
             break;
-        case Tween::Property::Alpha:
+        case Property::Alpha:
             o->localAlpha = v.x;
             break;
-        case Tween::Property::Value:
-            if (t.onUpdate_) {
-                t.onUpdate_(v.x);
+        case Property::Value:
+            if (t.onUpdate) {
+                // Held aside while it runs: it may set a new action on its own tween.
+                auto action = std::move(t.onUpdate);
+                action(v.x);
+                if (!t.onUpdate) {
+                    t.onUpdate = std::move(action);
+                }
             }
             break;
+    }
+}
+
+void Tweens::Finish(Tween& t) {
+    t.finished = true;
+    if (t.onComplete) {
+        auto action = std::move(t.onComplete);
+        action();
     }
 }
 
 void Tweens::Tick() {
+    // Tweens made by completion actions wait for the next frame. The objects stay put while the
+    // vector grows, and ended ones are only dropped below.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& t = *tweens_[i];
-        if (t.finished_) {
+        if (t.finished) {
             continue;
         }
-        SceneObject* target = t.target_.Get();
-        if (!target || target->IsDestroying()) {
-            t.finished_ = true;
+        const SceneObject* target = t.target.Get();
+        if (Halted(target)) {
+            t.finished = true;
             continue;
         }
-        float dt = t.realTime_ ? clock_.RealDeltaTime() : clock_.DeltaTime();
-        if (t.delay_ > 0) {
-            t.delay_ -= dt;
-            if (t.delay_ > 0) {
-                continue;
-            }
-            dt = -t.delay_;
-            t.delay_ = 0;
-            if (!t.fromCaptured_) {
-                t.from_ = Read(*target, t.property_);
-            }
+        // Counted from the clock time at which the tween was made, so the part of the frame
+        // before it does not count; compared in the precision the durations were given in.
+        const double now = t.realTime ? clock_.RealTime() : clock_.Time();
+        const float age = static_cast<float>(now - (t.realTime ? t.madeAtReal : t.madeAt));
+        if (age < t.delay) {
+            continue;
         }
-        t.fromCaptured_ = true;
-        t.elapsed_ += dt;
-        const float fraction = t.duration_ <= 0 ? 1 : std::min(1.0f, t.elapsed_ / t.duration_);
+        if (!t.started) {
+            Begin(t, *target);
+        }
+        const float elapsed = age - t.delay;
+        const float fraction = elapsed >= t.duration ? 1 : elapsed / t.duration;
         Apply(t, fraction);
-        if (fraction >= 1) {
-            t.finished_ = true;
-            if (t.onComplete_) {
-                auto action = std::move(t.onComplete_);
-                action();
+        if (fraction >= 1 && !t.finished) {
+            if (Halted(t.target.Get())) {
+                t.finished = true;  // its own update took the object away
+            } else {
+                Finish(t);
             }
         }
     }
-    std::erase_if(tweens_, [](const auto& t) { return t->finished_; });
+    std::erase_if(tweens_, [](const auto& t) { return t->finished; });
 }
 
 }  // namespace engine

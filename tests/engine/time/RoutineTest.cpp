@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,107 @@ TEST_F(RoutineTest, TimeScaleZeroPausesGameWaitsWhileRealWaitsGoOn) {
     EXPECT_EQ(log.size(), 1u);
     world.Advance(0.1f, kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"real", "game"}));
+}
+
+// A wait counts its own clock from when it was asked for; the clocks are put apart first (a
+// paused second of game), so a wait that read the wrong one would end at the wrong time.
+struct WaitCase {
+    const char* name;
+    bool realTime;
+    float scale;    // time scale while waiting
+    float seconds;  // the wait
+    double lasts;   // real seconds it takes
+};
+
+TEST_F(RoutineTest, AWaitStartedAfterAPauseCountsItsOwnClock) {
+    const WaitCase cases[] = {
+        {"game seconds", false, 1, 0.5f, 0.5},
+        {"game seconds at half speed", false, 0.5f, 0.5f, 1.0},
+        {"real seconds at half speed", true, 0.5f, 0.5f, 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        world.GetClock().SetTimeScale(0);
+        world.Advance(1.0);
+        world.GetClock().SetTimeScale(c.scale);
+        host.StartRoutine(c.realTime ? RealWait(log, c.seconds) : GameWait(log, c.seconds));
+        world.Advance(c.lasts - 2 * kFrame);
+        EXPECT_TRUE(log.empty());
+        world.Advance(2 * kFrame);
+        EXPECT_EQ(log.size(), 1u);
+    }
+}
+
+Routine Counts(int& steps) {
+    for (;;) {
+        co_await NextFrame();
+        ++steps;
+    }
+}
+
+Routine DestroysOwnerThenAwaits(SceneObject& owner, int& steps) {
+    auto child = [](SceneObject& o) -> Routine {
+        co_await NextFrame();
+        o.Destroy();
+    };
+    co_await child(owner);
+    ++steps;  // must not run: the child took the owner away
+}
+
+// Nothing on its way out takes another routine step, and deactivation stops routines at once:
+// a pooled object put away and taken out again in the same frame does not run its old routine.
+struct HaltCase {
+    const char* name;
+    std::function<void(SceneObject& parent, SceneObject& child)> act;
+};
+
+TEST_F(RoutineTest, NothingPendingDestroyOrDeactivatedTakesAnotherStep) {
+    const HaltCase cases[] = {
+        {"object destroyed", [](SceneObject&, SceneObject& child) { child.Destroy(); }},
+        {"parent destroyed", [](SceneObject& parent, SceneObject&) { parent.Destroy(); }},
+        {"deactivated and reactivated in one frame",
+         [](SceneObject&, SceneObject& child) {
+             child.SetActive(false);
+             child.SetActive(true);
+         }},
+        {"a disabled component's object deactivated and reactivated in one frame",
+         [](SceneObject&, SceneObject& child) {
+             child.GetComponent<Host>()->SetEnabled(false);  // its routine goes on meanwhile
+             child.AddComponent<Host>();
+             child.SetActive(false);
+             child.SetActive(true);
+         }},
+        {"parent deactivated and reactivated in one frame",
+         [](SceneObject& parent, SceneObject&) {
+             parent.SetActive(false);
+             parent.SetActive(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& parent = scene->CreateObject("parent");
+        const Ref<SceneObject> kept(parent);
+        Host& card = parent.CreateChild("card").AddComponent<Host>();
+        int steps = 0;
+        card.StartRoutine(Counts(steps));
+        world.Step(kFrame);
+        ASSERT_EQ(steps, 1);
+        c.act(parent, card.Owner());
+        world.Step(kFrame);
+        EXPECT_EQ(steps, 1);
+        world.Advance(0.1);
+        EXPECT_EQ(steps, 1);
+        if (kept) {
+            kept->Destroy();
+            world.Step(kFrame);
+        }
+    }
+    int steps = 0;
+    host.StartRoutine(DestroysOwnerThenAwaits(host.Owner(), steps));
+    world.Advance(0.1);
+    EXPECT_EQ(steps, 0) << "an awaiting routine resumed after its child destroyed the owner";
+    EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, RunsAtOnceToFirstWaitThenResumesOncePerFrameAndAwaitsChildren) {
