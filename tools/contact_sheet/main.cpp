@@ -3,13 +3,16 @@
 // or icon it becomes at the small size a phone shows), with its asset and picture name under it.
 // Exits 1 when a picture named by the data cannot be drawn.
 //
-//   contact_sheet [--data DIR] [--out FILE.png]
+//   contact_sheet [--data DIR] [--out FILE.png] [--only TEXT] [--columns N]
+//
+// --only keeps the pictures whose asset or picture name holds TEXT; --columns sets the width.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -38,7 +41,6 @@ struct Section {
     std::vector<Entry> entries;
 };
 
-constexpr int kColumns = 6;
 constexpr int kCellW = 270;
 constexpr int kCellH = 200;
 constexpr int kPicture = 128;
@@ -199,9 +201,24 @@ private:
     sdl::SurfacePtr canvas;
 };
 
-int Run(const std::filesystem::path& data, const std::filesystem::path& out) {
-    const game::Definitions defs = game::LoadDefinitions(data);
-    const std::vector<Section> sections = Collect(defs);
+struct Options {
+    std::filesystem::path data;
+    std::filesystem::path out = "contact_sheet.png";
+    std::string only;
+    int columns = 6;
+};
+
+int Run(const Options& options) {
+    const int kColumns = options.columns;
+    const game::Definitions defs = game::LoadDefinitions(options.data);
+    std::vector<Section> sections = Collect(defs);
+    for (Section& section : sections) {
+        std::erase_if(section.entries, [&](const Entry& entry) {
+            return entry.asset.find(options.only) == std::string::npos &&
+                   entry.sprite.find(options.only) == std::string::npos;
+        });
+    }
+    std::erase_if(sections, [](const Section& section) { return section.entries.empty(); });
 
     int height = kMargin;
     for (const Section& section : sections) {
@@ -210,7 +227,7 @@ int Run(const std::filesystem::path& data, const std::filesystem::path& out) {
     }
     sdl::SdlLibraries libraries(sdl::SdlLibraries::Mode::Offscreen);
     sdl::Fonts fonts;
-    sdl::Pictures pictures(data, fonts);
+    sdl::Pictures pictures(options.data, fonts);
     Sheet sheet(pictures, fonts, kMargin * 2 + kColumns * kCellW, height + kMargin);
 
     std::vector<std::string> failed;
@@ -240,33 +257,46 @@ int Run(const std::filesystem::path& data, const std::filesystem::path& out) {
         }
         y += (static_cast<int>(section.entries.size()) + kColumns - 1) / kColumns * kCellH;
     }
-    if (!sheet.Save(out)) {
-        std::cerr << "contact_sheet: cannot write " << out << ": " << IMG_GetError() << "\n";
+    if (!sheet.Save(options.out)) {
+        std::cerr << "contact_sheet: cannot write " << options.out << ": " << IMG_GetError()
+                  << "\n";
         return 1;
     }
     for (const std::string& name : failed) {
         std::cerr << "contact_sheet: cannot draw " << name << "\n";
     }
-    std::cout << out.string() << "\n";
+    std::cout << options.out.string() << "\n";
     return failed.empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path data = std::filesystem::path(argv[0]).parent_path() / "data";
-    std::filesystem::path out = "contact_sheet.png";
+    Options options;
+    options.data = std::filesystem::path(argv[0]).parent_path() / "data";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--data" || arg == "--out") && i + 1 < argc) {
-            (arg == "--data" ? data : out) = argv[++i];
+        if (i + 1 >= argc) {
+            options.columns = 0;
+        } else if (arg == "--data") {
+            options.data = argv[++i];
+        } else if (arg == "--out") {
+            options.out = argv[++i];
+        } else if (arg == "--only") {
+            options.only = argv[++i];
+        } else if (arg == "--columns") {
+            options.columns = std::atoi(argv[++i]);
         } else {
-            std::cerr << "usage: contact_sheet [--data DIR] [--out FILE.png]\n";
+            options.columns = 0;
+        }
+        if (options.columns < 1 || options.columns > 40) {
+            std::cerr << "usage: contact_sheet [--data DIR] [--out FILE.png] [--only TEXT] "
+                         "[--columns N]\n";
             return 2;
         }
     }
     try {
-        return Run(data, out);
+        return Run(options);
     } catch (const std::exception& error) {
         std::cerr << "contact_sheet: " << error.what() << "\n";
         return 1;
