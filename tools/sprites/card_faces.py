@@ -301,9 +301,11 @@ def goblin(weapon, headgear=None):
 
 # ---------------------------------------------------------------- the haunted
 
-def ghost(kind="ghost"):
+def ghost(kind="ghost", shadow=False):
     s = Svg()
-    sheet = s.radial("sheet", [("0", "#e6eef4"), ("0.6", "#a9b8c6"), ("1", "#56677a")], cy="30%")
+    colours = ([("0", "#5a5060"), ("0.6", "#2e2634"), ("1", "#120e16")] if shadow else
+               [("0", "#e6eef4"), ("0.6", "#a9b8c6"), ("1", "#56677a")])
+    sheet = s.radial("sheet", colours, cy="30%")
     d = ("M128,26 C76,26 58,74 58,124 L58,226 C68,212 78,212 88,226 C98,240 108,240 118,226 "
          "C128,212 138,212 148,226 C158,240 168,240 178,226 C188,212 198,212 198,226 L198,124 C198,74 180,26 128,26 Z")
     s.add(f'<path d="{d}" fill="#000" fill-opacity="0.3" transform="translate(0,5)"/>')
@@ -311,14 +313,60 @@ def ghost(kind="ghost"):
     s.path("M94,88 L120,98 C120,112 100,116 96,104 Z", "#141a22", INK, 3)
     s.path("M162,88 L136,98 C136,112 156,116 160,104 Z", "#141a22", INK, 3)
     s.path("M110,140 L118,132 L124,140 L132,132 L138,140 L146,134 L142,160 L128,168 L114,160 Z", "#141a22", INK, 3)
+    if shadow:
+        for x in (106, 150):
+            s.circle(x, 100, 5, "#ff4a2a", None)
     s.stroke("M70,70 C78,50 96,40 112,38", "#ffffff", 5, opacity=0.45)
     if kind == "warrior":
         helmet_g = s.linear("iron", [("0", "#a4aab2"), ("0.6", "#5e656e"), ("1", "#2e3238")])
         s.shadowed("M78,78 C78,16 178,16 178,78 L166,74 C162,40 94,40 90,74 Z", helmet_g)
         s.path("M124,30 L132,30 L132,108 L124,108 Z", "#5e656e", INK, 3)
         s.stroke("M198,170 C214,160 222,150 224,136", INK, 18)
-        s.stroke("M198,170 C214,160 222,150 224,136", "#a9b8c6", 10)
+        s.stroke("M198,170 C214,160 222,150 224,136", "#3a3040" if shadow else "#a9b8c6", 10)
         sword(s, 224, 134, length=104)
+    return s.text()
+
+
+def vampire():
+    s = Svg()
+    cape = s.linear("cape", [("0", "#3a1020"), ("1", "#10060a")])
+    s.shadowed("M20,250 C30,170 70,130 128,128 C186,130 226,170 236,250 Z", cape)
+    s.shadowed("M60,150 L40,70 L100,128 Z", s.linear("collar", [("0", "#8a1a2a"), ("1", "#3a0810")]))
+    s.shadowed("M196,150 L216,70 L156,128 Z", s.linear("collar", [("0", "#8a1a2a"), ("1", "#3a0810")]))
+    s.path("M104,170 L128,150 L152,170 L128,250 Z", "#d8d2c8", INK, 3)
+    s.path("M120,176 L128,168 L136,176 L128,210 Z", "#8a1a2a", INK, 2)
+    skin = s.radial("pale", [("0", "#eae4e0"), ("0.7", "#b8b0b4"), ("1", "#6e6670")], cy="35%")
+    s.shadowed("M128,44 C164,44 178,72 174,104 C170,134 150,152 128,152 C106,152 86,134 82,104 C78,72 92,44 128,44 Z", skin)
+    s.path("M82,96 C78,50 104,30 128,46 C152,30 178,50 174,96 C166,70 150,62 128,76 C106,62 90,70 82,96 Z", "#1a1418", INK, 4)
+    s.path("M96,98 L120,106", "none", INK, 6)
+    s.path("M160,98 L136,106", "none", INK, 6)
+    for x in (110, 146):
+        s.ellipse(x, 112, 9, 6, "#d8201c", INK, 3)
+    s.path("M114,136 Q128,142 142,136", "none", INK, 4)
+    s.path("M118,137 L121,149 L124,138 Z M132,138 L135,149 L138,137 Z", "#f4f0e8", INK, 1.5)
+    return s.text()
+
+
+def carrion_worm():
+    s = Svg()
+    flesh = s.radial("flesh", [("0", "#c8a89a"), ("0.7", "#8a6a66"), ("1", "#4a3236")], cy="35%")
+    pts = [(40, 214), (62, 222), (86, 224), (110, 218), (132, 206), (150, 190), (164, 170),
+           (172, 148), (174, 126), (170, 104)]
+    for i, (x, y) in enumerate(pts):
+        r = 14 + i * 1.6
+        s.ellipse(x, y + 5, r + 2, r, "#000", None, extra=' fill-opacity="0.3"')
+        s.circle(x, y, r, flesh, INK, 4)
+        s.stroke(f"M{x - r * 0.7},{y - r * 0.5} Q{x},{y - r * 0.9} {x + r * 0.7},{y - r * 0.5}", "#f0d8c8", 3, opacity=0.35)
+    s.circle(166, 74, 36, flesh, INK, 5)
+    s.circle(166, 70, 22, "#2a0e0c", INK, 3)
+    import math
+    for k in range(12):
+        a = k * math.pi / 6
+        x1, y1 = 166 + 22 * math.cos(a), 70 + 22 * math.sin(a)
+        x2, y2 = 166 + 13 * math.cos(a), 70 + 13 * math.sin(a)
+        s.path(f"M{x1 - 3 * math.sin(a):.1f},{y1 + 3 * math.cos(a):.1f} L{x2:.1f},{y2:.1f} L{x1 + 3 * math.sin(a):.1f},{y1 - 3 * math.cos(a):.1f} Z", "#e8dcc0", None)
+    for x, y in ((70, 236), (118, 232), (160, 210)):
+        s.circle(x, y, 3, "#6a8a3a", None, extra=' fill-opacity="0.8"')
     return s.text()
 
 
@@ -627,6 +675,9 @@ PICTURES = {
     "Faces/goblin_warlord.svg": lambda: goblin("axe", "warlord"),
     "Faces/ghost.svg": lambda: ghost(),
     "Faces/ghost_warrior.svg": lambda: ghost("warrior"),
+    "Faces/warrior_shadow.svg": lambda: ghost("warrior", shadow=True),
+    "Faces/vampire.svg": vampire,
+    "Faces/carrion_worm.svg": carrion_worm,
     "Faces/lost_soul.svg": lost_soul,
     "Faces/bone_worm.svg": bone_worm,
     "Faces/crystal_guardian.svg": crystal_guardian,
