@@ -531,6 +531,79 @@ def precipice():
     return s.text()
 
 
+def spear_trap():
+    s = Svg()
+    stone = s.linear("floor", [("0", "#6a625a"), ("1", "#2a2420")])
+    s.shadowed("M14,190 L242,190 L230,240 L26,240 Z", stone)
+    s.stroke("M60,190 L54,240 M128,190 L128,240 M196,190 L202,240", "#1a1612", 3)
+    for x, top in ((58, 52), (104, 22), (152, 44), (198, 70)):
+        s.ellipse(x, 192, 16, 6, "#0e0c0a", None)
+        s.line(x, 192, x, top + 40, INK, 17)
+        s.line(x, 192, x, top + 40, "#7a5028", 9)
+        s.shadowed(f"M{x - 15},{top + 46} L{x},{top} L{x + 15},{top + 46} Z", s.linear("steel", STEEL, x2="100%", y2="0%"))
+        s.line(x - 2, top + 14, x - 4, top + 38, "#ffffff", 2.5, opacity=0.5)
+    s.stroke("M30,214 L226,214", "#ffffff", 2, opacity=0.12)
+    return s.text()
+
+
+def bear_trap():
+    s = Svg()
+    iron = s.linear("iron", [("0", "#9aa0a8"), ("0.6", "#555b64"), ("1", "#24282e")])
+    s.ellipse(128, 196, 104, 30, "#000", None, extra=' fill-opacity="0.35"')
+    s.stroke("M128,196 C150,214 200,226 240,206", INK, 8)
+    s.stroke("M128,196 C150,214 200,226 240,206", "#6a707a", 4)
+    for side in (-1, 1):
+        cx = 128
+        jaw = f"M{cx - 96},190 C{cx - 96},{190 + side * -96} {cx + 96},{190 + side * -96} {cx + 96},190"
+        s.stroke(jaw, INK, 18)
+        s.stroke(jaw, iron, 10)
+    for k in range(9):
+        x = 52 + k * 19
+        dy = 72 - abs(x - 128) * 0.55
+        s.path(f"M{x - 6},{190 - dy + 6} L{x},{190 - dy - 14} L{x + 6},{190 - dy + 6} Z", "#c8ced6", INK, 2.5)
+        s.path(f"M{x - 6},{190 + dy - 6} L{x},{190 + dy + 14} L{x + 6},{190 + dy - 6} Z", "#8a9098", INK, 2.5)
+    s.ellipse(128, 190, 30, 10, iron, INK, 4)
+    s.circle(32, 190, 10, iron, INK, 4)
+    s.circle(224, 190, 10, iron, INK, 4)
+    return s.text()
+
+
+def tnt_crate():
+    s = Svg()
+    wood = s.linear("crate", [("0", "#a87a48"), ("1", "#4a2e14")])
+    s.shadowed("M40,120 L216,120 L216,236 L40,236 Z", wood)
+    s.stroke("M40,160 L216,160 M40,200 L216,200", "#3a2210", 3, opacity=0.8)
+    s.stroke("M44,124 L212,232 M212,124 L44,232", "#5a3818", 8, opacity=0.9)
+    s.path("M40,120 L216,120 L216,236 L40,236 Z", "none", INK, 5)
+    red = s.linear("stick", [("0", "#e0483a"), ("0.5", "#b0221c"), ("1", "#6a0e0a")], x2="100%", y2="0%")
+    for x in (78, 110, 142, 174):
+        s.shadowed(f"M{x - 14},{124} L{x - 14},{60} L{x + 14},{60} L{x + 14},{124} Z", red)
+        s.ellipse(x, 60, 14, 5, "#f0c8a0", INK, 3)
+    s.stroke("M110,56 C110,30 128,24 150,30 C170,36 176,20 190,14", INK, 7)
+    s.stroke("M110,56 C110,30 128,24 150,30 C170,36 176,20 190,14", "#c8b48a", 3)
+    s.circle(192, 12, 10, "#ffb23a", None, extra=' fill-opacity="0.5"')
+    s.path("M192,0 L196,8 L206,10 L196,14 L192,24 L188,14 L178,10 L188,8 Z", "#ffe08a", None)
+    return s.text()
+
+
+def acid_slime():
+    s = Svg()
+    rock = s.linear("ceiling", [("0", "#4a443e"), ("1", "#24201c")])
+    s.shadowed("M10,10 L246,10 L246,58 C210,70 180,50 150,64 C120,78 90,54 60,66 C40,74 24,62 10,66 Z", rock)
+    ooze = s.radial("ooze", [("0", "#d8f08a"), ("0.5", "#7ab83a"), ("1", "#2e5a12")], cy="30%")
+    d = ("M40,62 C50,90 44,110 52,124 C60,138 74,130 72,112 C70,96 78,80 96,70 C110,96 106,150 118,170 "
+         "C128,188 146,184 146,162 C146,130 150,96 170,66 C180,84 176,104 186,114 C196,124 208,116 204,98 "
+         "C200,84 206,70 216,60 Z")
+    s.shadowed(d, ooze)
+    for x, y, r in ((132, 212, 12), (62, 160, 8), (196, 150, 7)):
+        s.path(f"M{x},{y - r * 2} C{x + r},{y - r * 0.6} {x + r},{y + r} {x},{y + r} C{x - r},{y + r} {x - r},{y - r * 0.6} {x},{y - r * 2} Z", ooze, INK, 3)
+    s.ellipse(132, 244, 40, 8, "#7ab83a", None, extra=' fill-opacity="0.45"')
+    s.stroke("M104,82 C106,100 108,120 112,140", "#ffffff", 4, opacity=0.35)
+    for x, y in ((150, 236), (116, 238)):
+        s.circle(x, y, 4, "#d8f08a", None, extra=' fill-opacity="0.6"')
+    return s.text()
+
+
 def rope_loop():
     s = Svg()
     rope = "#b08a56"
@@ -690,6 +763,10 @@ PICTURES = {
     "Faces/powder_barrel.svg": powder_barrel,
     "Faces/precipice.svg": precipice,
     "Faces/rope_loop.svg": rope_loop,
+    "Faces/spear_trap.svg": spear_trap,
+    "Faces/bear_trap.svg": bear_trap,
+    "Faces/tnt_crate.svg": tnt_crate,
+    "Faces/acid_slime.svg": acid_slime,
     "Faces/knight.svg": knight,
     "Items/flask_small.svg": lambda: flask(("#5a0a10", "#c8283a", "#ff9a8a"), "small"),
     "Items/flask.svg": lambda: flask(("#5a0a10", "#c8283a", "#ff9a8a"), "normal"),
