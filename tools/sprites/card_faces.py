@@ -403,7 +403,7 @@ def bone_worm():
     return s.text()
 
 
-def crystal_guardian():
+def crystal_guardian(calm=False):
     s = Svg()
     stone = s.linear("stone", [("0", "#8a8580"), ("0.6", "#55504c"), ("1", "#2a2624")])
     s.shadowed("M60,120 L92,96 L164,96 L196,120 L190,200 L150,216 L106,216 L66,200 Z", stone)
@@ -412,12 +412,52 @@ def crystal_guardian():
     s.shadowed("M100,216 L96,248 L124,248 L124,216 Z M132,216 L132,248 L160,248 L156,216 Z", stone)
     s.shadowed("M98,44 L158,44 L168,92 L88,92 Z", stone)
     for x in (114, 142):
-        s.path(f"M{x - 9},{66} L{x + 9},{62} L{x + 7},{72} L{x - 7},{74} Z", "#ff5a2a", INK, 2)
+        if calm:
+            s.path(f"M{x - 9},{66} L{x + 9},{66} L{x + 7},{72} L{x - 7},{72} Z", "#f0c870", INK, 2)
+        else:
+            s.path(f"M{x - 9},{66} L{x + 9},{62} L{x + 7},{72} L{x - 7},{74} Z", "#ff5a2a", INK, 2)
     ember = s.radial("ember", [("0", "#ffd0a0"), ("0.45", "#e83a1c"), ("1", "#5a0a06")], cy="45%")
-    s.add('<circle cx="128" cy="150" r="40" fill="#ff5a2a" fill-opacity="0.25"/>')
+    s.add(f'<circle cx="128" cy="150" r="40" fill="#ff5a2a" fill-opacity="{0.1 if calm else 0.25}"/>')
     s.path("M128,118 L150,146 L138,186 L118,186 L106,146 Z", ember, INK, 4)
     s.path("M128,118 L128,186 M106,146 L150,146", "none", "#ffd0a0", 2, ' stroke-opacity="0.6"')
     s.stroke("M80,120 L96,150 L84,180 M176,124 L162,160 M112,100 L120,112", "#1a1614", 3)
+    return s.text()
+
+
+def bones_pile():
+    s = Svg()
+    s.ellipse(128, 214, 104, 26, "#000", None, extra=' fill-opacity="0.35"')
+    for x1, y1, x2, y2 in ((40, 214, 150, 196), (86, 180, 210, 214), (60, 196, 120, 150),
+                           (150, 160, 226, 196), (30, 190, 96, 222), (120, 206, 196, 176)):
+        bone(s, x1, y1, x2, y2, 12)
+        for x, y in ((x1, y1), (x2, y2)):
+            knob(s, x - 4, y - 3, 7)
+            knob(s, x + 4, y + 3, 7)
+    fill = s.radial("bone", [("0", "#f1ead6"), ("0.7", BONE), ("1", "#a79c80")], cy="35%")
+    s.add('<g transform="translate(8,64) scale(0.75)">')
+    s.path("M96,74 C88,40 104,26 128,26 C152,26 168,40 160,74 L154,86 L150,102 L106,102 L102,86 Z", fill)
+    for x in (113, 143):
+        s.ellipse(x, 66, 11, 12, "#1a120e", INK, 3)
+    s.path("M128,76 L122,88 L134,88 Z", "#1a120e", INK, 2)
+    for x in (116, 122, 128, 134, 140):
+        s.line(x, 90, x, 100, INK, 2.5)
+    s.add("</g>")
+    return s.text()
+
+
+def wall_crack():
+    s = Svg()
+    stone = s.linear("wall", [("0", "#7a726a"), ("1", "#3a342e")])
+    s.add(f'<rect x="10" y="10" width="236" height="236" rx="18" fill="{stone}" stroke="{INK}" stroke-width="5"/>')
+    for y in (70, 130, 190):
+        s.stroke(f"M10,{y} L246,{y}", "#2a2420", 4)
+    for row, xs in enumerate(((70, 150, 220), (40, 110, 190), (80, 160, 230), (50, 120, 200))):
+        for x in xs:
+            s.stroke(f"M{x},{10 + row * 60} L{x},{70 + row * 60}", "#2a2420", 4)
+    crack = "M138,14 L124,60 L142,92 L112,134 L132,162 L104,206 L118,244 L128,244 L122,206 L148,164 L130,134 L160,94 L140,60 L152,14 Z"
+    s.path(crack, "#0a0806", INK, 3)
+    s.stroke("M140,20 L128,58 L146,92", "#000000", 2, opacity=0.6)
+    s.add('<ellipse cx="134" cy="130" rx="18" ry="46" fill="#f0c870" fill-opacity="0.12"/>')
     return s.text()
 
 
@@ -754,6 +794,9 @@ PICTURES = {
     "Faces/lost_soul.svg": lost_soul,
     "Faces/bone_worm.svg": bone_worm,
     "Faces/crystal_guardian.svg": crystal_guardian,
+    "Faces/crystal_guardian_calm.svg": lambda: crystal_guardian(calm=True),
+    "Faces/bones_pile.svg": bones_pile,
+    "Faces/wall_crack.svg": wall_crack,
     "Faces/cave_paintings.svg": cave_paintings,
     "Faces/chest_small.svg": lambda: chest("small"),
     "Faces/chest.svg": lambda: chest("normal"),
