@@ -81,10 +81,13 @@ TEST_F(PackagedDefinitions, DungeonsEndWithTheirBosses) {
         }
         ASSERT_NE(floors.back()->BossData(), nullptr);
         EXPECT_EQ(floors.back()->BossData()->AssetName(), bosses[static_cast<std::size_t>(d)]);
-        EXPECT_EQ(floors.front()->ChapterTextNumber(), 0) << "opening page of chapter " << d + 1;
+        // The tutorial opens the first chapter; the first dungeon's first floors tell the rest
+        // of the prologue instead.
+        const std::size_t opening = d == 0 ? 2 : 0;
+        EXPECT_EQ(floors[opening]->ChapterTextNumber(), d == 0 ? 1 : 0) << "chapter " << d + 1;
         EXPECT_EQ(floors.back()->ChapterTextNumber(), 5);
-        for (const Level* floor : floors) {
-            EXPECT_EQ(floor->AssignedChapter(), d + 1) << floor->AssetName();
+        for (std::size_t i = opening; i < floors.size(); ++i) {
+            EXPECT_EQ(floors[i]->AssignedChapter(), d + 1) << floors[i]->AssetName();
         }
     }
 }
