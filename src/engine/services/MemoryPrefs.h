@@ -21,9 +21,25 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
+    void Flush() override { ++flushes; }
+
+    // What a file store would have committed and synced: a write outside a batch is one commit,
+    // a whole outermost batch another. Tests read these to see that an action is one unit.
+    int Commits() const { return commits; }
+    int Flushes() const { return flushes; }
+
+protected:
+    void BeginBatch() override { ++depth; }
+    void EndBatch() override;
 
 private:
+    void Wrote();
+
     std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>> values;
+    int depth = 0;
+    bool batchWrote = false;
+    int commits = 0;
+    int flushes = 0;
 };
 
 }  // namespace engine
