@@ -39,6 +39,15 @@ void MemoryPrefs::DeleteKey(const std::string& key) {
     Wrote();
 }
 
+std::optional<StoreNotice> MemoryPrefs::TakeNotice() {
+    if (notices.empty()) {
+        return std::nullopt;
+    }
+    StoreNotice notice = std::move(notices.front());
+    notices.pop_front();
+    return notice;
+}
+
 void MemoryPrefs::Wrote() {
     if (depth > 0) {
         batchWrote = true;

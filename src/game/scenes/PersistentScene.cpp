@@ -12,6 +12,7 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/WeaponManager.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/SaveNotice.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/spells/SpellManager.h"
 
@@ -29,6 +30,7 @@ void BuildPersistentScene(engine::Scene& scene) {
     engine::SceneObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<SoundHelper>();
     managers.AddComponent<MoneyManager>();
+    managers.AddComponent<SaveNoticeWatcher>();
 
     auto& inventory = managers.AddComponent<InventoryHelper>();
     inventory.inventoryItems = defs.InventoryItems();

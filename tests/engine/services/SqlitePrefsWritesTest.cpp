@@ -144,8 +144,9 @@ TEST(SqlitePrefsUnwritable, FirstFailedWriteInPlayIsToldOnceAndNothingIsLost) {
         p.Expect(childServices.log.Contains(LogLevel::Error, "cannot be written"), "no log line");
         prefs.SetInt("Coins Amount", 3);
         p.Expect(!prefs.TakeNotice(), "a second notice");
-        p.Expect(prefs.GetInt("Runes Amount", 0) == 5 && prefs.GetInt("INVENTORY_ITEM_Rune", 0) == 5,
-                 "the failed batch is not read back");
+        p.Expect(
+            prefs.GetInt("Runes Amount", 0) == 5 && prefs.GetInt("INVENTORY_ITEM_Rune", 0) == 5,
+            "the failed batch is not read back");
         p.Expect(prefs.GetInt("Coins Amount", 0) == 3, "a later write is not read back");
         return p.text;
     };
@@ -182,9 +183,7 @@ TEST(PrefsBatch, NestedBatchesCommitOnceWhenTheOutermostCloses) {
         }
         EXPECT_TRUE(committed(store, "Coins Amount"));
         EXPECT_TRUE(committed(store, "Weapon_Upgrade_Level_Sword"));
-        {
-            Prefs::Batch empty(*store);
-        }
+        { Prefs::Batch empty(*store); }
         store->SetInt("Runes Amount", 1);
         EXPECT_TRUE(committed(store, "Runes Amount"));
     }
