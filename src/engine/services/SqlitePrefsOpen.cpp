@@ -241,9 +241,8 @@ std::optional<std::string> SqlitePrefs::TryOpen() {
         // Now the writes that make it our store. WAL with synchronous=NORMAL keeps every commit
         // once the call returns, even if the process is killed; Flush syncs it for power cuts.
         if (sqlite3_db_readonly(db.get(), "main") == 1) {
-            unwritable = std::string("the file cannot be written (") +
-                         (::access(file.c_str(), W_OK) != 0 ? std::strerror(errno) : "read-only") +
-                         ")";
+            unwritable =
+                ::access(file.c_str(), W_OK) != 0 ? std::strerror(errno) : "the file is read-only";
         } else {
             std::string journal;
             if (const int code = run("PRAGMA journal_mode = WAL",
