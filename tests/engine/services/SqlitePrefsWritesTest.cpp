@@ -157,6 +157,31 @@ TEST(SqlitePrefsUnwritable, FirstFailedWriteInPlayIsToldOnceAndNothingIsLost) {
     EXPECT_FALSE(reopened.HasKey("INVENTORY_ITEM_Rune"));
 }
 
+// A full disk at the very first start: the store cannot even be created, and the language chosen
+// at start must still be read back.
+TEST(SqlitePrefsUnwritable, AStoreThatCannotBeCreatedPlaysFromMemory) {
+    TestServices services;
+    testing::TempFolder folder;
+    const auto file = folder / SqlitePrefs::kFileName;
+    const auto check = [&] {
+        Problems p;
+        TestServices childServices;
+        SqlitePrefs prefs(file);
+        p.Expect(prefs.HeldInMemory(), "not held in memory");
+        const auto notice = prefs.TakeNotice();
+        p.Expect(notice && notice->kind == StoreNotice::Kind::Unwritable, "no notice");
+        prefs.SetString("Device language", "ru_RU");
+        p.Expect(prefs.GetString("Device language", "") == "ru_RU", "the language is lost");
+        p.Expect(!prefs.HasKey("Coins Amount"), "a key out of nowhere");
+        return p.text;
+    };
+    const auto diskFull = [] {
+        const rlimit none{0, RLIM_INFINITY};
+        return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &none) == 0;
+    };
+    EXPECT_EQ(InChild(diskFull, check), "");
+}
+
 TEST(PrefsBatch, NestedBatchesCommitOnceWhenTheOutermostCloses) {
     TestServices services;
     testing::TempFolder folder;
