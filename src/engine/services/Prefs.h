@@ -62,9 +62,6 @@ public:
     // of start-up, then at most one more when a write first fails during play.
     virtual std::optional<StoreNotice> TakeNotice() { return std::nullopt; }
 
-    // Where a damaged store found at start-up was kept aside, when one was.
-    virtual std::optional<std::string> DamagedStoreKeptAs() const { return std::nullopt; }
-
     // Overloads that let callers leave the default out, as most reads of counts do.
     std::int32_t GetInt(const std::string& key) const { return GetInt(key, 0); }
     std::string GetString(const std::string& key) const { return GetString(key, std::string()); }

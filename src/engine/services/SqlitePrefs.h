@@ -49,9 +49,6 @@ public:
     // Set only when a damaged store was found at start-up.
     const std::optional<std::string>& RecoveryMessage() const { return recoveryMessage; }
     const std::optional<std::filesystem::path>& KeptAsideFile() const { return keptAside; }
-    std::optional<std::string> DamagedStoreKeptAs() const override {
-        return keptAside ? std::optional<std::string>(keptAside->string()) : std::nullopt;
-    }
     const std::filesystem::path& File() const { return file; }
     // True once the file could not be written: from then on the run's progress is in memory.
     bool HeldInMemory() const { return inMemory; }
