@@ -1,6 +1,5 @@
 // The loading screen: the torch-lit corridor, the game's name and a bar that fills as scenes
 // and managers come up.
-#include "engine/core/World.h"
 #include "engine/services/Device.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
