@@ -108,9 +108,18 @@ int RunGame(const Options& options) {
     GameWindow window({options.width, options.height, "Torchdeep"}, dataFolder, fonts);
     window.UseRasterCache(saves.File("cache"));
     log.Info(std::string("Drawing with the ") + window.RendererName() + " renderer");
+    // Losing focus and closing the window are save points: what was written is synced, as a
+    // phone may stop a game in the background without a word.
     window.Run(
-        host, [&deferredAudio](bool suspended) { deferredAudio.Suspend(suspended); },
+        host,
+        [&deferredAudio, &prefs](bool suspended) {
+            deferredAudio.Suspend(suspended);
+            if (suspended) {
+                prefs.Flush();
+            }
+        },
         options.frames);
+    prefs.Flush();
     return 0;
 }
 

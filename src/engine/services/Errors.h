@@ -14,6 +14,12 @@ public:
     explicit StorageError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// Another game is running with the same save folder.
+class FolderInUseError : public StorageError {
+public:
+    explicit FolderInUseError(const std::string& message) : StorageError(message) {}
+};
+
 // A packaged data file cannot be read, or the requested path is not inside the data folder.
 class AssetError : public std::runtime_error {
 public:

@@ -13,6 +13,7 @@ std::int32_t MemoryPrefs::GetInt(const std::string& key, std::int32_t defaultVal
 
 void MemoryPrefs::SetInt(const std::string& key, std::int32_t value) {
     values[key] = value;
+    Wrote();
 }
 
 std::string MemoryPrefs::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -26,6 +27,7 @@ std::string MemoryPrefs::GetString(const std::string& key, const std::string& de
 
 void MemoryPrefs::SetString(const std::string& key, const std::string& value) {
     values[key] = value;
+    Wrote();
 }
 
 bool MemoryPrefs::HasKey(const std::string& key) const {
@@ -34,6 +36,31 @@ bool MemoryPrefs::HasKey(const std::string& key) const {
 
 void MemoryPrefs::DeleteKey(const std::string& key) {
     values.erase(key);
+    Wrote();
+}
+
+std::optional<StoreNotice> MemoryPrefs::TakeNotice() {
+    if (notices.empty()) {
+        return std::nullopt;
+    }
+    StoreNotice notice = std::move(notices.front());
+    notices.pop_front();
+    return notice;
+}
+
+void MemoryPrefs::Wrote() {
+    if (depth > 0) {
+        batchWrote = true;
+    } else {
+        ++commits;
+    }
+}
+
+void MemoryPrefs::EndBatch() {
+    if (depth > 0 && --depth == 0 && batchWrote) {
+        batchWrote = false;
+        ++commits;
+    }
 }
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "engine/services/Prefs.h"
@@ -21,9 +24,29 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
+    void Flush() override { ++flushes; }
+    std::optional<StoreNotice> TakeNotice() override;
+
+    // What a file store would have committed and synced: a write outside a batch is one commit,
+    // a whole outermost batch another. Tests read these to see that an action is one unit.
+    int Commits() const { return commits; }
+    int Flushes() const { return flushes; }
+    // A notice for the game to take, as a file store raises them.
+    void QueueNotice(StoreNotice notice) { notices.push_back(std::move(notice)); }
+
+protected:
+    void BeginBatch() override { ++depth; }
+    void EndBatch() override;
 
 private:
+    void Wrote();
+
     std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>> values;
+    int depth = 0;
+    bool batchWrote = false;
+    int commits = 0;
+    int flushes = 0;
+    std::deque<StoreNotice> notices;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/services/SaveFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +53,28 @@ SaveFolder::SaveFolder(const std::optional<std::filesystem::path>& explicitFolde
     }
     if (::access(path.c_str(), W_OK | X_OK) != 0) {
         Fail(path, std::strerror(errno));
+    }
+    // The lock goes with the process: a game that dies, however, frees the folder at once.
+    const std::filesystem::path lockFile = path / kLockFileName;
+    lockFd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd < 0) {
+        Fail(path, "cannot open '" + lockFile.string() + "': " + std::strerror(errno));
+    }
+    if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(lockFd);
+        lockFd = -1;
+        if (error == EWOULDBLOCK) {
+            throw FolderInUseError("the game is already running with the save folder '" +
+                                   path.string() + "'");
+        }
+        Fail(path, "cannot lock '" + lockFile.string() + "': " + std::strerror(error));
+    }
+}
+
+SaveFolder::~SaveFolder() {
+    if (lockFd >= 0) {
+        ::close(lockFd);
     }
 }
 

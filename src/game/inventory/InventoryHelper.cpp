@@ -8,6 +8,7 @@
 #include "game/board/EnumNames.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavedNumbers.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ void InventoryHelper::AddNewInventoryItem(const std::string& itemName, int itemC
     }
     engine::Prefs& prefs = engine::Services::Prefs();
     const std::string key = CountKey(*item);
-    prefs.SetInt(key, prefs.GetInt(key, 0) + itemCount);
+    prefs.SetInt(key, SavedNumbers::AddSaturated(prefs.GetInt(key, 0), itemCount));
     ItemsChanged();
 }
 

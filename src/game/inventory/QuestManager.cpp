@@ -83,8 +83,13 @@ void QuestManager::SetActiveQuest(QuestName name) {
 
 void QuestManager::SetPassedQuest(QuestName name) {
     engine::Prefs& prefs = engine::Services::Prefs();
-    prefs.DeleteKey(QuestKey(PrefsNames::QUEST_ACTIVE, name));
-    prefs.SetString(QuestKey(PrefsNames::QUEST_PASSED, name), std::string(PrefsNames::UNLOCKED));
+    {
+        // Never both active and passed, nor neither, whatever moment the game dies.
+        const engine::Prefs::Batch batch(prefs);
+        prefs.DeleteKey(QuestKey(PrefsNames::QUEST_ACTIVE, name));
+        prefs.SetString(QuestKey(PrefsNames::QUEST_PASSED, name),
+                        std::string(PrefsNames::UNLOCKED));
+    }
     Announce(kQuestPassedText, name);
     SendDataToAnalytics(1, name);
 }

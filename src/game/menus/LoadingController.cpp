@@ -9,6 +9,7 @@
 #include "game/level/SoundHelper.h"
 #include "game/menus/LoadingManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavedNumbers.h"
 #include "game/progression/TasksAndIndexes.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void LoadingController::Start() {
     if (!InventoryHelper::Instance()) {
         LoadPersistentScene();
         const std::string openCount = Str(PrefsNames::GAME_OPEN_COUNT);
-        prefs.SetInt(openCount, prefs.GetInt(openCount, 0) + 1);
+        prefs.SetInt(openCount, SavedNumbers::AddSaturated(prefs.GetInt(openCount, 0), 1));
         prefs.SetInt(Str(PrefsNames::RATE_SHOW_ALLOWED), 1);
         engine::Services::Analytics().LogEvent("game_open");
         return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/progression/SavePoint.h"
 #include "game/progression/TasksAndIndexes.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void SceneFlow::GoThroughLoading(std::string_view task, int leaving) {
     engine::World& world = engine::World::Current();
     if (leaving == TasksAndIndexes::GAME_SCENE_INDEX) {
         world.GetClock().SetTimeScale(1);
+        SavePoint::Reach();
     }
     TasksAndIndexes::CURRENT_TASK = std::string(task);
     auto op = world.Scenes().LoadSceneAsync(TasksAndIndexes::LOADING_SCENE_INDEX);

@@ -8,7 +8,8 @@ namespace game {
 
 struct SceneFlow {
     // `task` is TasksAndIndexes::TASK_MAIN_MENU or TASK_GAME_SCENE; `leaving` the index of the
-    // scene to unload. Leaving the game sets the game speed back to normal first.
+    // scene to unload. Leaving the game sets the game speed back to normal first and is a save
+    // point.
     static void GoThroughLoading(std::string_view task, int leaving);
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "game/progression/SavedNumbers.h"
+
 namespace game {
 
 namespace {
@@ -24,7 +26,8 @@ constexpr std::size_t kHealthRow = 1;
 CharacterModel::CharacterModel(const Character& definition, int upgradeLevel)
     : characterHealth(definition.CharacterHealth()),
       characterDamage(definition.CharacterDamage()),
-      characterUpgradeLevel(upgradeLevel),
+      characterUpgradeLevel(SavedNumbers::ClampLevel(
+          upgradeLevel, definition.UpgradeData().CharacterMaxUpgradeLevel())),
       assignedCharacter(&definition),
       characterName(definition.CharacterName()),
       characterSprite(definition.CharacterSprite()),

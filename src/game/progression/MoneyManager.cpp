@@ -5,6 +5,7 @@
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavedNumbers.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ int MoneyManager::GetCoinsAmount() const {
 
 void MoneyManager::ChangeCoins(int value) {
     engine::Prefs& prefs = engine::Services::Prefs();
-    prefs.SetInt(kCoins, prefs.GetInt(kCoins, 0) + value);
+    prefs.SetInt(kCoins, SavedNumbers::AddSaturated(prefs.GetInt(kCoins, 0), value));
 }
 
 int MoneyManager::GetRunesAmount() const {
@@ -36,7 +37,9 @@ int MoneyManager::GetRunesAmount() const {
 
 void MoneyManager::ChangeRunes(int value) {
     engine::Prefs& prefs = engine::Services::Prefs();
-    const int total = prefs.GetInt(kRunes, 0) + value;
+    // The balance and the bag's count of runes change together or not at all.
+    const engine::Prefs::Batch batch(prefs);
+    const int total = SavedNumbers::AddSaturated(prefs.GetInt(kRunes, 0), value);
     prefs.SetInt(kRunes, total);
     prefs.SetInt(kRuneItem, total);
 }

@@ -2,11 +2,14 @@
 
 #include <cstddef>
 
+#include "game/progression/SavedNumbers.h"
+
 namespace game {
 
 WeaponModel::WeaponModel(const Weapon& definition, int upgradeLevel)
     : weaponDamage(definition.WeaponDamage()),
-      weaponUpgradeLevel(upgradeLevel),
+      weaponUpgradeLevel(
+          SavedNumbers::ClampLevel(upgradeLevel, definition.UpgradeData().WeaponMaxUpgradeLevel())),
       assignedWeapon(&definition),
       weaponName(definition.WeaponName()),
       weaponSprite(definition.WeaponSprite()),

@@ -1,12 +1,12 @@
 // The loading screen: the torch-lit corridor, the game's name and a bar that fills as scenes
 // and managers come up.
-#include "engine/core/World.h"
 #include "engine/services/Device.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menus/LoadingController.h"
+#include "game/scenes/SaveNotice.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/UiKit.h"
 
@@ -19,39 +19,6 @@ bool Russian() {
     return LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()) ==
            LanguageHelper::kRussian;
 }
-// Removes its object after a while, in real time, so a notice outlives a paused game too.
-class TimedNotice : public engine::Component {
-public:
-    float seconds = 8;
-
-protected:
-    void Start() override {
-        InvokeRealtime([this] { Owner().Destroy(); }, seconds);
-    }
-};
-
-// A damaged save was kept aside at start-up: the player is told, over whatever comes next.
-void ShowDamagedSaveNotice(engine::Scene& scene) {
-    const auto keptAs = engine::Services::Prefs().DamagedStoreKeptAs();
-    if (!keptAs) {
-        return;
-    }
-    engine::SceneObject& canvas = ui::Canvas(scene, "DamagedSaveNotice", 900);
-    auto& panel = ui::Element(canvas, "Panel", {0.5f, 1}, {0, -560}, {960, 260});
-    ui::Picture(panel, "Sprites/UI/panel_dark.svg").raycastTarget = false;  // taps go on through
-    const std::string text =
-        Russian()
-            ? "Сохранение было повреждено, игра начинается заново. Старый файл сохранён: " + *keptAs
-            : "Your saved progress was damaged, so the game starts afresh. The old file was "
-              "kept: " +
-                  *keptAs;
-    auto& label = ui::Label(ui::Element(panel.Owner(), "Text", {0.5f, 0.5f}, {0, 0}, {900, 220}),
-                            text, 34, ui::kParchment);
-    label.settings.minSize = 20;
-    canvas.AddComponent<TimedNotice>();
-    engine::World::Current().Scenes().DontDestroyOnLoad(canvas);
-}
-
 }  // namespace
 
 void BuildLoadingScene(engine::Scene& scene) {
@@ -76,7 +43,10 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto& text = ui::Label(line, Russian() ? "Загрузка…" : "Loading…", 46, ui::kParchment);
     text.outline = ui::kShadow;
 
-    ShowDamagedSaveNotice(scene);
+    // Trouble with the save found at start-up is told over whatever comes next.
+    if (const auto notice = engine::Services::Prefs().TakeNotice()) {
+        ShowSaveNotice(scene, *notice);
+    }
 
     auto& controller = canvas.AddComponent<LoadingController>();
     controller.progress = &fill;

@@ -13,6 +13,7 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/WeaponManager.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/SaveNotice.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/spells/SpellManager.h"
 
@@ -33,6 +34,7 @@ void BuildPersistentScene(engine::Scene& scene) {
     engine::SceneObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<SoundHelper>();
     managers.AddComponent<MoneyManager>();
+    managers.AddComponent<SaveNoticeWatcher>();
 
     auto& inventory = managers.AddComponent<InventoryHelper>();
     inventory.inventoryItems = defs.InventoryItems();

@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "game/menus/LoadingManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavedNumbers.h"
 
 namespace game {
 
@@ -38,8 +39,10 @@ void SpellManager::Init() {
 }
 
 std::unique_ptr<SpellModel> SpellManager::MakeModel(const SpellData& definition) {
-    const int level = engine::Services::Prefs().GetInt(
-        PrefsNames::Key(PrefsNames::SPELL_UPGRADE_LEVEL, definition.AssetName()), 0);
+    const int level = SavedNumbers::ClampLevel(
+        engine::Services::Prefs().GetInt(
+            PrefsNames::Key(PrefsNames::SPELL_UPGRADE_LEVEL, definition.AssetName()), 0),
+        definition.SpellUpgradeData().SpellMaxUpgradeLevels());
     if (const auto* damage = dynamic_cast<const DamageSpellData*>(&definition)) {
         return std::make_unique<DamageSpellModel>(*damage, level);
     }
@@ -72,8 +75,10 @@ std::vector<SpellModel*> SpellManager::GetAvailableSpellsList() const {
 }
 
 int SpellManager::ReadSlotCount() {
+    // A damaged count is held to what can be filled: a spell sits in one slot at most.
     spellsAvailable =
-        engine::Services::Prefs().GetInt(std::string(PrefsNames::SPELLS_AVAILABLE), 1);
+        std::clamp(engine::Services::Prefs().GetInt(std::string(PrefsNames::SPELLS_AVAILABLE), 1),
+                   0, static_cast<int>(allSpells.size()));
     return spellsAvailable;
 }
 

@@ -1,5 +1,7 @@
 // Where the save folder is, and how services are installed and put back.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 #include <optional>
@@ -68,6 +70,44 @@ TEST(SaveFolder, CreatesMissingFolders) {
     const SaveFolder saves(std::nullopt, home);
     EXPECT_TRUE(std::filesystem::is_directory(folder / ".local/share/torchdeep"));
     EXPECT_EQ(saves.File("prefs.sqlite"), folder / ".local/share/torchdeep/prefs.sqlite");
+}
+
+// Two games on one folder would lose each other's writes: the second is refused while the first
+// runs, and the folder is free again the moment the first process is gone.
+TEST(SaveFolder, OneProcessAtATimeHoldsAFolder) {
+    testing::TempFolder folder;
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        close(ready[0]);
+        close(release[1]);
+        const SaveFolder held(folder.Path());
+        char byte = 1;
+        const bool told = write(ready[1], &byte, 1) == 1;
+        const bool released = read(release[0], &byte, 1) >= 0;
+        _exit(told && released ? 0 : 1);
+    }
+    close(ready[1]);
+    close(release[0]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    try {
+        const SaveFolder second(folder.Path());
+        ADD_FAILURE() << "a second game got the folder";
+    } catch (const FolderInUseError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("already running"), std::string::npos) << message;
+        EXPECT_NE(message.find(folder.Path().string()), std::string::npos) << message;
+    }
+    close(release[1]);
+    int status = 0;
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_NO_THROW(SaveFolder{folder.Path()});
+    close(ready[0]);
 }
 
 TEST(Services, TestServicesInstallAndRestoreInNestedOrder) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -27,14 +28,21 @@ std::string TextValue(int step) {
     return "phase '" + std::to_string(step) + "'; --";
 }
 
-// One step is three writes and a delete; only after all of them does the child report the step.
-[[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int firstStep, int reportFd) {
+// One step is three writes and a delete, alone or as one batch; only after all of them does the
+// child report the step.
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int firstStep, int reportFd,
+                                   bool batched) {
     SqlitePrefs prefs(file);
     for (int step = firstStep;; ++step) {
+        std::optional<Prefs::Batch> batch;
+        if (batched) {
+            batch.emplace(prefs);
+        }
         prefs.SetInt(IntKey(step), step);
         prefs.SetString(TextKey(step), TextValue(step));
         prefs.DeleteKey(TextKey(step - 1));
         prefs.SetInt("counter", step);
+        batch.reset();
         if (write(reportFd, &step, sizeof step) != sizeof step) {
             _exit(2);
         }
@@ -43,14 +51,15 @@ std::string TextValue(int step) {
 
 // Runs one child from `firstStep`, kills it after `delay` and returns the last reported step, or
 // firstStep - 1 when it reported none.
-int RunAndKill(const std::filesystem::path& file, int firstStep, std::chrono::microseconds delay) {
+int RunAndKill(const std::filesystem::path& file, int firstStep, std::chrono::microseconds delay,
+               bool batched) {
     int fds[2];
     EXPECT_EQ(pipe(fds), 0);
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
         try {
-            WriteUntilKilled(file, firstStep, fds[1]);
+            WriteUntilKilled(file, firstStep, fds[1], batched);
         } catch (...) {
             _exit(3);
         }
@@ -72,41 +81,50 @@ int RunAndKill(const std::filesystem::path& file, int firstStep, std::chrono::mi
 }
 
 TEST(SqlitePrefsDurability, ReportedWritesSurviveSigkill) {
-    TestServices services;
-    testing::TempFolder folder;
-    const auto file = folder / SqlitePrefs::kFileName;
-    std::mt19937 moments(20240501);
-    std::uniform_int_distribution<int> delayUs(0, 40000);
+    // Batched, a step is all there or not at all: the kill can never land between its writes.
+    for (const bool batched : {false, true}) {
+        SCOPED_TRACE(batched ? "one batch a step" : "one commit a write");
+        TestServices services;
+        testing::TempFolder folder;
+        const auto file = folder / SqlitePrefs::kFileName;
+        std::mt19937 moments(20240501);
+        std::uniform_int_distribution<int> delayUs(0, 40000);
 
-    int lastReported = -1;
-    for (int round = 0; round < 25; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        lastReported =
-            RunAndKill(file, lastReported + 1, std::chrono::microseconds(delayUs(moments)));
+        int lastReported = -1;
+        for (int round = 0; round < 25; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            lastReported = RunAndKill(file, lastReported + 1,
+                                      std::chrono::microseconds(delayUs(moments)), batched);
 
-        const SqlitePrefs prefs(file);
-        ASSERT_FALSE(prefs.RecoveryMessage()) << *prefs.RecoveryMessage();
-        if (lastReported < 0) {
-            continue;
+            const SqlitePrefs prefs(file);
+            ASSERT_FALSE(prefs.RecoveryMessage()) << *prefs.RecoveryMessage();
+            if (lastReported < 0) {
+                continue;
+            }
+            // The step after the last report may have been saved before the kill, never later.
+            const int counter = prefs.GetInt("counter", -1);
+            EXPECT_TRUE(counter == lastReported || counter == lastReported + 1) << counter;
+            EXPECT_FALSE(prefs.HasKey(IntKey(lastReported + 2)));
+            for (int step = 0; step <= lastReported; ++step) {
+                ASSERT_EQ(prefs.GetInt(IntKey(step), -1), step) << "step " << step;
+            }
+            for (int step = 0; step < lastReported; ++step) {
+                ASSERT_FALSE(prefs.HasKey(TextKey(step))) << "deleted at step " << step + 1;
+            }
+            // Until the next step's delete lands, the last reported text is still there.
+            if (!prefs.HasKey(TextKey(lastReported + 1))) {
+                EXPECT_EQ(prefs.GetString(TextKey(lastReported), ""), TextValue(lastReported));
+            }
+            if (batched) {
+                EXPECT_FALSE(prefs.HasKey(IntKey(counter + 1))) << "half of step " << counter + 1;
+                EXPECT_EQ(prefs.GetString(TextKey(counter), ""), TextValue(counter));
+                EXPECT_FALSE(prefs.HasKey(TextKey(counter - 1)));
+            }
         }
-        // The step after the last report may have been saved before the kill, never later ones.
-        const int counter = prefs.GetInt("counter", -1);
-        EXPECT_TRUE(counter == lastReported || counter == lastReported + 1) << counter;
-        EXPECT_FALSE(prefs.HasKey(IntKey(lastReported + 2)));
-        for (int step = 0; step <= lastReported; ++step) {
-            ASSERT_EQ(prefs.GetInt(IntKey(step), -1), step) << "step " << step;
-        }
-        for (int step = 0; step < lastReported; ++step) {
-            ASSERT_FALSE(prefs.HasKey(TextKey(step))) << "deleted at step " << step + 1;
-        }
-        // Until the next step's delete lands, the last reported text is still there.
-        if (!prefs.HasKey(TextKey(lastReported + 1))) {
-            EXPECT_EQ(prefs.GetString(TextKey(lastReported), ""), TextValue(lastReported));
-        }
+        // Without any reported step the kills all came too early to prove anything.
+        EXPECT_GT(lastReported, 25);
+        EXPECT_TRUE(services.log.Entries().empty());
     }
-    // Without any reported step the kills all came too early to prove anything.
-    EXPECT_GT(lastReported, 25);
-    EXPECT_TRUE(services.log.Entries().empty());
 }
 
 }  // namespace

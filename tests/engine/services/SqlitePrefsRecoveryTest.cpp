@@ -1,6 +1,7 @@
 // What happens when the store file is damaged or cannot be written: damage is kept aside and the
 // player told, other problems stop start-up with our error and leave the files alone.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,27 @@ void WriteRealStore(const std::filesystem::path& file) {
     for (int i = 0; i < 2000; ++i) {
         prefs.SetString("Character_Upgraded_No_Runes" + std::to_string(i), std::string(200, 'x'));
     }
+}
+
+// A store as a killed game leaves it: its latest commits still in the -wal beside it.
+void WriteStoreWithLog(const testing::TempFolder& folder, const std::filesystem::path& file) {
+    const auto live = folder / "live" / file.filename();
+    std::filesystem::create_directories(live.parent_path());
+    SqlitePrefs prefs(live);
+    WriteRealStore(live);
+    prefs.Flush();
+    prefs.SetInt("Coins Amount", 40);
+    for (const char* suffix : {"", "-wal"}) {
+        std::filesystem::copy_file(live.string() + suffix, file.string() + suffix);
+    }
+}
+
+// Another program's database, in its own journal mode and version.
+void WriteForeignDatabase(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 struct Damage {
@@ -48,6 +70,32 @@ TEST(SqlitePrefsRecovery, DamagedStoreIsKeptAsideAndAFreshOneUsed) {
          [](const testing::TempFolder&, const std::filesystem::path& file) {
              WriteRealStore(file);
              std::filesystem::resize_file(file, 1000);
+         }},
+        {"a good store with a -wal of garbage",
+         [](const testing::TempFolder& folder, const std::filesystem::path& file) {
+             WriteStoreWithLog(folder, file);
+             folder.Write(file.filename().string() + "-wal", std::string(5000, '\x5a'));
+         }},
+        {"a -wal whose magic number was zeroed",
+         [](const testing::TempFolder& folder, const std::filesystem::path& file) {
+             WriteStoreWithLog(folder, file);
+             std::string log = testing::ReadBytes(file.string() + "-wal");
+             log.replace(0, 4, 4, '\0');
+             folder.Write(file.filename().string() + "-wal", log);
+         }},
+        {"another program's database with a prefs table",
+         [](const testing::TempFolder&, const std::filesystem::path& file) {
+             WriteForeignDatabase(file,
+                                  "CREATE TABLE prefs (key TEXT, value INTEGER, owner TEXT);"
+                                  "INSERT INTO prefs VALUES ('Character_Upgraded_No_Runes0', 1, "
+                                  "'someone');");
+         }},
+        {"our table beside tables of another program",
+         [](const testing::TempFolder&, const std::filesystem::path& file) {
+             WriteForeignDatabase(file,
+                                  "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT "
+                                  "NULL) WITHOUT ROWID; CREATE TABLE notes (text);"
+                                  "INSERT INTO prefs VALUES ('Character_Upgraded_No_Runes0', 1);");
          }},
     };
     for (const Damage& damage : damages) {

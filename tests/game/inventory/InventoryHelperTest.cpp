@@ -91,6 +91,12 @@ TEST_F(InventoryHelperTest, CountsAddUpUnderTheKindsKey) {
     EXPECT_EQ(Stored("CommonScroll"), std::nullopt);  // counting writes nothing
 }
 
+TEST_F(InventoryHelperTest, ACountAtTheTopOfTheRangeStaysThere) {
+    services.prefs.SetInt("INVENTORY_ITEM_HealHerbs", 2147483646);
+    Inventory().AddNewInventoryItem("HealHerbs", 5);
+    EXPECT_EQ(Stored("HealHerbs"), 2147483647);
+}
+
 TEST_F(InventoryHelperTest, ANameNoKindHasActsOnTheFirstKind) {
     EXPECT_EQ(Inventory().GetNeededDataByName("HealHerbs"), &herbs);
     EXPECT_EQ(Inventory().GetNeededDataByName("Dragon egg"), &scroll);

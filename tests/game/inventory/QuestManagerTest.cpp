@@ -117,8 +117,10 @@ TEST_F(QuestManagerTest, PassingAQuestMovesItFromActiveToPassed) {
     messages.clear();
     services.analytics.Clear();
 
+    const int commits = services.prefs.Commits();
     Manager().SetPassedQuest(QuestName::DungeonCrystalGuardian);
     Manager().SetPassedQuest(QuestName::WoundedWolfKid);
+    EXPECT_EQ(services.prefs.Commits() - commits, 2);  // one a quest: never active and passed
 
     EXPECT_FALSE(services.prefs.HasKey("Quest_Active_WoundedWolfKid"));
     EXPECT_EQ(services.prefs.GetString("Quest_Passed_WoundedWolfKid", ""), "Unlocked");

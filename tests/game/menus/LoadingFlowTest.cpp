@@ -97,6 +97,14 @@ TEST_F(LoadingFlowTest, LaterStartsOpenTheMenuAndCountTheStart) {
     EXPECT_TRUE(Playing(game::SoundHelper::menuMusicID));
 }
 
+TEST_F(LoadingFlowTest, AStartCountAtTheTopOfTheRangeStaysThere) {
+    services.prefs.SetString("First run", "Passed");
+    services.prefs.SetInt("Game Open Count", 2147483647);
+    Run run;
+    ASSERT_TRUE(SettleOn(run, TasksAndIndexes::MENU_SCENE_INDEX));
+    EXPECT_EQ(services.prefs.GetInt("Game Open Count", 0), 2147483647);
+}
+
 TEST_F(LoadingFlowTest, BackFromTheGameToTheMenuKeepsThePersistentScene) {
     Run run;
     ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
@@ -123,6 +131,7 @@ TEST_F(LoadingFlowTest, BackFromTheGameToTheMenuKeepsThePersistentScene) {
     EXPECT_FALSE(Playing(game::SoundHelper::gameMusicID));
     EXPECT_TRUE(Playing(game::SoundHelper::menuMusicID));
     EXPECT_EQ(services.audio.TrackState(game::SoundHelper::menuMusicID)->positionMs, 0);
+    EXPECT_EQ(services.prefs.Flushes(), 1);  // leaving the game is a save point
 }
 
 TEST_F(LoadingFlowTest, ADamagedSaveIsAnnouncedOverWhatComesNext) {
@@ -155,6 +164,34 @@ TEST_F(LoadingFlowTest, ADamagedSaveIsAnnouncedOverWhatComesNext) {
     }
     engine::Services::InstallPrefs(&services.prefs);
     std::filesystem::remove_all(folder);
+}
+
+// Progress that cannot be written is told at start over the first scene, and a write that first
+// fails later in play is told over the scene being played.
+TEST_F(LoadingFlowTest, UnsavedProgressIsAnnouncedAtStartAndInPlay) {
+    const auto notices = [](Run& run) {
+        std::vector<std::string> texts;
+        engine::Scene* kept = run.world.Scenes().GetScene(engine::SceneManager::kPersistentIndex);
+        for (const auto& root : kept->Roots()) {
+            if (root->Name() == "UnsavedProgressNotice") {
+                const auto* text = root->GetComponentInChildren<engine::Text>();
+                texts.push_back(text != nullptr ? text->GetText() : "");
+            }
+        }
+        return texts;
+    };
+    using Kind = engine::StoreNotice::Kind;
+    services.prefs.QueueNotice({Kind::Unwritable, "/saves/prefs.sqlite", "read-only"});
+    Run run;
+    ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
+    ASSERT_EQ(notices(run).size(), 1u);
+    EXPECT_NE(notices(run)[0].find("/saves/prefs.sqlite"), std::string::npos) << notices(run)[0];
+    run.world.Advance(9);
+    EXPECT_TRUE(notices(run).empty());
+
+    services.prefs.QueueNotice({Kind::Unwritable, "/saves/prefs.sqlite", "disk full"});
+    run.world.Advance(0.1);
+    EXPECT_EQ(notices(run).size(), 1u);
 }
 
 TEST_F(LoadingFlowTest, ManyTripsBetweenMenuAndGameLeaveNothingBehind) {

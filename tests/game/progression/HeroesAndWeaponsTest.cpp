@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,10 @@ TEST_F(HeroesAndWeaponsTest, HeroGetsCoinGainsAndTheRuneGainsOfUpgradesBoughtWit
         {3, nullptr, 10 + 6 + 600, 20 + 60 + 6000},
         {3, "2", 10 + 6 + 300, 20 + 60 + 3000},
         {3, ", 0", 10 + 6 + 600, 20 + 60 + 6000},  // a list that begins with a comma is empty
-        {5, "", 10 + 6 + 600, 20 + 60 + 6000},     // beyond the table: the steps there are
+        // Damaged or hand-edited levels are held to the table (of 3) and never stall the start.
+        {5, "", 10 + 6 + 600, 20 + 60 + 6000},
+        {2147483647, "1", 10 + 6 + 400, 20 + 60 + 4000},
+        {-7, nullptr, 10, 20},
     };
     world.Scenes().LoadScene(3);
     CharacterManager& manager = *CharacterManager::Instance();
@@ -93,7 +97,7 @@ TEST_F(HeroesAndWeaponsTest, HeroGetsCoinGainsAndTheRuneGainsOfUpgradesBoughtWit
         const game::CharacterModel& model = *manager.GetCharacterByName("Knight");
         EXPECT_FLOAT_EQ(model.CharacterDamage(), c.damage) << label;
         EXPECT_FLOAT_EQ(model.CharacterHealth(), c.health) << label;
-        EXPECT_EQ(model.CharacterUpgradeLevel(), c.level);
+        EXPECT_EQ(model.CharacterUpgradeLevel(), std::clamp(c.level, 0, 3));
         // Another hero's saved upgrades never leak into this one.
         EXPECT_FLOAT_EQ(manager.GetCharacterByName("Base")->CharacterDamage(), 5);
     }
@@ -110,6 +114,17 @@ TEST_F(HeroesAndWeaponsTest, WeaponGetsTheAttackGainsOfItsBoughtUpgrades) {
     EXPECT_FLOAT_EQ(manager.GetWeaponByName("Staff")->WeaponDamage(), 4 + 2 + 4);
     EXPECT_FLOAT_EQ(manager.GetWeaponByName("Sword")->WeaponDamage(), 1);
     EXPECT_FLOAT_EQ(bow.damage, 3);
+}
+
+TEST_F(HeroesAndWeaponsTest, WeaponLevelsAreHeldToTheTable) {
+    services.prefs.SetInt("Weapon_Upgrade_Level_Bow", 2147483647);
+    services.prefs.SetInt("Weapon_Upgrade_Level_Staff", -2147483647 - 1);
+    Start();
+    const game::WeaponModel& bowModel = *WeaponManager::Instance()->GetWeaponByName("Bow");
+    EXPECT_EQ(bowModel.WeaponUpgradeLevel(), 3);
+    EXPECT_FLOAT_EQ(bowModel.WeaponDamage(), 3 + 2 + 4 + 8);
+    EXPECT_EQ(WeaponManager::Instance()->GetWeaponByName("Staff")->WeaponUpgradeLevel(), 0);
+    EXPECT_FLOAT_EQ(WeaponManager::Instance()->GetWeaponByName("Staff")->WeaponDamage(), 4);
 }
 
 TEST_F(HeroesAndWeaponsTest, WeaponsAreSwordsThenBowsThenStaffs) {

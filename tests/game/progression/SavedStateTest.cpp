@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,38 @@ TEST_F(MoneyManagerTest, NewInstallationHasNoMoney) {
     EXPECT_EQ(MoneyManager::Instance()->GetRunesAmount(), 0);
 }
 
-TEST_F(MoneyManagerTest, RunesAreMirroredIntoTheInventoryCount) {
+TEST_F(MoneyManagerTest, RunesAreMirroredIntoTheInventoryCountInOneCommit) {
     services.prefs.SetInt("Runes Amount", 2);
+    const int commits = services.prefs.Commits();
     MoneyManager::Instance()->ChangeRunes(3);
     EXPECT_EQ(services.prefs.GetInt("Runes Amount", -1), 5);
     EXPECT_EQ(services.prefs.GetInt("INVENTORY_ITEM_Rune", -1), 5);
+    EXPECT_EQ(services.prefs.Commits() - commits, 1);  // a kill cannot split the two
+}
+
+TEST_F(MoneyManagerTest, BalancesStopAtTheEndsOfTheRangeInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored;
+        int change;
+        int expected;
+    };
+    const Case cases[] = {
+        {kMax - 1, 5, kMax}, {kMax, kMax, kMax},   {kMin + 1, -5, kMin},
+        {30, -50, -20},      {kMax, -1, kMax - 1},
+    };
+    MoneyManager& money = *MoneyManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.change));
+        services.prefs.SetInt("Coins Amount", c.stored);
+        services.prefs.SetInt("Runes Amount", c.stored);
+        money.ChangeCoins(c.change);
+        money.ChangeRunes(c.change);
+        EXPECT_EQ(money.GetCoinsAmount(), c.expected);
+        EXPECT_EQ(money.GetRunesAmount(), c.expected);
+        EXPECT_EQ(services.prefs.GetInt("INVENTORY_ITEM_Rune", 0), c.expected);
+    }
 }
 
 TEST_F(MoneyManagerTest, CoinsAreNotBoundedAndEveryReadGoesToTheStore) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -103,6 +105,17 @@ TEST_F(SpellManagerTest, ALevelBeyondTheAuthoredStepsGetsTheStepsThereAre) {
     const auto& fireball =
         dynamic_cast<const game::DamageSpellModel&>(*Start().GetSpellByName("Fireball"));
     EXPECT_FLOAT_EQ(fireball.DamageAmount(), 4 + 3 + 5 + 7);
+    EXPECT_EQ(fireball.SpellUpgradeLevel(), 3);
+}
+
+TEST_F(SpellManagerTest, DamagedSlotCountsAreHeldToTheSpellsThereAre) {
+    SpellManager& manager = Start();
+    const std::pair<int, std::size_t> cases[] = {{2147483647, 3}, {-5, 0}};
+    for (const auto& [stored, slots] : cases) {
+        services.prefs.SetInt("SPELLS AVAILABLE", stored);
+        EXPECT_EQ(manager.GetChosenSpellsArray().size(), slots) << stored;
+        EXPECT_TRUE(manager.GetChosenSpellsList().empty()) << stored;
+    }
 }
 
 TEST(SpellModel, FormStatArrayTruncatesTowardZero) {
