@@ -16,9 +16,12 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "engine/services/Errors.h"
 
@@ -26,8 +29,21 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-// Throws DataError naming the file and the place of the first fault.
+// The way from a document's top to one value: array indexes and object keys, in order.
+using JsonPath = std::vector<std::variant<std::size_t, std::string>>;
+
+// "[3].datas[0].type": the path written from step `from` on.
+std::string JsonPathText(const JsonPath& path, std::size_t from = 0);
+
+// Throws DataError naming the file and the place of the first fault. A key written twice in one
+// object is a fault too: the reader would silently keep only the last of the two.
 Json ParseJson(std::string_view text, std::string_view fileName);
+
+// As above, but a key written twice is not thrown: the document is parsed whole (the last value
+// kept) and the path of the first repeated key is returned through `duplicate`, so that the
+// caller can name the record around it.
+Json ParseJson(std::string_view text, std::string_view fileName,
+               std::optional<JsonPath>& duplicate);
 
 namespace json_fields {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -41,6 +43,16 @@ void CheckRows(const DefinitionsBuilder& builder, const DataAsset& asset, const 
         if (rows[i].statValue.size() < static_cast<std::size_t>(maxLevel)) {
             builder.Fail(asset, Element(field, i) + ".statValue",
                          "shorter than maxUpgradeLevel " + std::to_string(maxLevel));
+        }
+        // The models add the steps up to the bought level; every partial sum must stay a
+        // number the game can hold.
+        std::int64_t sum = 0;
+        for (std::size_t step = 0; step < rows[i].statValue.size(); ++step) {
+            sum += rows[i].statValue[step];
+            if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min()) {
+                builder.Fail(asset, Element(Element(field, i) + ".statValue", step),
+                             "the steps up to here add up beyond a whole number's range");
+            }
         }
     }
 }
