@@ -13,7 +13,7 @@ namespace game {
 
 int RegisterScenes(engine::World& world) {
     // Bad data stops start-up here with one message, before anything is shown.
-    GameContent::Load(engine::Services::Assets().Root());
+    GameContent::Load(engine::Services::Assets());
     LanguageHelper::CheckCatalogue(
         LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()));
     engine::SceneManager& scenes = world.Scenes();
