@@ -48,12 +48,6 @@ constexpr std::string_view kQuestMonsters = "Languages/Quests/QuestMonsters/";
 constexpr std::string_view kQuestMonsterSpeech =
     "Languages/Speeches/MonsterSpeeches/QuestMonstersSpeeches/";
 
-constexpr std::string_view kAll[] = {
-    kStory,      kButtons,       kLabels,        kFlMessages,         kSpells,   kHeroes,
-    kHeroSpeech, kWeapons,       kQuests,        kInventory,          kPiles,    kTraps,
-    kMonsters,   kMonsterSpeech, kBosses,        kBossSpeech,         kTutorial, kChests,
-    kNPCs,       kNPCSpeech,     kQuestMonsters, kQuestMonsterSpeech,
-};
 }  // namespace folder
 
 // The catalogue's writable view of a list of definitions. Definitions are read-only to the rest
@@ -186,6 +180,63 @@ std::string TakeText(const std::string& path) {
 }
 }  // namespace
 
+namespace {
+// Reads one file's text as the record the game will read it into, so that a field of the wrong
+// type stops start-up here rather than after the loading flow has begun writing progress.
+template <class Record>
+Record Checked(const std::string& text, const std::string& path) {
+    return engine::ReadRecord<Record>(text, path);
+}
+
+// What the story and tutorial windows index without looking: the tutorial shows chapters 0 and 1
+// and reads stages 0 to 4.
+void CheckStory(const std::string& text, const std::string& path) {
+    if (Checked<TR_Story>(text, path).chapters.size() < 2) {
+        throw engine::DataError(path + ": field 'chapters' needs at least 2 chapters");
+    }
+}
+void CheckTutorial(const std::string& text, const std::string& path) {
+    if (Checked<TR_Tutorial>(text, path).stages.size() < 5) {
+        throw engine::DataError(path + ": field 'stages' needs at least 5 stages");
+    }
+}
+
+struct CatalogueFile {
+    std::string_view folder;
+    void (*check)(const std::string& text, const std::string& path);
+};
+
+template <class Record>
+void CheckAs(const std::string& text, const std::string& path) {
+    Checked<Record>(text, path);
+}
+
+constexpr CatalogueFile kCatalogueFiles[] = {
+    {folder::kStory, CheckStory},
+    {folder::kButtons, CheckAs<TR_Buttnons>},
+    {folder::kLabels, CheckAs<TR_Labels>},
+    {folder::kFlMessages, CheckAs<TR_FlMessages>},
+    {folder::kSpells, CheckAs<TR_Spells>},
+    {folder::kHeroes, CheckAs<TR_Heroes>},
+    {folder::kHeroSpeech, CheckAs<TR_HeroSpeech>},
+    {folder::kWeapons, CheckAs<TR_Weapons>},
+    {folder::kQuests, CheckAs<TR_Quests>},
+    {folder::kInventory, CheckAs<TR_InventoryItems>},
+    {folder::kPiles, CheckAs<TR_Piles>},
+    {folder::kTraps, CheckAs<TR_Traps>},
+    {folder::kMonsters, CheckAs<TR_Monsters>},
+    {folder::kMonsterSpeech, CheckAs<TR_MonsterSpeech>},
+    {folder::kBosses, CheckAs<TR_Bosses>},
+    {folder::kBossSpeech, CheckAs<TR_BossSpeech>},
+    {folder::kTutorial, CheckTutorial},
+    {folder::kChests, CheckAs<TR_Chests>},
+    {folder::kNPCs, CheckAs<TR_NPCs>},
+    {folder::kNPCSpeech, CheckAs<TR_NPCSpeech>},
+    {folder::kQuestMonsters, CheckAs<TR_QuestMonsters>},
+    {folder::kQuestMonsterSpeech, CheckAs<TR_QuestMonsterSpeech>},
+};
+}  // namespace
+
 void LanguageHelper::CheckCatalogue(std::string_view code) {
     checkedTexts.clear();
     struct ForgetOnFailure {
@@ -196,11 +247,11 @@ void LanguageHelper::CheckCatalogue(std::string_view code) {
             }
         }
     } forget;
-    for (const std::string_view folder : folder::kAll) {
-        const std::string path = std::string(folder) + std::string(code) + ".json";
+    for (const CatalogueFile& file : kCatalogueFiles) {
+        const std::string path = std::string(file.folder) + std::string(code) + ".json";
         Guarded(path, [&] {
             std::string text = engine::Services::Assets().ReadText(path);
-            engine::ParseJson(text, path);
+            file.check(text, path);
             checkedTexts[Key(path)] = std::move(text);
             return 0;
         });

@@ -53,8 +53,9 @@ public:
     // CatalogueError naming the file when a catalogue file is missing or unreadable.
     void Init(Definitions& definitions);
 
-    // Reads every file of one language's catalogue and checks it is JSON, so start-up can stop
-    // with the file's name before anything is shown. Throws CatalogueError.
+    // Reads every file of one language's catalogue as the record the game reads it into (every
+    // field with its type, the chapters and stages the windows index), so start-up can stop with
+    // the file's name before anything is shown or saved. Throws CatalogueError.
     static void CheckCatalogue(std::string_view code);
     // The catalogue code for a device language ("ru", "uk", "be" give Russian).
     static std::string_view LanguageCodeFor(std::string_view systemLanguage);
