@@ -123,6 +123,7 @@ void LanguageHelper::TakeDefinitions(Definitions& definitions) {
     allChests = Writable(definitions, definitions.Chests());
     allNPCs = Writable(definitions, definitions.NPCs());
     allQuestMonsters = Writable(definitions, definitions.QuestMonsters());
+    storyBacks = definitions.Tuning().storyBacks;
 }
 
 void LanguageHelper::Init(Definitions& definitions) {

@@ -61,7 +61,7 @@ public:
     static std::string_view LanguageCodeFor(std::string_view systemLanguage);
     // Asks the device for its language and stores the code under PREF_LNG.
     void ChooseLanguage();
-    // Fills the definition lists from the catalogue of definitions.
+    // Fills the definition lists and the chapters' backgrounds from the catalogue of definitions.
     void TakeDefinitions(Definitions& definitions);
 
     LocalizationHandler* GetLocalizationHandler() const { return localizationHandler.Get(); }
