@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/board/CardData.h"
 #include "game/content/DefinitionsLoader.h"
 
 namespace game {
@@ -332,6 +333,22 @@ TEST(DefinitionsFileFaults, InvalidJsonAndStrayFilesNameTheFile) {
         }
         EXPECT_THROW(LoadDefinitions(data.Root()), ContentError);
     }
+}
+
+// A card authored without a spawn chance is always accepted when a deck is drawn, as a newly
+// created card asset is.
+TEST(DefinitionsDefaults, ASpawnChanceLeftOutIsAHundredPercent) {
+    Files files = PackagedFiles();
+    json& chest = AssetIn(files, "Chests.json", "ChestNormal");
+    chest["spawnChance"] = 40;
+    AssetIn(files, "Chests.json", "ChestSmall").erase("spawnChance");
+    TempData data;
+    for (const auto& [file, document] : files) {
+        data.Write(file, document.dump());
+    }
+    const Definitions defs = LoadDefinitions(data.Root());
+    EXPECT_FLOAT_EQ(defs.Find<ChestData>("ChestSmall")->SpawnChance(), 1.0f);
+    EXPECT_FLOAT_EQ(defs.Find<ChestData>("ChestNormal")->SpawnChance(), 0.4f);
 }
 
 // A key written twice in one object: the reader would keep only the last, so the first authored
