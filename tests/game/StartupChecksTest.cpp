@@ -3,9 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
 #include "engine/services/Errors.h"
@@ -77,7 +80,15 @@ TEST_F(StartupChecksTest, BrokenDefinitionsStopStartUpNamingTheFile) {
 TEST_F(StartupChecksTest, ACatalogueOfTheWrongShapeStopsStartUpBeforeAnythingIsSaved) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
+    };
+    // The packaged story with one chapter's pages cut short, or one chapter fewer than the
+    // story's backgrounds.
+    const auto story = [](const std::function<void(nlohmann::json&)>& edit) {
+        std::ifstream in(fs::path(TORCHDEEP_DATA_DIR) / "Languages/Story/en_US.json");
+        nlohmann::json document = nlohmann::json::parse(in);
+        edit(document);
+        return document.dump();
     };
     const Case cases[] = {
         {"Languages/Story/en_US.json", R"({"chapters": "none"})"},
@@ -86,6 +97,9 @@ TEST_F(StartupChecksTest, ACatalogueOfTheWrongShapeStopsStartUpBeforeAnythingIsS
         {"Languages/Story/en_US.json",
          R"({"chapters": [{"chapterNumber": 0, "chapterTitle": "Only", "chapterText": []}]})"},
         {"Languages/Tutorial/en_US.json", R"({"stages": [{"text": ["a"]}, {"text": ["b"]}]})"},
+        {"Languages/Story/en_US.json",
+         story([](nlohmann::json& d) { d["chapters"][1]["chapterText"].erase(2); })},
+        {"Languages/Story/en_US.json", story([](nlohmann::json& d) { d["chapters"].erase(3); })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

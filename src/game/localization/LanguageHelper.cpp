@@ -190,13 +190,33 @@ Record Checked(const std::string& text, const std::string& path) {
 }
 
 // What the story and tutorial windows index without looking: the tutorial shows chapters 0 and 1
-// and reads stages 0 to 4.
-void CheckStory(const std::string& text, const std::string& path) {
-    if (Checked<TR_Story>(text, path).chapters.size() < 2) {
+// and reads stages 0 to 4; a floor opens the page of its chapter that the definitions name, and
+// the title card shows the chapter's background.
+void CheckStory(const std::string& text, const std::string& path, const GameTuning* tuning) {
+    const TR_Story story = Checked<TR_Story>(text, path);
+    if (story.chapters.size() < 2) {
         throw engine::DataError(path + ": field 'chapters' needs at least 2 chapters");
     }
+    if (tuning == nullptr) {
+        return;
+    }
+    if (story.chapters.size() != tuning->storyBacks.size()) {
+        throw engine::DataError(path + ": field 'chapters' has " +
+                                std::to_string(story.chapters.size()) +
+                                " chapters, but the story has " +
+                                std::to_string(tuning->storyBacks.size()) + " backgrounds");
+    }
+    for (std::size_t i = 0; i < story.chapters.size() && i < tuning->storyPages.size(); ++i) {
+        const std::size_t pages = story.chapters[i].chapterText.size();
+        if (pages < static_cast<std::size_t>(tuning->storyPages[i])) {
+            throw engine::DataError(path + ": field 'chapters[" + std::to_string(i) +
+                                    "].chapterText' has " + std::to_string(pages) +
+                                    " pages, but the floors read " +
+                                    std::to_string(tuning->storyPages[i]));
+        }
+    }
 }
-void CheckTutorial(const std::string& text, const std::string& path) {
+void CheckTutorial(const std::string& text, const std::string& path, const GameTuning*) {
     if (Checked<TR_Tutorial>(text, path).stages.size() < 5) {
         throw engine::DataError(path + ": field 'stages' needs at least 5 stages");
     }
@@ -204,11 +224,11 @@ void CheckTutorial(const std::string& text, const std::string& path) {
 
 struct CatalogueFile {
     std::string_view folder;
-    void (*check)(const std::string& text, const std::string& path);
+    void (*check)(const std::string& text, const std::string& path, const GameTuning* tuning);
 };
 
 template <class Record>
-void CheckAs(const std::string& text, const std::string& path) {
+void CheckAs(const std::string& text, const std::string& path, const GameTuning*) {
     Checked<Record>(text, path);
 }
 
@@ -238,7 +258,7 @@ constexpr CatalogueFile kCatalogueFiles[] = {
 };
 }  // namespace
 
-void LanguageHelper::CheckCatalogue(std::string_view code) {
+void LanguageHelper::CheckCatalogue(std::string_view code, const GameTuning* tuning) {
     checkedTexts.clear();
     struct ForgetOnFailure {
         bool done = false;
@@ -252,7 +272,7 @@ void LanguageHelper::CheckCatalogue(std::string_view code) {
         const std::string path = std::string(file.folder) + std::string(code) + ".json";
         Guarded(path, [&] {
             std::string text = engine::Services::Assets().ReadText(path);
-            file.check(text, path);
+            file.check(text, path, tuning);
             checkedTexts[Key(path)] = std::move(text);
             return 0;
         });

@@ -25,6 +25,7 @@ namespace game {
 class Character;
 class ChestData;
 class Definitions;
+struct GameTuning;
 class InventoryItemData;
 class MonsterData;
 class NPCdata;
@@ -55,8 +56,9 @@ public:
 
     // Reads every file of one language's catalogue as the record the game reads it into (every
     // field with its type, the chapters and stages the windows index), so start-up can stop with
-    // the file's name before anything is shown or saved. Throws CatalogueError.
-    static void CheckCatalogue(std::string_view code);
+    // the file's name before anything is shown or saved. With the tuning, the story must also
+    // have one chapter per background and the pages the floors open. Throws CatalogueError.
+    static void CheckCatalogue(std::string_view code, const GameTuning* tuning = nullptr);
     // The catalogue code for a device language ("ru", "uk", "be" give Russian).
     static std::string_view LanguageCodeFor(std::string_view systemLanguage);
     // Asks the device for its language and stores the code under PREF_LNG.
