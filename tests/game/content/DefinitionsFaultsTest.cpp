@@ -273,6 +273,9 @@ const FaultCase kFaults[] = {
              1, 2147483647, 1, 1, 1};
      },
      "Weapons.json", "Sword", "upgradeData.upgradeData[0].statValue[1]", "add up beyond"},
+    {"SpellUsesGrowBeyondInt",
+     [](Files& f) { AssetIn(f, "Spells.json", "Fireball")["uses"] = 2147483646; }, "Spells.json",
+     "Fireball", "upgradeData.upgradeData[1].statValue[2]", "add up beyond"},
     // Rules the loader holds that nothing else would notice.
     {"UpgradeLevelCapBelowZero",
      [](Files& f) { AssetIn(f, "Heroes.json", "Archer")["upgradeData"]["maxUpgradeLevel"] = -1; },
