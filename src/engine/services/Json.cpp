@@ -77,7 +77,9 @@ std::string JsonPathText(const JsonPath& path, std::size_t from) {
     std::string text;
     for (std::size_t i = from; i < path.size(); ++i) {
         if (const auto* index = std::get_if<std::size_t>(&path[i])) {
-            text += "[" + std::to_string(*index) + "]";
+            text += '[';
+            text += std::to_string(*index);
+            text += ']';
         } else {
             if (!text.empty()) {
                 text += ".";
