@@ -15,11 +15,14 @@
 // an error that names the field ("rows.value").
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -60,6 +63,26 @@ private:
 
 void RequireObject(const Json& json);
 
+// A whole-number field holds a whole number that fits it: the library would otherwise truncate
+// 1.5 to 1 and wrap 2^64 - 1 to -1 without a word.
+template <typename T>
+void CheckWholeNumber(const Json& value) {
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <=
+                                static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                          : value.is_number_integer() &&
+                                value.get<std::int64_t>() >=
+                                    static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                                value.get<std::int64_t>() <=
+                                    static_cast<std::int64_t>(std::numeric_limits<T>::max());
+    if (!fits) {
+        throw FieldError("", "expected a whole number from " +
+                                 std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                 std::to_string(std::numeric_limits<T>::max()) + ", found " +
+                                 value.dump());
+    }
+}
+
 template <typename T>
 void Read(const Json& json, const char* name, T& field) {
     const auto found = json.find(name);
@@ -67,6 +90,9 @@ void Read(const Json& json, const char* name, T& field) {
         return;
     }
     try {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            CheckWholeNumber<T>(*found);
+        }
         found->get_to(field);
     } catch (const FieldError& inner) {
         throw FieldError(inner.Path().empty() ? name : std::string(name) + "." + inner.Path(),
