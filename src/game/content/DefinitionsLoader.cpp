@@ -84,7 +84,12 @@ json ReadFile(const engine::Assets& assets, const std::string& relative, const s
     try {
         parsed = engine::ParseJson(text, shown, duplicate);
     } catch (const engine::DataError& error) {
-        throw ContentError(shown, "", "", std::string("invalid JSON: ") + error.what());
+        // The error names the file already; the message names it once, in front.
+        std::string what = error.what();
+        if (what.rfind(shown + ": ", 0) == 0) {
+            what.erase(0, shown.size() + 2);
+        }
+        throw ContentError(shown, "", "", "invalid JSON: " + what);
     }
     if (!parsed.is_array()) {
         throw ContentError(shown, "", "", "expected a list of assets");
