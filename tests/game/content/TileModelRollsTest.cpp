@@ -176,9 +176,15 @@ protected:
             services.prefs.SetString(PrefsNames::Key(PrefsNames::QUEST_ACTIVE, EnumName(quest)),
                                      std::string(PrefsNames::UNLOCKED));
         }
-        // A passed quest's key is gone: its items are not dealt either.
-        services.prefs.SetString(PrefsNames::Key(PrefsNames::QUEST_PASSED, "WoundedWolfKid"),
-                                 std::string(PrefsNames::UNLOCKED));
+        // Every other quest has been passed: a passed quest deals nothing either.
+        for (const QuestName quest :
+             {QuestName::WarriorGhost, QuestName::WoundedWolfKid, QuestName::DungeonCrystalGuardian,
+              QuestName::StrangeCavePaintings}) {
+            if (std::find(active.begin(), active.end(), quest) == active.end()) {
+                services.prefs.SetString(PrefsNames::Key(PrefsNames::QUEST_PASSED, EnumName(quest)),
+                                         std::string(PrefsNames::UNLOCKED));
+            }
+        }
         ScriptedRandom random(std::move(ints), std::move(fractions));
         auto found = PileModel(&pile).GetItemsInside(random);
         EXPECT_TRUE(random.Exhausted());
