@@ -45,11 +45,13 @@ void BM_ApplyCatalogue(benchmark::State& state) {
 BENCHMARK(BM_ApplyCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What a start pays in all, with the 10 ms goal in mind (content_bench times the definitions
-// alone).
+// alone): the definitions, the start-up check of the catalogue, then the catalogue applied.
 void BM_DefinitionsAndCatalogue(benchmark::State& state) {
     Catalogue catalogue(DeviceLanguage(state));
+    const std::string_view code = game::LanguageHelper::LanguageCodeFor(DeviceLanguage(state));
     for (auto _ : state) {
         game::Definitions definitions = game::LoadDefinitions(TORCHDEEP_DATA_DIR);
+        game::LanguageHelper::CheckCatalogue(code, &definitions.Tuning());
         game::LanguageHelper::Required().Init(definitions);
         benchmark::DoNotOptimize(definitions);
     }

@@ -13,9 +13,10 @@ namespace game {
 
 int RegisterScenes(engine::World& world) {
     // Bad data stops start-up here with one message, before anything is shown.
-    GameContent::Load(engine::Services::Assets().Root());
+    GameContent::Load(engine::Services::Assets());
     LanguageHelper::CheckCatalogue(
-        LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()));
+        LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()),
+        &GameContent::Get().Tuning());
     engine::SceneManager& scenes = world.Scenes();
     scenes.Register(TasksAndIndexes::LOADING_SCENE_INDEX, "Loading", BuildLoadingScene);
     scenes.Register(TasksAndIndexes::MENU_SCENE_INDEX, "MainMenu", BuildMenuScene);

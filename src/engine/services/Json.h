@@ -15,10 +15,16 @@
 // an error that names the field ("rows.value").
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "engine/services/Errors.h"
 
@@ -26,8 +32,21 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-// Throws DataError naming the file and the place of the first fault.
+// The way from a document's top to one value: array indexes and object keys, in order.
+using JsonPath = std::vector<std::variant<std::size_t, std::string>>;
+
+// "[3].datas[0].type": the path written from step `from` on.
+std::string JsonPathText(const JsonPath& path, std::size_t from = 0);
+
+// Throws DataError naming the file and the place of the first fault. A key written twice in one
+// object is a fault too: the reader would silently keep only the last of the two.
 Json ParseJson(std::string_view text, std::string_view fileName);
+
+// As above, but a key written twice is not thrown: the document is parsed whole (the last value
+// kept) and the path of the first repeated key is returned through `duplicate`, so that the
+// caller can name the record around it.
+Json ParseJson(std::string_view text, std::string_view fileName,
+               std::optional<JsonPath>& duplicate);
 
 namespace json_fields {
 
@@ -44,6 +63,26 @@ private:
 
 void RequireObject(const Json& json);
 
+// A whole-number field holds a whole number that fits it: the library would otherwise truncate
+// 1.5 to 1 and wrap 2^64 - 1 to -1 without a word.
+template <typename T>
+void CheckWholeNumber(const Json& value) {
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <=
+                                static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                          : value.is_number_integer() &&
+                                value.get<std::int64_t>() >=
+                                    static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                                value.get<std::int64_t>() <=
+                                    static_cast<std::int64_t>(std::numeric_limits<T>::max());
+    if (!fits) {
+        throw FieldError("", "expected a whole number from " +
+                                 std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                 std::to_string(std::numeric_limits<T>::max()) + ", found " +
+                                 value.dump());
+    }
+}
+
 template <typename T>
 void Read(const Json& json, const char* name, T& field) {
     const auto found = json.find(name);
@@ -51,6 +90,9 @@ void Read(const Json& json, const char* name, T& field) {
         return;
     }
     try {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            CheckWholeNumber<T>(*found);
+        }
         found->get_to(field);
     } catch (const FieldError& inner) {
         throw FieldError(inner.Path().empty() ? name : std::string(name) + "." + inner.Path(),

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <array>
+#include "game/board/RandomSource.h"
 
 namespace game {
-
-class RandomSource;
 
 bool PassesChanceRoll(const std::array<int, 2>& chanceMinMax, RandomSource& random);
 

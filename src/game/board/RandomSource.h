@@ -1,19 +1,20 @@
-// The random draws the game's rules make, behind an interface so that the engine's generator can
-// serve play and a scripted source can serve tests.
+// The random draws the game's rules make come from the engine's one seedable generator, so that
+// --seed reaches every draw and a test can script one (engine::ScriptedRandom). The name stays
+// for the rules that take their source as an argument.
 #pragma once
+
+#include "engine/services/Random.h"
+#include "engine/services/Services.h"
 
 namespace game {
 
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
+// Range(int a, int b) in [a, b) (a when a == b), Range(float a, float b) in [a, b], Value() in
+// [0, 1].
+using RandomSource = engine::Random;
 
-    // Uniform integer in [a, b); a when a == b.
-    virtual int Range(int a, int b) = 0;
-    // Uniform real in [a, b], both ends included.
-    virtual float Range(float a, float b) = 0;
-    // Uniform real in [0, 1], both ends included.
-    virtual float Value() = 0;
-};
+// The run's generator, seeded by --seed: what a rule draws from unless a test hands it another.
+inline RandomSource& GameRandom() {
+    return engine::Services::Random();
+}
 
 }  // namespace game

@@ -3,11 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/services/Prefs.h"
+#include "engine/services/Services.h"
 #include "game/board/CardData.h"
 #include "game/board/ChanceRoll.h"
+#include "game/board/EnumNames.h"
 #include "game/board/RandomSource.h"
 #include "game/inventory/InventoryItemData.h"
 #include "game/inventory/QuestData.h"
+#include "game/progression/PrefsNames.h"
 
 namespace game {
 
@@ -63,8 +67,7 @@ float TrapModel::GetEvasionChance(RandomSource& random) const {
     return random.Range(trap.EvasionMinChance(), trap.EvasionMaxChance());
 }
 
-std::vector<PileItem> PileModel::GetItemsInside(RandomSource& random,
-                                                const QuestActiveTest& questActive) const {
+std::vector<PileItem> PileModel::GetItemsInside(RandomSource& random) const {
     const auto& pile = DefinitionAs<PileData>(tileData, "PileModel");
     std::vector<PileItem> found;
     bool boxFound = false;
@@ -92,7 +95,10 @@ std::vector<PileItem> PileModel::GetItemsInside(RandomSource& random,
         found.push_back(entry);
     }
     for (const PileQuestItem& entry : pile.QuestItemsInside()) {
-        if (!questActive || !questActive(entry.questName)) {
+        // The store, not a caller, says which quests are active: a quest item can only turn up
+        // while its quest has been given and not yet passed.
+        if (!engine::Services::Prefs().HasKey(
+                PrefsNames::Key(PrefsNames::QUEST_ACTIVE, EnumName(entry.questName)))) {
             continue;
         }
         if (PassesChanceRoll(entry.chanceMinMax, random)) {

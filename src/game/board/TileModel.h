@@ -2,19 +2,14 @@
 // changes in play. Each kind of model also decides what its card yields when it is opened.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "game/board/PileItem.h"
+#include "game/board/RandomSource.h"
 #include "game/board/TileData.h"
 #include "game/inventory/QuestEnums.h"
 
 namespace game {
-
-class RandomSource;
-
-// Whether a quest is active now; piles hand out quest items only then.
-using QuestActiveTest = std::function<bool(QuestName)>;
 
 class TileModel {
 public:
@@ -36,7 +31,7 @@ public:
     float MosterHealth() const { return health; }
     float MosterAttack() const { return attack; }
     // The loot of a kill: every entry that passes its roll, with at most one spell.
-    std::vector<PileItem> GetItemsInside(RandomSource& random) const;
+    std::vector<PileItem> GetItemsInside(RandomSource& random = GameRandom()) const;
 
     float health;
     float attack;
@@ -46,7 +41,7 @@ class ChestModel : public TileModel {
 public:
     explicit ChestModel(const game::TileData* data) : TileModel(data) {}
 
-    std::vector<PileItem> GetItemsInside(RandomSource& random) const;
+    std::vector<PileItem> GetItemsInside(RandomSource& random = GameRandom()) const;
 };
 
 class CoinModel : public TileModel {
@@ -78,7 +73,7 @@ public:
     explicit TrapModel(const game::TileData* data) : TileModel(data) {}
 
     // Uniform in [evasionMinChance, evasionMaxChance], percent.
-    float GetEvasionChance(RandomSource& random) const;
+    float GetEvasionChance(RandomSource& random = GameRandom()) const;
 };
 
 class PileModel : public TileModel {
@@ -86,9 +81,8 @@ public:
     explicit PileModel(const game::TileData* data) : TileModel(data) {}
 
     // One search: at most one code-locked box and at most one code note, then the quest
-    // entries of the quests that are active.
-    std::vector<PileItem> GetItemsInside(RandomSource& random,
-                                         const QuestActiveTest& questActive) const;
+    // entries of the quests whose saved Quest_Active_ key is there now.
+    std::vector<PileItem> GetItemsInside(RandomSource& random = GameRandom()) const;
 };
 
 class NPCmodel : public TileModel {
@@ -96,7 +90,7 @@ public:
     explicit NPCmodel(const game::TileData* data) : TileModel(data) {}
 
     // The reward of the NPC's quest: every entry that passes its roll.
-    std::vector<PileItem> GetItemsInside(RandomSource& random) const;
+    std::vector<PileItem> GetItemsInside(RandomSource& random = GameRandom()) const;
 };
 
 class QuestMonsterModel : public TileModel {
@@ -107,7 +101,7 @@ public:
     float MosterHealth() const { return health; }
     float MosterAttack() const { return attack; }
     // The reward of the quest monster's quest, with at most one spell.
-    std::vector<PileItem> GetItemsInside(RandomSource& random) const;
+    std::vector<PileItem> GetItemsInside(RandomSource& random = GameRandom()) const;
 
     float health;
     float attack;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -20,6 +22,20 @@ constexpr std::size_t kWeaponStatRows = 1;
 
 std::size_t SpellStatRows(const SpellData& spell) {
     return spell.SpellType() == SpellType::Card ? 1 : 2;
+}
+
+// The models add the steps up to the bought level onto the stat's start value; every partial sum
+// must stay a number the game can hold.
+void CheckStepSums(const DefinitionsBuilder& builder, const DataAsset& asset,
+                   const std::string& field, const std::vector<int>& steps, std::int64_t start) {
+    std::int64_t sum = start;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        sum += steps[step];
+        if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min()) {
+            builder.Fail(asset, Element(field, step),
+                         "the steps up to here add up beyond a whole number's range");
+        }
+    }
 }
 
 // Rows must match the captions one to one: a row beyond the captions gets no name, and the
@@ -42,6 +58,7 @@ void CheckRows(const DefinitionsBuilder& builder, const DataAsset& asset, const 
             builder.Fail(asset, Element(field, i) + ".statValue",
                          "shorter than maxUpgradeLevel " + std::to_string(maxLevel));
         }
+        CheckStepSums(builder, asset, Element(field, i) + ".statValue", rows[i].statValue, 0);
     }
 }
 
@@ -187,6 +204,11 @@ void CheckSpells(const DefinitionsBuilder& builder) {
         CheckPrices(builder, *spell, "upgradeData.coinsUpgradeData", table.CoinsUpgradeData(), max);
         CheckRows(builder, *spell, "upgradeData.upgradeData", table.UpgradeDatas(),
                   SpellStatRows(*spell), max);
+        // The last row adds to the number of uses, a whole number that starts at `uses`.
+        const std::size_t usesRow = SpellStatRows(*spell) - 1;
+        CheckStepSums(builder, *spell,
+                      "upgradeData." + Element("upgradeData", usesRow) + ".statValue",
+                      table.UpgradeDatas()[usesRow].statValue, spell->NumberOfUses());
         CheckCaptions(builder, *spell, "upgradeData.spellStatsNames", table.SpellStatsNames(),
                       table.UpgradeDatas().size());
         // Upgrades are applied by matching a row's name with the stat's name.

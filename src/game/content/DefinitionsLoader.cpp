@@ -1,13 +1,16 @@
 #include "game/content/DefinitionsLoader.h"
 
 #include <array>
-#include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string_view>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/Assets.h"
+#include "engine/services/Errors.h"
+#include "engine/services/Json.h"
 #include "game/content/ContentChecks.h"
 #include "game/content/DefinitionReaders.h"
 #include "game/content/DefinitionsBuilder.h"
@@ -41,6 +44,8 @@ struct KnownFile {
     FileKind kind;
 };
 
+constexpr std::string_view kFolder = "Definitions";
+
 // Every file is required; the order is the order of display lists (items, spells, heroes).
 constexpr std::array<KnownFile, 15> kFiles = {{
     {"Items.json", FileKind::Items},
@@ -67,22 +72,42 @@ struct Pending {
     FileKind kind;
 };
 
-json ReadFile(const std::filesystem::path& path, const std::string& shown) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+json ReadFile(const engine::Assets& assets, const std::string& relative, const std::string& shown) {
+    std::string text;
+    try {
+        text = assets.ReadText(relative);
+    } catch (const engine::AssetError&) {
         throw ContentError(shown, "", "", "cannot be read");
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::optional<engine::JsonPath> duplicate;
+    json parsed;
     try {
-        json parsed = json::parse(text.str());
-        if (!parsed.is_array()) {
-            throw ContentError(shown, "", "", "expected a list of assets");
+        parsed = engine::ParseJson(text, shown, duplicate);
+    } catch (const engine::DataError& error) {
+        // The error names the file already; the message names it once, in front.
+        std::string what = error.what();
+        if (what.rfind(shown + ": ", 0) == 0) {
+            what.erase(0, shown.size() + 2);
         }
-        return parsed;
-    } catch (const json::parse_error& error) {
-        throw ContentError(shown, "", "", std::string("invalid JSON: ") + error.what());
+        throw ContentError(shown, "", "", "invalid JSON: " + what);
     }
+    if (!parsed.is_array()) {
+        throw ContentError(shown, "", "", "expected a list of assets");
+    }
+    if (duplicate) {
+        // Name the asset the repeated key stands in, when it stands in one.
+        std::string asset;
+        if (const auto* index = std::get_if<std::size_t>(&duplicate->front());
+            index != nullptr && duplicate->size() > 1) {
+            const json& object = parsed[*index];
+            if (const auto name = object.find("asset"); name != object.end() && name->is_string()) {
+                asset = name->get<std::string>();
+            }
+        }
+        throw ContentError(shown, asset, engine::JsonPathText(*duplicate, asset.empty() ? 0 : 1),
+                           "written twice in one object");
+    }
+    return parsed;
 }
 
 std::string AssetNameOf(const json& object, const std::string& file, std::size_t index) {
@@ -308,34 +333,24 @@ void Fill(DefinitionsBuilder& builder, const Pending& pending) {
 }  // namespace
 
 Definitions LoadDefinitions(const std::filesystem::path& dataDir) {
-    const std::filesystem::path folder = dataDir / "Definitions";
+    return LoadDefinitions(engine::Assets(dataDir));
+}
+
+Definitions LoadDefinitions(const engine::Assets& assets) {
     Definitions defs;
     DefinitionsBuilder builder(defs);
-    builder.folder = folder.generic_string();
+    builder.folder = assets.FullPath(kFolder).generic_string();
 
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".json") {
-            continue;
-        }
-        bool known = false;
-        for (const KnownFile& knownFile : kFiles) {
-            known = known || knownFile.name == name;
-        }
-        if (!known) {
-            throw ContentError((folder / name).generic_string(), "", "",
-                               "not a definitions file of the game");
-        }
-    }
-
+    // The files are named by the list above rather than found by listing the folder: packaged
+    // data on a phone sits inside the application package, where nothing can be listed.
     std::vector<std::string> shownNames;
     std::vector<json> documents;
     shownNames.reserve(kFiles.size());
     documents.reserve(kFiles.size());
     for (const KnownFile& knownFile : kFiles) {
-        shownNames.push_back((folder / knownFile.name).generic_string());
-        documents.push_back(ReadFile(folder / knownFile.name, shownNames.back()));
+        const std::string relative = std::string(kFolder) + "/" + std::string(knownFile.name);
+        shownNames.push_back(assets.FullPath(relative).generic_string());
+        documents.push_back(ReadFile(assets, relative, shownNames.back()));
     }
 
     // Register every asset first, so that references between files resolve in any order.

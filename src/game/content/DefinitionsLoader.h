@@ -8,9 +8,16 @@
 #include "game/content/ContentError.h"
 #include "game/content/Definitions.h"
 
+namespace engine {
+class Assets;
+}
+
 namespace game {
 
-// `dataDir` is the packaged data folder; the files are read from its "Definitions" folder.
+// Reads the fixed list of files of the data folder's "Definitions" folder through `assets`, the
+// one reader of packaged data.
+Definitions LoadDefinitions(const engine::Assets& assets);
+// The same for a data folder on disk (tools, tests, benchmarks).
 Definitions LoadDefinitions(const std::filesystem::path& dataDir);
 
 }  // namespace game

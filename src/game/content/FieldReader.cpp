@@ -1,6 +1,7 @@
 #include "game/content/FieldReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "game/content/ContentError.h"
@@ -8,6 +9,28 @@
 namespace game {
 
 using nlohmann::json;
+
+namespace {
+// A whole number that fits an int. The parser keeps numbers from 2^63 up as unsigned, which a
+// signed read would wrap to a negative value.
+std::optional<int> AsInt(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
+    }
+    if (!value.is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+}  // namespace
 
 FieldReader::FieldReader(const std::string& file, const std::string& asset, const json& object,
                          std::string prefix)
@@ -49,11 +72,11 @@ int FieldReader::Int(const std::string& field, std::optional<int> fallback) {
     if (!value->is_number_integer()) {
         Fail(field, "expected a whole number");
     }
-    const auto number = value->get<long long>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    const std::optional<int> number = AsInt(*value);
+    if (!number) {
         Fail(field, "number out of range");
     }
-    return static_cast<int>(number);
+    return *number;
 }
 
 float FieldReader::Float(const std::string& field, std::optional<float> fallback) {
@@ -104,12 +127,14 @@ std::vector<int> FieldReader::IntArray(const std::string& field, bool required) 
     }
     for (std::size_t i = 0; i < value->size(); ++i) {
         const json& element = (*value)[i];
-        if (!element.is_number_integer() ||
-            element.get<long long>() > std::numeric_limits<int>::max() ||
-            element.get<long long>() < std::numeric_limits<int>::min()) {
+        if (!element.is_number_integer()) {
             Fail(field + "[" + std::to_string(i) + "]", "expected a whole number");
         }
-        numbers.push_back(element.get<int>());
+        const std::optional<int> number = AsInt(element);
+        if (!number) {
+            Fail(field + "[" + std::to_string(i) + "]", "number out of range");
+        }
+        numbers.push_back(*number);
     }
     return numbers;
 }

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "game/board/PileItem.h"
+#include "game/board/RandomSource.h"
 #include "game/content/DataAsset.h"
 #include "game/inventory/InventoryEnums.h"
 
 namespace game {
-
-class RandomSource;
 
 class InventoryItemData : public DataAsset {
 public:
@@ -46,7 +45,7 @@ public:
     const std::vector<PileItem>& ItemsInside() const { return datas; }
 
     // The contents of an opened box: every entry that passes its chance roll, in order.
-    std::vector<PileItem> GetItemsInside(RandomSource& random) const;
+    std::vector<PileItem> GetItemsInside(RandomSource& random = GameRandom()) const;
 
     game::ActionType type = game::ActionType::None;
     InventoryItemName keyItemName = InventoryItemName::Rune;

@@ -48,12 +48,6 @@ constexpr std::string_view kQuestMonsters = "Languages/Quests/QuestMonsters/";
 constexpr std::string_view kQuestMonsterSpeech =
     "Languages/Speeches/MonsterSpeeches/QuestMonstersSpeeches/";
 
-constexpr std::string_view kAll[] = {
-    kStory,      kButtons,       kLabels,        kFlMessages,         kSpells,   kHeroes,
-    kHeroSpeech, kWeapons,       kQuests,        kInventory,          kPiles,    kTraps,
-    kMonsters,   kMonsterSpeech, kBosses,        kBossSpeech,         kTutorial, kChests,
-    kNPCs,       kNPCSpeech,     kQuestMonsters, kQuestMonsterSpeech,
-};
 }  // namespace folder
 
 // The catalogue's writable view of a list of definitions. Definitions are read-only to the rest
@@ -129,6 +123,7 @@ void LanguageHelper::TakeDefinitions(Definitions& definitions) {
     allChests = Writable(definitions, definitions.Chests());
     allNPCs = Writable(definitions, definitions.NPCs());
     allQuestMonsters = Writable(definitions, definitions.QuestMonsters());
+    storyBacks = definitions.Tuning().storyBacks;
 }
 
 void LanguageHelper::Init(Definitions& definitions) {
@@ -186,7 +181,84 @@ std::string TakeText(const std::string& path) {
 }
 }  // namespace
 
-void LanguageHelper::CheckCatalogue(std::string_view code) {
+namespace {
+// Reads one file's text as the record the game will read it into, so that a field of the wrong
+// type stops start-up here rather than after the loading flow has begun writing progress.
+template <class Record>
+Record Checked(const std::string& text, const std::string& path) {
+    return engine::ReadRecord<Record>(text, path);
+}
+
+// What the story and tutorial windows index without looking: the tutorial shows chapters 0 and 1
+// and reads stages 0 to 4; a floor opens the page of its chapter that the definitions name, and
+// the title card shows the chapter's background.
+void CheckStory(const std::string& text, const std::string& path, const GameTuning* tuning) {
+    const TR_Story story = Checked<TR_Story>(text, path);
+    if (story.chapters.size() < 2) {
+        throw engine::DataError(path + ": field 'chapters' needs at least 2 chapters");
+    }
+    if (tuning == nullptr) {
+        return;
+    }
+    if (story.chapters.size() != tuning->storyBacks.size()) {
+        throw engine::DataError(path + ": field 'chapters' has " +
+                                std::to_string(story.chapters.size()) +
+                                " chapters, but the story has " +
+                                std::to_string(tuning->storyBacks.size()) + " backgrounds");
+    }
+    for (std::size_t i = 0; i < story.chapters.size() && i < tuning->storyPages.size(); ++i) {
+        const std::size_t pages = story.chapters[i].chapterText.size();
+        if (pages < static_cast<std::size_t>(tuning->storyPages[i])) {
+            throw engine::DataError(path + ": field 'chapters[" + std::to_string(i) +
+                                    "].chapterText' has " + std::to_string(pages) +
+                                    " pages, but the floors read " +
+                                    std::to_string(tuning->storyPages[i]));
+        }
+    }
+}
+void CheckTutorial(const std::string& text, const std::string& path, const GameTuning*) {
+    if (Checked<TR_Tutorial>(text, path).stages.size() < 5) {
+        throw engine::DataError(path + ": field 'stages' needs at least 5 stages");
+    }
+}
+
+struct CatalogueFile {
+    std::string_view folder;
+    void (*check)(const std::string& text, const std::string& path, const GameTuning* tuning);
+};
+
+template <class Record>
+void CheckAs(const std::string& text, const std::string& path, const GameTuning*) {
+    Checked<Record>(text, path);
+}
+
+constexpr CatalogueFile kCatalogueFiles[] = {
+    {folder::kStory, CheckStory},
+    {folder::kButtons, CheckAs<TR_Buttnons>},
+    {folder::kLabels, CheckAs<TR_Labels>},
+    {folder::kFlMessages, CheckAs<TR_FlMessages>},
+    {folder::kSpells, CheckAs<TR_Spells>},
+    {folder::kHeroes, CheckAs<TR_Heroes>},
+    {folder::kHeroSpeech, CheckAs<TR_HeroSpeech>},
+    {folder::kWeapons, CheckAs<TR_Weapons>},
+    {folder::kQuests, CheckAs<TR_Quests>},
+    {folder::kInventory, CheckAs<TR_InventoryItems>},
+    {folder::kPiles, CheckAs<TR_Piles>},
+    {folder::kTraps, CheckAs<TR_Traps>},
+    {folder::kMonsters, CheckAs<TR_Monsters>},
+    {folder::kMonsterSpeech, CheckAs<TR_MonsterSpeech>},
+    {folder::kBosses, CheckAs<TR_Bosses>},
+    {folder::kBossSpeech, CheckAs<TR_BossSpeech>},
+    {folder::kTutorial, CheckTutorial},
+    {folder::kChests, CheckAs<TR_Chests>},
+    {folder::kNPCs, CheckAs<TR_NPCs>},
+    {folder::kNPCSpeech, CheckAs<TR_NPCSpeech>},
+    {folder::kQuestMonsters, CheckAs<TR_QuestMonsters>},
+    {folder::kQuestMonsterSpeech, CheckAs<TR_QuestMonsterSpeech>},
+};
+}  // namespace
+
+void LanguageHelper::CheckCatalogue(std::string_view code, const GameTuning* tuning) {
     checkedTexts.clear();
     struct ForgetOnFailure {
         bool done = false;
@@ -196,11 +268,11 @@ void LanguageHelper::CheckCatalogue(std::string_view code) {
             }
         }
     } forget;
-    for (const std::string_view folder : folder::kAll) {
-        const std::string path = std::string(folder) + std::string(code) + ".json";
+    for (const CatalogueFile& file : kCatalogueFiles) {
+        const std::string path = std::string(file.folder) + std::string(code) + ".json";
         Guarded(path, [&] {
             std::string text = engine::Services::Assets().ReadText(path);
-            engine::ParseJson(text, path);
+            file.check(text, path, tuning);
             checkedTexts[Key(path)] = std::move(text);
             return 0;
         });

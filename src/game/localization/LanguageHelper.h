@@ -25,6 +25,7 @@ namespace game {
 class Character;
 class ChestData;
 class Definitions;
+struct GameTuning;
 class InventoryItemData;
 class MonsterData;
 class NPCdata;
@@ -53,14 +54,16 @@ public:
     // CatalogueError naming the file when a catalogue file is missing or unreadable.
     void Init(Definitions& definitions);
 
-    // Reads every file of one language's catalogue and checks it is JSON, so start-up can stop
-    // with the file's name before anything is shown. Throws CatalogueError.
-    static void CheckCatalogue(std::string_view code);
+    // Reads every file of one language's catalogue as the record the game reads it into (every
+    // field with its type, the chapters and stages the windows index), so start-up can stop with
+    // the file's name before anything is shown or saved. With the tuning, the story must also
+    // have one chapter per background and the pages the floors open. Throws CatalogueError.
+    static void CheckCatalogue(std::string_view code, const GameTuning* tuning = nullptr);
     // The catalogue code for a device language ("ru", "uk", "be" give Russian).
     static std::string_view LanguageCodeFor(std::string_view systemLanguage);
     // Asks the device for its language and stores the code under PREF_LNG.
     void ChooseLanguage();
-    // Fills the definition lists from the catalogue of definitions.
+    // Fills the definition lists and the chapters' backgrounds from the catalogue of definitions.
     void TakeDefinitions(Definitions& definitions);
 
     LocalizationHandler* GetLocalizationHandler() const { return localizationHandler.Get(); }

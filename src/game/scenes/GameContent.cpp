@@ -11,8 +11,8 @@ namespace {
 std::unique_ptr<Definitions> content;
 }
 
-void GameContent::Load(const std::filesystem::path& dataDir) {
-    content = std::make_unique<Definitions>(LoadDefinitions(dataDir));
+void GameContent::Load(const engine::Assets& assets) {
+    content = std::make_unique<Definitions>(LoadDefinitions(assets));
 }
 
 bool GameContent::Loaded() {

@@ -102,10 +102,14 @@ TEST(Json, ErrorsNameTheFile) {
         const char* text;
         const char* expected;
     };
-    for (const Bad bad : {Bad{"{\"name\": \"a\",\n \"level\": }", "line 2"},
-                          Bad{"{\"level\": \"three\"}", "field 'level'"},
-                          Bad{"{\"rows\": [{\"value\": \"x\"}]}", "field 'rows.value'"},
-                          Bad{"", "Languages/en_US.json"}, Bad{"[1, 2]", "expected an object"}}) {
+    for (const Bad bad :
+         {Bad{"{\"name\": \"a\",\n \"level\": }", "line 2"},
+          Bad{"{\"level\": \"three\"}", "field 'level'"},
+          Bad{"{\"rows\": [{\"value\": \"x\"}]}", "field 'rows.value'"},
+          Bad{"", "Languages/en_US.json"}, Bad{"[1, 2]", "expected an object"},
+          Bad{"{\"name\": \"a\", \"name\": \"b\"}", "field 'name' is written twice"},
+          Bad{"{\"rows\": [{\"value\": 1}, {\"value\": 2, \"value\": 3}]}",
+              "field 'rows[1].value' is written twice"}}) {
         SCOPED_TRACE(bad.text);
         try {
             ReadRecord<SpellText>(bad.text, "Languages/en_US.json");
@@ -116,6 +120,19 @@ TEST(Json, ErrorsNameTheFile) {
             EXPECT_NE(message.find(bad.expected), std::string::npos) << message;
         }
     }
+}
+
+// Only a key repeated inside one object is a fault; the same key in sibling or nested objects is
+// how records are written.
+TEST(Json, KeysRepeatedInOtherObjectsAreFine) {
+    EXPECT_NO_THROW(ParseJson(R"([{"a": 1}, {"a": 2}, [{"a": [{"a": 3}]}]])", "ok.json"));
+    EXPECT_NO_THROW(ParseJson(R"({"a": {"a": {"b": 1}}, "b": [{"b": 2}]})", "ok.json"));
+    std::optional<JsonPath> duplicate;
+    const Json document = ParseJson(
+        R"([{"a": [1, {"x": 1}]}, [], {"a": [1, [2], {"x": 1, "x": 2}]}])", "late.json", duplicate);
+    ASSERT_TRUE(duplicate);
+    EXPECT_EQ(JsonPathText(*duplicate), "[2].a[2].x");
+    EXPECT_EQ(document[2]["a"][2]["x"], 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/board/CardData.h"
 #include "game/content/DefinitionsLoader.h"
 
 namespace game {
@@ -253,6 +254,57 @@ const FaultCase kFaults[] = {
     {"ChapterPageOutOfRange",
      [](Files& f) { AssetIn(f, "Levels.json", "D1_F2")["chapterTextNumber"] = 6; }, "Levels.json",
      "D1_F2", "chapterTextNumber", "has 6 pages"},
+    // Numbers the game cannot hold.
+    {"UnsignedBeyondInt",
+     [](Files& f) { AssetIn(f, "Cards.json", "CoinHeap")["minAmount"] = 18446744073709551615ULL; },
+     "Cards.json", "CoinHeap", "minAmount", "out of range"},
+    {"UnsignedBeyondIntInAList",
+     [](Files& f) {
+         AssetIn(f, "Chests.json", "ChestBig")["datas"][0]["countMinMax"] = {
+             1, 9223372036854775808ULL};
+     },
+     "Chests.json", "ChestBig", "datas[0].countMinMax[1]", "out of range"},
+    {"PriceBeyondInt",
+     [](Files& f) { AssetIn(f, "Heroes.json", "Knight")["price"] = 3000000000LL; }, "Heroes.json",
+     "Knight", "price", "out of range"},
+    {"UpgradeStepsSumBeyondInt",
+     [](Files& f) {
+         AssetIn(f, "Weapons.json", "Sword")["upgradeData"]["upgradeData"][0]["statValue"] = {
+             1, 2147483647, 1, 1, 1};
+     },
+     "Weapons.json", "Sword", "upgradeData.upgradeData[0].statValue[1]", "add up beyond"},
+    {"SpellUsesGrowBeyondInt",
+     [](Files& f) { AssetIn(f, "Spells.json", "Fireball")["uses"] = 2147483646; }, "Spells.json",
+     "Fireball", "upgradeData.upgradeData[1].statValue[2]", "add up beyond"},
+    // Rules the loader holds that nothing else would notice.
+    {"UpgradeLevelCapBelowZero",
+     [](Files& f) { AssetIn(f, "Heroes.json", "Archer")["upgradeData"]["maxUpgradeLevel"] = -1; },
+     "Heroes.json", "Archer", "upgradeData.maxUpgradeLevel", "below 0"},
+    {"EmptyLockCode",
+     [](Files& f) { AssetIn(f, "Items.json", "PocketMiniChestWithCodeLock1")["code"] = ""; },
+     "Items.json", "PocketMiniChestWithCodeLock1", "code", "needs a code"},
+    {"DuplicateQuestIdentity",
+     [](Files& f) {
+         AssetIn(f, "Quests.json", "StrangeCavePaintings")["questID"] = "WoundedWolfKid";
+     },
+     "Quests.json", "StrangeCavePaintings", "questID", "share this identity"},
+    {"WeaponWithoutStatCaptions",
+     [](Files& f) {
+         AssetIn(f, "Weapons.json", "Staff")["upgradeData"]["weaponStatsNames"] = json::array();
+     },
+     "Weapons.json", "Staff", "upgradeData.weaponStatsNames", "0 stat captions for 1"},
+    {"AssignedChapterPastTheLast",
+     [](Files& f) { AssetIn(f, "Levels.json", "D0_F3")["assignedChapter"] = 4; }, "Levels.json",
+     "D0_F3", "assignedChapter", "chapter"},
+    {"CardOfAnotherKindInACardFile",
+     [](Files& f) { AssetIn(f, "Monsters.json", "Bat")["tileType"] = "Chest"; }, "Monsters.json",
+     "Bat", "tileType", "does not belong in this file"},
+    {"DuplicateDailyReward",
+     [](Files& f) { f["DailyRewards.json"].push_back(AssetIn(f, "DailyRewards.json", "Day3")); },
+     "DailyRewards.json", "Day3", "asset", "duplicate asset name"},
+    {"TutorialListedAsADungeonFloor",
+     [](Files& f) { AssetIn(f, "Tuning.json", "Tuning")["dungeon2Levels"][0] = "Tutorial"; },
+     "Tuning.json", "Tuning", "dungeon2Levels[0]", "the tutorial is not a dungeon floor"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DefinitionsFaults, ::testing::ValuesIn(kFaults),
@@ -283,6 +335,62 @@ TEST(DefinitionsFileFaults, InvalidJsonAndStrayFilesNameTheFile) {
             data.Write(file == "Traps.json" ? "Trap.json" : file, document.dump());
         }
         EXPECT_THROW(LoadDefinitions(data.Root()), ContentError);
+    }
+}
+
+// A card authored without a spawn chance is always accepted when a deck is drawn, as a newly
+// created card asset is.
+TEST(DefinitionsDefaults, ASpawnChanceLeftOutIsAHundredPercent) {
+    Files files = PackagedFiles();
+    json& chest = AssetIn(files, "Chests.json", "ChestNormal");
+    chest["spawnChance"] = 40;
+    AssetIn(files, "Chests.json", "ChestSmall").erase("spawnChance");
+    TempData data;
+    for (const auto& [file, document] : files) {
+        data.Write(file, document.dump());
+    }
+    const Definitions defs = LoadDefinitions(data.Root());
+    EXPECT_FLOAT_EQ(defs.Find<ChestData>("ChestSmall")->SpawnChance(), 1.0f);
+    EXPECT_FLOAT_EQ(defs.Find<ChestData>("ChestNormal")->SpawnChance(), 0.4f);
+}
+
+// A key written twice in one object: the reader would keep only the last, so the first authored
+// value would silently never count. Written as text, since a parsed document cannot hold it.
+TEST(DefinitionsFileFaults, AKeyWrittenTwiceInOneObjectIsRefused) {
+    struct Case {
+        const char* anchor;    // the repeated key goes right after the first occurrence of this
+        const char* inserted;  // ... and this is it
+        const char* asset;
+        const char* field;
+    };
+    // The packaged chest file, dumped with sorted keys: ChestSmall's object opens with "asset",
+    // and the first chest's first loot entry opens with "chanceMinMax".
+    const Case cases[] = {
+        {"\"asset\":\"ChestSmall\"", ",\"spawnChance\":5", "ChestSmall", "spawnChance"},
+        {"\"datas\":[{\"chanceMinMax\":[", "0,0],\"chanceMinMax\":[", "", "datas[0].chanceMinMax"},
+    };
+    const Files files = PackagedFiles();
+    const std::string firstChest = files.at("Chests.json")[0].at("asset").get<std::string>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::string text = files.at("Chests.json").dump();
+        const std::size_t at = text.find(c.anchor);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + std::string(c.anchor).size(), c.inserted);
+        TempData data;
+        for (const auto& [file, document] : files) {
+            data.Write(file, file == "Chests.json" ? text : document.dump());
+        }
+        try {
+            LoadDefinitions(data.Root());
+            ADD_FAILURE() << "loaded a repeated key";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.File(), (data.Root() / "Definitions" / "Chests.json").generic_string());
+            EXPECT_EQ(error.Asset(), *c.asset ? std::string(c.asset) : firstChest) << error.what();
+            EXPECT_EQ(error.Field(), c.field) << error.what();
+            EXPECT_NE(std::string(error.what()).find("written twice"), std::string::npos)
+                << error.what();
+        }
     }
 }
 

@@ -1,14 +1,18 @@
 // What a card yields when it is opened: the chance roll and the limits of each model kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
+#include "engine/services/TestServices.h"
 #include "game/board/CardData.h"
+#include "game/board/EnumNames.h"
 #include "game/board/RandomSource.h"
 #include "game/board/TileModel.h"
 #include "game/board/TileModelsHolder.h"
 #include "game/inventory/InventoryItemData.h"
 #include "game/inventory/QuestData.h"
+#include "game/progression/PrefsNames.h"
 #include "game/spells/SpellData.h"
 
 namespace game {
@@ -164,14 +168,28 @@ protected:
     const InventoryItemData coin = Item(InventoryItemName::Coin);
     const InventoryItemData herbs = Item(InventoryItemName::HealHerbs);
 
+    // Searches with exactly the quests `active` saved as active, as QuestManager saves them.
     std::vector<PileItem> Search(const PileData& pile, std::deque<int> ints,
-                                 std::deque<float> fractions, const QuestActiveTest& active) {
+                                 std::deque<float> fractions, std::vector<QuestName> active = {}) {
+        engine::TestServices services;
+        for (const QuestName quest : active) {
+            services.prefs.SetString(PrefsNames::Key(PrefsNames::QUEST_ACTIVE, EnumName(quest)),
+                                     std::string(PrefsNames::UNLOCKED));
+        }
+        // Every other quest has been passed: a passed quest deals nothing either.
+        for (const QuestName quest :
+             {QuestName::WarriorGhost, QuestName::WoundedWolfKid, QuestName::DungeonCrystalGuardian,
+              QuestName::StrangeCavePaintings}) {
+            if (std::find(active.begin(), active.end(), quest) == active.end()) {
+                services.prefs.SetString(PrefsNames::Key(PrefsNames::QUEST_PASSED, EnumName(quest)),
+                                         std::string(PrefsNames::UNLOCKED));
+            }
+        }
         ScriptedRandom random(std::move(ints), std::move(fractions));
-        auto found = PileModel(&pile).GetItemsInside(random, active);
+        auto found = PileModel(&pile).GetItemsInside(random);
         EXPECT_TRUE(random.Exhausted());
         return found;
     }
-    static bool NoneActive(QuestName) { return false; }
 };
 
 TEST_F(PileSearch, OneCodeBoxAndOneNotePerSearch) {
@@ -182,7 +200,7 @@ TEST_F(PileSearch, OneCodeBoxAndOneNotePerSearch) {
                   Entry(PileItemType::InventoryItem, {100, 100}, &box2),
                   Entry(PileItemType::Coin, {100, 100}, &coin)};
     // Every entry is rolled; the second note and the second box are dropped after passing.
-    const auto found = Search(pile, {100, 100, 100, 100, 100}, {0, 0, 0, 0, 0}, NoneActive);
+    const auto found = Search(pile, {100, 100, 100, 100, 100}, {0, 0, 0, 0, 0});
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0].itemData, &note1);
     EXPECT_EQ(found[1].itemData, &box);
@@ -193,7 +211,7 @@ TEST_F(PileSearch, AFailedNoteLeavesRoomForTheNextNote) {
     PileData pile;
     pile.datas = {Entry(PileItemType::InventoryItem, {10, 10}, &note1),
                   Entry(PileItemType::InventoryItem, {100, 100}, &note)};
-    const auto found = Search(pile, {10, 100}, {0.5f, 0.5f}, NoneActive);
+    const auto found = Search(pile, {10, 100}, {0.5f, 0.5f});
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].itemData, &note);
 }
@@ -208,13 +226,11 @@ TEST_F(PileSearch, QuestItemsOnlyWhileTheirQuestIsActive) {
     entry.itemData = &herbs;
     pile.questDatas = {entry};
 
-    // Inactive: not even rolled.
-    EXPECT_TRUE(Search(pile, {}, {}, NoneActive).empty());
-    EXPECT_TRUE(
-        Search(pile, {}, {}, [](QuestName q) { return q == QuestName::WarriorGhost; }).empty());
+    // Inactive (never given, passed, or another quest active): not even rolled.
+    EXPECT_TRUE(Search(pile, {}, {}).empty());
+    EXPECT_TRUE(Search(pile, {}, {}, {QuestName::WarriorGhost}).empty());
 
-    const auto found =
-        Search(pile, {100}, {1.0f}, [](QuestName q) { return q == QuestName::WoundedWolfKid; });
+    const auto found = Search(pile, {100}, {1.0f}, {QuestName::WoundedWolfKid});
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].itemData, &herbs);
     EXPECT_EQ(found[0].countMinMax, (std::array<int, 2>{1, 3}));
@@ -225,7 +241,7 @@ TEST(TileModelRolls, PileEntryThatIsNotAnItemIsADataError) {
     PileData pile;
     pile.datas = {Entry(PileItemType::SpellItem, {100, 100}, &fireball)};
     ScriptedRandom random({100}, {0});
-    EXPECT_THROW(PileModel(&pile).GetItemsInside(random, nullptr), std::logic_error);
+    EXPECT_THROW(PileModel(&pile).GetItemsInside(random), std::logic_error);
 }
 
 TEST(TileModelRolls, EvasionChanceSpansBothEnds) {
@@ -241,6 +257,37 @@ TEST(TileModelRolls, ModelOfAnotherKindIsRefused) {
     ChestData chest;
     ScriptedRandom random({}, {});
     EXPECT_THROW(MonsterModel(&chest, 1, 1).GetItemsInside(random), std::logic_error);
+}
+
+// Without a source handed in, every rule draws from the run's generator, the one --seed sets.
+TEST(TileModelRolls, RulesDrawFromTheRunsGeneratorByDefault) {
+    const InventoryItemData rune = Item(InventoryItemName::Rune);
+    ChestData chest;
+    chest.datas = {Entry(PileItemType::InventoryItem, {0, 100}, &rune)};
+    TrapData trap;
+    trap.evasionMinChance = 10;
+    trap.evasionMaxChance = 90;
+    engine::TestServices services;
+    services.random.QueueInt(40).QueueFloat(0.4f).QueueInt(40).QueueFloat(0.41f).QueueFloat(33.5f);
+    EXPECT_EQ(ChestModel(&chest).GetItemsInside().size(), 1u);
+    EXPECT_TRUE(ChestModel(&chest).GetItemsInside().empty());
+    EXPECT_FLOAT_EQ(TrapModel(&trap).GetEvasionChance(), 33.5f);
+    EXPECT_TRUE(services.random.Empty());
+
+    // The same seed gives the same loot, draw for draw.
+    std::vector<std::size_t> first;
+    std::vector<std::size_t> second;
+    for (auto* run : {&first, &second}) {
+        engine::Random seeded(2024);
+        engine::Services::InstallRandom(&seeded);
+        for (int i = 0; i < 40; ++i) {
+            run->push_back(ChestModel(&chest).GetItemsInside().size());
+        }
+        engine::Services::InstallRandom(&services.random);
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_NE(std::count(first.begin(), first.end(), 1u), 0);
+    EXPECT_NE(std::count(first.begin(), first.end(), 0u), 0);
 }
 
 TEST(TileModelsHolderTest, OneModelPerDefinitionWithBossesLast) {

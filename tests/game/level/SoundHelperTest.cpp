@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/services/TestServices.h"
@@ -31,15 +33,24 @@ TEST_F(SoundHelperTest, LoadsTheThreeFilesWhenCreated) {
     EXPECT_EQ(services.audio.PlayedSounds()[0].path, "Sounds/Sounds/button.ogg");
 }
 
-TEST_F(SoundHelperTest, SettingsOffSilenceButtonsAndMusic) {
-    services.prefs.SetInt("Settings sound", 0);
-    services.prefs.SetInt("Settings music", 0);
-    SoundHelper::PlayButtonSound();
-    SoundHelper::PlayMenuMusic();
-    SoundHelper::PlayGameMusic();
-    EXPECT_TRUE(services.audio.PlayedSounds().empty());
-    EXPECT_FALSE(Track(SoundHelper::menuMusicID).playing);
-    EXPECT_FALSE(Track(SoundHelper::gameMusicID).playing);
+// Each setting silences only its own kind: the button sound follows "Settings sound", the tracks
+// follow "Settings music".
+TEST_F(SoundHelperTest, EachSettingSilencesOnlyItsOwnKind) {
+    struct Case {
+        int sound;
+        int music;
+    };
+    for (const Case c : {Case{1, 1}, Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
+        SCOPED_TRACE("sound " + std::to_string(c.sound) + ", music " + std::to_string(c.music));
+        services.prefs.SetInt("Settings sound", c.sound);
+        services.prefs.SetInt("Settings music", c.music);
+        const std::size_t before = services.audio.PlayedSounds().size();
+        SoundHelper::PlayButtonSound();
+        SoundHelper::PlayMenuMusic();
+        EXPECT_EQ(services.audio.PlayedSounds().size() - before, c.sound ? 1u : 0u);
+        EXPECT_EQ(Track(SoundHelper::menuMusicID).playing, c.music == 1);
+        SoundHelper::StopMenuMusic();
+    }
 }
 
 TEST_F(SoundHelperTest, GoingBackToTheMenuPausesTheGameTrackAndRestartsTheMenuTrack) {
