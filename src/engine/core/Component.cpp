@@ -20,7 +20,11 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_->ActiveInHierarchy();
+    return enabled_ && !destroyed_ && owner_->ActiveInHierarchy() && !owner_->IsDestroying();
+}
+
+bool Component::IsDestroying() const {
+    return destroyed_ || (owner_ && owner_->IsDestroying());
 }
 
 void Component::RunAwake() {
