@@ -20,7 +20,15 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_->ActiveInHierarchy() && !owner_->IsDestroying();
+    if (!enabled_ || destroyed_) {
+        return false;
+    }
+    for (const SceneObject* o = owner_; o; o = o->parent_) {  // active and not destroying
+        if (!o->activeSelf_ || o->destroying_) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Component::IsDestroying() const {

@@ -120,6 +120,7 @@ public:
     bool DestroyCalled() const { return destroying_; }
 
 private:
+    friend class Component;
     friend class Scene;
     friend class World;
     void Attach(std::unique_ptr<Component> component);
