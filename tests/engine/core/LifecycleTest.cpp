@@ -195,6 +195,17 @@ const std::vector<WalkCase> kWalkCases = {
          world.Step(kStep);
      },
      {{"a", {1, 1, 1, 1}}, {"b", {1, 1, 1, 1}}, {"c", {1, 1, 1, 1}}}},
+    // The walk stops where a hook switched the object back: its second component stays asleep.
+    {"OnEnableHidingItsOwnObject",
+     [](World& world, Scene& scene) {
+         SceneObject& o = scene.CreateObject("o");
+         o.SetActive(false);
+         o.AddComponent<Hooked>().onEnable = [](SceneObject& self) { self.SetActive(false); };
+         o.AddComponent<Hooked>();
+         o.SetActive(true);
+         world.Step(kStep);
+     },
+     {{"o", {1, 1, 0, 0}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WalkTest, ::testing::ValuesIn(kWalkCases),
