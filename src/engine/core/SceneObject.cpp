@@ -38,8 +38,11 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::OnHierarchyActivation(bool nowActive) {
+    // A hook that switches the object back (an OnEnable that hides its own object) has done the
+    // rest of the walk already.
+    const auto switchedBack = [&] { return ActiveInHierarchy() != nowActive; };
     if (nowActive) {
-        for (size_t i = 0; i < components_.size(); ++i) {
+        for (size_t i = 0; i < components_.size() && !switchedBack(); ++i) {
             Component& c = *components_[i];
             if (!c.awoken_) {
                 if (World::HasCurrent() && World::Current().InAwakeBatch()) {
@@ -52,7 +55,7 @@ void SceneObject::OnHierarchyActivation(bool nowActive) {
             }
         }
     } else {
-        for (size_t i = 0; i < components_.size(); ++i) {
+        for (size_t i = 0; i < components_.size() && !switchedBack(); ++i) {
             Component& c = *components_[i];
             if (c.awoken_ && c.enabled_) {
                 c.RunDisable();
@@ -68,8 +71,7 @@ void SceneObject::OnHierarchyActivation(bool nowActive) {
     // each child still there is visited once.
     for (const Ref<SceneObject>& ref : ChildrenSnapshot()) {
         SceneObject* child = ref.Get();
-        if (child && child->parent_ == this && child->activeSelf_ &&
-            ActiveInHierarchy() == nowActive) {
+        if (child && child->parent_ == this && child->activeSelf_ && !switchedBack()) {
             child->OnHierarchyActivation(nowActive);
         }
     }
