@@ -20,7 +20,19 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_->ActiveInHierarchy();
+    if (!enabled_ || destroyed_) {
+        return false;
+    }
+    for (const SceneObject* o = owner_; o; o = o->parent_) {  // active and not destroying
+        if (!o->activeSelf_ || o->destroying_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Component::IsDestroying() const {
+    return destroyed_ || (owner_ && owner_->IsDestroying());
 }
 
 void Component::RunAwake() {

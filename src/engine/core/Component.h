@@ -22,8 +22,10 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Enabled and its object active in the hierarchy.
+    // Enabled, its object active in the hierarchy and not being destroyed.
     bool IsActiveAndEnabled() const;
+    // Its object, or one above it, is being destroyed.
+    bool IsDestroying() const override;
 
     // Routines run on this component and stop with it, or when its object is deactivated.
     RoutineId StartRoutine(Routine routine);

@@ -14,6 +14,9 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::shared_ptr<Object*>& LifeHandle() const { return life_; }
+    // Destroy() was called on it or on something that owns it: it counts as gone, though its
+    // memory is freed only at the end of the frame.
+    virtual bool IsDestroying() const { return false; }
 
 private:
     std::shared_ptr<Object*> life_;

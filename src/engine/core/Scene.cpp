@@ -40,11 +40,31 @@ std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object) {
 }
 
 void Scene::DestroyAll() {
-    for (auto& root : roots_) {
-        root->destroying_ = true;
-        root->RunDestroyHooks();
+    // Every root is gone before the first OnDestroy runs. A hook may create a root here or
+    // move objects in or out, so the walk goes over a snapshot and repeats until every root
+    // still here has run its hooks.
+    for (;;) {
+        std::vector<Ref<SceneObject>> pass;
+        for (const auto& root : roots_) {
+            if (!root->destroying_ || root->DestroyHooksPending()) {
+                pass.emplace_back(root.get());
+            }
+        }
+        if (pass.empty()) {
+            break;
+        }
+        for (const Ref<SceneObject>& ref : pass) {
+            ref->destroying_ = true;
+        }
+        for (const Ref<SceneObject>& ref : pass) {
+            if (SceneObject* o = ref.Get(); o && o->scene_ == this && !o->parent_) {
+                o->RunAllDestroyHooks();
+            }
+        }
     }
+    auto doomed = std::move(roots_);
     roots_.clear();
+    doomed.clear();
 }
 
 }  // namespace engine

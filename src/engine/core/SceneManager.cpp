@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -34,10 +35,22 @@ SceneManager::~SceneManager() {
 
 void SceneManager::UnloadAll() {
     pending_.clear();
-    // Highest index first, the kept-across-scenes objects last.
-    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
-        it->second->DestroyAll();
+    // Highest index first, the kept-across-scenes objects last. An OnDestroy may load a scene
+    // or keep an object meanwhile; those go too.
+    for (;;) {
+        auto it = std::find_if(scenes_.rbegin(), scenes_.rend(),
+                               [](const auto& entry) { return entry.first != kPersistentIndex; });
+        if (it == scenes_.rend()) {
+            break;
+        }
+        std::unique_ptr<Scene> scene = std::move(it->second);
+        scenes_.erase(std::next(it).base());
+        scene->DestroyAll();
     }
+    if (Scene* kept = GetScene(kPersistentIndex)) {
+        kept->DestroyAll();
+    }
+    pending_.clear();
     scenes_.clear();
 }
 
@@ -49,12 +62,24 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     if (!IsRegistered(index)) {
         throw std::invalid_argument("no scene is registered under index " + std::to_string(index));
     }
+    // A load already asked for (a double tap on a button that loads a scene) is the same load.
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+        if (it->index == index) {
+            if (it->load) {
+                return it->op;
+            }
+            break;
+        }
+    }
     auto op = std::make_shared<AsyncOperation>();
     pending_.push_back({true, index, op});
     return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int index) {
+    if (index == kPersistentIndex) {
+        throw std::invalid_argument("the scene of objects kept across scene changes stays loaded");
+    }
     auto op = std::make_shared<AsyncOperation>();
     pending_.push_back({false, index, op});
     return op;
@@ -76,6 +101,9 @@ Scene& SceneManager::LoadScene(int index) {
     if (!IsRegistered(index)) {
         throw std::invalid_argument("no scene is registered under index " + std::to_string(index));
     }
+    if (Scene* loaded = GetScene(index)) {
+        return *loaded;  // loaded once at a time: a second load keeps the scene as it is
+    }
     return Build(index);
 }
 
@@ -95,15 +123,17 @@ std::vector<Scene*> SceneManager::LoadedScenes() const {
 }
 
 void SceneManager::DontDestroyOnLoad(SceneObject& object) {
-    if (object.Parent()) {
-        return;  // only whole root objects can be kept
+    // A child cannot leave its parent behind: the whole tree it belongs to is kept.
+    SceneObject* root = &object;
+    while (root->Parent()) {
+        root = root->Parent();
     }
-    Scene& from = object.GetScene();
-    Scene& to = *scenes_.at(kPersistentIndex);
-    if (&from == &to) {
-        return;
+    Scene& from = root->GetScene();
+    Scene* to = GetScene(kPersistentIndex);
+    if (!to || &from == to) {
+        return;  // already kept, or everything is being unloaded
     }
-    to.AdoptRoot(from.ReleaseRoot(object), to.Roots().size());
+    to->AdoptRoot(from.ReleaseRoot(*root), to->Roots().size());
 }
 
 void SceneManager::Tick() {
@@ -119,7 +149,9 @@ void SceneManager::Tick() {
                 return;
             }
             pending_.erase(pending_.begin());
-            Build(p.index);
+            if (!IsLoaded(p.index)) {
+                Build(p.index);
+            }
             op.Complete();
             return;  // one load per frame
         }

@@ -1,6 +1,12 @@
 // Scenes by index, built by registered builders. Loads are additive and asynchronous: a load
 // reports progress over a few frames, then builds its scene, and its completion callbacks run
-// on the main thread during the frame. Unloads destroy a scene's objects.
+// on the main thread during the frame. Unloads destroy a scene's objects, running every
+// OnDestroy. Both happen at the start of a frame, never under a running update.
+//
+// A scene is loaded once at a time. Asking again for a load that is still waiting returns that
+// same operation; asking for a scene that is loaded builds nothing, and the operation completes
+// in its turn with the scene as it is (a double tap on a button that loads a scene loads it
+// once). To build a scene afresh, unload it first.
 #pragma once
 
 #include <functional>
@@ -42,14 +48,16 @@ public:
     void Register(int index, std::string name, Builder builder);
     bool IsRegistered(int index) const { return builders_.count(index) > 0; }
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+    // The kept-across-scenes scene cannot be unloaded (std::invalid_argument).
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(int index);
-    // Builds a scene at once (tests and start-up).
+    // Builds a scene at once (tests and start-up); a loaded scene is returned as it is.
     Scene& LoadScene(int index);
 
     Scene* GetScene(int index) const;
     bool IsLoaded(int index) const { return GetScene(index) != nullptr; }
     std::vector<Scene*> LoadedScenes() const;
-    // Moves a root object into the scene that is never unloaded.
+    // Moves the object's root, with everything under it, into the scene that is never
+    // unloaded (a child cannot be kept without its parents).
     void DontDestroyOnLoad(SceneObject& object);
 
     // How many frames a load reports progress before the scene is built.
@@ -67,6 +75,7 @@ public:
 
     // Called once per frame by the world.
     void Tick();
+    // Destroys every scene, highest index first and the kept objects last (the world's end).
     void UnloadAll();
 
 private:

@@ -38,8 +38,11 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::OnHierarchyActivation(bool nowActive) {
+    // A hook that switches the object back (an OnEnable that hides its own object) has done the
+    // rest of the walk already.
+    const auto switchedBack = [&] { return ActiveInHierarchy() != nowActive; };
     if (nowActive) {
-        for (size_t i = 0; i < components_.size(); ++i) {
+        for (size_t i = 0; i < components_.size() && !switchedBack(); ++i) {
             Component& c = *components_[i];
             if (!c.awoken_) {
                 if (World::HasCurrent() && World::Current().InAwakeBatch()) {
@@ -52,23 +55,42 @@ void SceneObject::OnHierarchyActivation(bool nowActive) {
             }
         }
     } else {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            if (components_[i]->awoken_ && components_[i]->enabled_) {
-                components_[i]->RunDisable();
+        for (size_t i = 0; i < components_.size() && !switchedBack(); ++i) {
+            Component& c = *components_[i];
+            if (c.awoken_ && c.enabled_) {
+                c.RunDisable();
+            }
+            // An inactive object runs nothing: a pooled object dealt again in this very frame
+            // starts clean.
+            if (World::HasCurrent()) {
+                World::Current().Routines().StopAll(c);
             }
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i]->activeSelf_) {
-            children_[i]->OnHierarchyActivation(nowActive);
+    // A hook may move or reorder the children (a window that brings itself to the front);
+    // each child still there is visited once.
+    for (const Ref<SceneObject>& ref : ChildrenSnapshot()) {
+        SceneObject* child = ref.Get();
+        if (child && child->parent_ == this && child->activeSelf_ && !switchedBack()) {
+            child->OnHierarchyActivation(nowActive);
         }
     }
+}
+
+std::vector<Ref<SceneObject>> SceneObject::ChildrenSnapshot() const {
+    std::vector<Ref<SceneObject>> out;
+    out.reserve(children_.size());
+    for (const auto& c : children_) {
+        out.emplace_back(c.get());
+    }
+    return out;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    typeCache_.clear();
     if (World::HasCurrent() && World::Current().InAwakeBatch()) {
         World::Current().QueueAwake(c);
         return;
@@ -243,13 +265,46 @@ void SceneObject::Destroy() {
     }
 }
 
+bool SceneObject::IsDestroying() const {
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        if (o->destroying_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SceneObject::RunDestroyHooks() {
-    for (size_t i = 0; i < children_.size(); ++i) {
-        children_[i]->RunDestroyHooks();
+    // OnDestroy may create, move or reorder children: walk the ones there now.
+    for (const Ref<SceneObject>& ref : ChildrenSnapshot()) {
+        if (SceneObject* child = ref.Get(); child && child->parent_ == this) {
+            child->RunDestroyHooks();
+        }
     }
     for (size_t i = 0; i < components_.size(); ++i) {
         components_[i]->RunDestroy();
     }
+}
+
+bool SceneObject::DestroyHooksPending() const {
+    for (const auto& c : components_) {
+        if (!c->destroyed_) {
+            return true;
+        }
+    }
+    for (const auto& child : children_) {
+        if (child->DestroyHooksPending()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneObject::RunAllDestroyHooks() {
+    // Until what a hook put under it meanwhile has had its hooks run as well.
+    do {
+        RunDestroyHooks();
+    } while (DestroyHooksPending());
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // owns and components it owns. Destruction is deferred to the end of the frame.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -65,58 +67,134 @@ public:
         Attach(std::move(component));
         return ref;
     }
+    // Which components are of a type is worked out once per object and type and kept until a
+    // component is added, so lookups in per-frame walks cost no cast per component.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
-            }
-        }
-        return nullptr;
+        T* found = nullptr;
+        ForEachComponent<T>([&](T& t) {
+            found = &t;
+            return false;
+        });
+        return found;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) {
             return nullptr;
         }
-        if (T* t = GetComponent<T>()) {
-            return t;
-        }
-        for (const auto& child : children_) {
-            if (T* t = child->GetComponentInChildren<T>(includeInactive)) {
-                return t;
-            }
-        }
-        return nullptr;
+        return FindInChildren<T>(includeInactive);
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) {
             return;
         }
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                out.push_back(t);
+        CollectInChildren(out, includeInactive);
+    }
+    // Calls `f(T&)` for each component of type T in order until it returns false.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        if (components_.size() > kCachedComponents) {
+            for (const auto& c : components_) {
+                if (T* t = dynamic_cast<T*>(c.get()); t && !f(*t)) {
+                    return;
+                }
             }
+            return;
         }
-        for (const auto& child : children_) {
-            child->GetComponentsInChildren(out, includeInactive);
+        for (uint64_t mask = TypeMask<T>(); mask != 0; mask &= mask - 1) {
+            if (!f(*Cast<T>(components_[static_cast<size_t>(std::countr_zero(mask))].get()))) {
+                return;
+            }
         }
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    // Destroys this object and everything under it at the end of the frame.
+    // Destroys this object and everything under it at the end of the frame; from the call on
+    // the whole subtree counts as gone (IsDestroying() holds for every descendant, and for
+    // objects put under it later).
     void Destroy();
-    bool IsDestroying() const { return destroying_; }
+    bool IsDestroying() const override;
+    // Destroy() was called on this very object (IsDestroying() also looks at its parents).
+    bool DestroyCalled() const { return destroying_; }
 
 private:
+    friend class Component;
     friend class Scene;
     friend class World;
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyActivation(bool nowActive);
     void RunDestroyHooks();
+    bool DestroyHooksPending() const;
+    // OnDestroy of everything under it, including what those hooks create there.
+    void RunAllDestroyHooks();
     std::unique_ptr<SceneObject> Detach();
     void SetParentRaw(SceneObject* parent, std::unique_ptr<SceneObject> self);
+    // The children as they are now, for walks whose hooks may add, move or reorder them.
+    std::vector<Ref<SceneObject>> ChildrenSnapshot() const;
+
+    template <class T>
+    T* FindInChildren(bool includeInactive) const {
+        if (T* t = GetComponent<T>()) {
+            return t;
+        }
+        for (const auto& child : children_) {
+            if (!includeInactive && !child->activeSelf_) {
+                continue;
+            }
+            if (T* t = child->FindInChildren<T>(includeInactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        ForEachComponent<T>([&](T& t) {
+            out.push_back(&t);
+            return true;
+        });
+        for (const auto& child : children_) {
+            if (includeInactive || child->activeSelf_) {
+                child->CollectInChildren(out, includeInactive);
+            }
+        }
+    }
+
+    static constexpr size_t kCachedComponents = 64;  // bits of a type mask
+    template <class T>
+    static constexpr char kTypeKey = 0;  // its address names T
+    template <class T>
+    static T* Cast(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);  // an interface beside Component (a pointer handler)
+        }
+    }
+    // Bit i set: components_[i] is a T.
+    template <class T>
+    uint64_t TypeMask() const {
+        const void* key = &kTypeKey<std::remove_cv_t<T>>;
+        for (const TypeEntry& e : typeCache_) {
+            if (e.key == key) {
+                return e.mask;
+            }
+        }
+        uint64_t mask = 0;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (dynamic_cast<T*>(components_[i].get())) {
+                mask |= uint64_t{1} << i;
+            }
+        }
+        typeCache_.push_back({key, mask});
+        return mask;
+    }
+    struct TypeEntry {
+        const void* key;
+        uint64_t mask;
+    };
 
     std::string name_;
     Scene* scene_;
@@ -125,6 +203,7 @@ private:
     bool destroying_ = false;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<TypeEntry> typeCache_;  // emptied when a component is added
 };
 
 }  // namespace engine

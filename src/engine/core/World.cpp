@@ -124,7 +124,7 @@ void World::FlushDestroys() {
         pendingDestroy_.clear();
         for (auto& ref : batch) {
             if (SceneObject* o = ref.Get()) {
-                o->RunDestroyHooks();
+                o->RunAllDestroyHooks();
             }
         }
         for (auto& ref : batch) {

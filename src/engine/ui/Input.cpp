@@ -33,20 +33,20 @@ void RaycastUi(const SceneObject& object, const UiFrame& frame, Vec2 p, const Sc
         g && g->Enabled() && !g->blocksRaycasts) {
         return;
     }
-    for (const auto& c : object.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-        if (graphic && graphic->Enabled() && graphic->raycastTarget && graphic->HitTest(frame, p)) {
+    object.ForEachComponent<Graphic>([&](const Graphic& graphic) {
+        if (graphic.Enabled() && graphic.raycastTarget && graphic.HitTest(frame, p)) {
             hit = &object;
-            break;
+            return false;
         }
-    }
+        return true;
+    });
     if (const RectMask* mask = object.GetComponent<RectMask>();
         mask && mask->Enabled() && !Bounds(frame.toCanvas, frame.local).Contains(p)) {
         return;  // what the mask hides cannot be tapped
     }
     for (const auto& child : object.Children()) {
-        if (!child->ActiveSelf()) {
-            continue;
+        if (!child->ActiveSelf() || child->DestroyCalled()) {
+            continue;  // what is being destroyed is gone: it takes no taps
         }
         if (const Canvas* nested = child->GetComponent<Canvas>();
             nested && nested->Enabled() && nested->IsSeparate()) {
@@ -100,7 +100,8 @@ Input::Hit Input::Raycast(Vec2 p) const {
     const std::vector<const Canvas*> canvases = Renderer::CanvasesInDrawOrder(world);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const Canvas& canvas = **it;
-        if (!canvas.blocksRaycasts || !GroupsAboveBlock(canvas.Owner())) {
+        if (!canvas.blocksRaycasts || canvas.Owner().IsDestroying() ||
+            !GroupsAboveBlock(canvas.Owner())) {
             continue;
         }
         const SceneObject* found = nullptr;
@@ -122,7 +123,7 @@ Input::Hit Input::Raycast(Vec2 p) const {
     });
     const Affine2 view = Camera::MainWorldToCanvas();
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-        if ((*it)->Enabled() && (*it)->HitTest(view, p)) {
+        if ((*it)->Enabled() && (*it)->HitTest(view, p) && !(*it)->Owner().IsDestroying()) {
             hit.world = *it;
             return hit;
         }
@@ -132,20 +133,23 @@ Input::Hit Input::Raycast(Vec2 p) const {
 
 PointerHandler* Input::FindHandler(SceneObject* from, Kind kind, Ref<Component>* ref) {
     for (SceneObject* o = from; o; o = o->Parent()) {
-        for (const auto& c : o->Components()) {
-            auto* h = dynamic_cast<PointerHandler*>(c.get());
-            if (!h || !c->IsActiveAndEnabled()) {
-                continue;
-            }
-            const bool fits = kind == Kind::Press  ? h->HandlesPress()
-                              : kind == Kind::Drag ? h->HandlesDrag()
-                                                   : h->HandlesScroll();
-            if (fits) {
+        PointerHandler* found = nullptr;
+        o->ForEachComponent<PointerHandler>([&](PointerHandler& h) {
+            const bool fits = kind == Kind::Press  ? h.HandlesPress()
+                              : kind == Kind::Drag ? h.HandlesDrag()
+                                                   : h.HandlesScroll();
+            auto* c = fits ? dynamic_cast<Component*>(&h) : nullptr;
+            if (c && c->IsActiveAndEnabled()) {
+                found = &h;
                 if (ref) {
-                    *ref = c.get();
+                    *ref = c;
                 }
-                return h;
+                return false;
             }
+            return true;
+        });
+        if (found) {
+            return found;
         }
         if (const Canvas* canvas = o->GetComponent<Canvas>(); canvas && canvas->IsSeparate()) {
             break;  // handlers do not reach out of their canvas
@@ -155,8 +159,10 @@ PointerHandler* Input::FindHandler(SceneObject* from, Kind kind, Ref<Component>*
 }
 
 namespace {
+// The handler that took the press, unless it is being destroyed since.
 PointerHandler* AsHandler(const Ref<Component>& ref) {
-    return dynamic_cast<PointerHandler*>(ref.Get());
+    Component* c = ref.Get();
+    return c && !c->IsDestroying() ? dynamic_cast<PointerHandler*>(c) : nullptr;
 }
 }  // namespace
 
@@ -248,7 +254,7 @@ void Input::PointerUp(Vec2 p) {
             d->OnEndDrag(e);
         }
     }
-    if (TapTarget* target = worldPress_.Get()) {
+    if (TapTarget* target = worldPress_.Get(); target && !target->IsDestroying()) {
         target->OnPointerUp.Invoke();
         if (worldPress_.Get() && Raycast(p).world == worldPress_.Get()) {
             worldPress_->OnTap.Invoke();

@@ -3,6 +3,8 @@
 // top-most raycast target under it: UI canvases from the highest sorting order and the
 // last-drawn element down, then world tap targets by sorting order. Any target blocks what is
 // under it, button or not; a button that cannot be pressed takes the tap without clicking.
+// What is being destroyed is gone at once: it is not hit, and a handler that took a press
+// hears nothing more once it is destroying.
 #pragma once
 
 #include <cstdint>

@@ -105,6 +105,36 @@ const std::vector<RoutingCase> kRoutingCases = {
          t.canvas.template GetComponent<Canvas>()->blocksRaycasts = false;
      },
      kCardCentre, 0, 0, 1},
+    {"NestedCanvasWithItsOwnSortingInAButtonDoesNotClickIt",
+     [](auto& t) {
+         SceneObject& inner = t.MakeElement(t.front->Owner(), "inner", 0, 0, 200, 200).Owner();
+         auto& nested = inner.template AddComponent<Canvas>();
+         nested.overrideSorting = true;
+         nested.sortingOrder = 1;
+         t.MakeImage(inner, "picture", 0, 0, 200, 200);
+     },
+     kOverlap, 0, 0, 0},
+    // What is being destroyed is gone at once: the tap goes to what is under it.
+    {"ButtonDestroyingItselfOnClickClicksOnceFromADoubleTap",
+     [](auto& t) {
+         t.front->onClick.Subscribe([&t] { t.front->Owner().Destroy(); });
+         t.input.Tap(kOverlap);
+     },
+     kOverlap, 1, 1, 0},
+    {"ButtonOfADestroyedPanelTakesNoTap",
+     [](auto& t) {
+         SceneObject& panel = t.MakeElement(t.canvas, "panel", 0, 0, 1080, 1920).Owner();
+         t.MakeButton(panel, "cover", 0, 0, 1080, 1920, t.otherClicks);
+         panel.Destroy();
+     },
+     kOverlap, 0, 1, 0},
+    {"DestroyedCanvasTakesNoTap", [](auto& t) { t.canvas.Destroy(); }, kOverlap, 0, 0, 0},
+    {"TargetDestroyedOnPointerDownIsNotTapped",
+     [](auto& t) {
+         t.card.template GetComponent<TapTarget>()->OnPointerDown.Subscribe(
+             [&t] { t.card.Destroy(); });
+     },
+     kCardCentre, 0, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoutingTableTest, ::testing::ValuesIn(kRoutingCases),
