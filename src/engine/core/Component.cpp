@@ -59,13 +59,6 @@ void Component::RunDisable() {
         return;
     }
     enabledCalled_ = false;
-    // A deactivation stops the routines and tweens of all it made inactive at once, so a pooled
-    // object taken out again within the same frame starts clean; disabling only this component
-    // stops nothing.
-    if (World::HasCurrent() && !owner_->ActiveInHierarchy()) {
-        World::Current().Routines().StopInactive();
-        World::Current().GetTweens().CancelInactive();
-    }
     OnDisable();
 }
 

@@ -34,6 +34,18 @@ void SceneObject::SetActive(bool active) {
     activeSelf_ = active;
     if (parentActive) {
         OnHierarchyActivation(active);
+        if (!active) {
+            HaltInactive();
+        }
+    }
+}
+
+void SceneObject::HaltInactive() {
+    // An inactive object runs nothing: a pooled object dealt again in this very frame starts
+    // clean, whether or not anything under it has an enabled component.
+    if (World::HasCurrent()) {
+        World::Current().Routines().StopInactive();
+        World::Current().GetTweens().CancelInactive();
     }
 }
 
@@ -59,11 +71,6 @@ void SceneObject::OnHierarchyActivation(bool nowActive) {
             Component& c = *components_[i];
             if (c.awoken_ && c.enabled_) {
                 c.RunDisable();
-            }
-            // An inactive object runs nothing: a pooled object dealt again in this very frame
-            // starts clean.
-            if (World::HasCurrent()) {
-                World::Current().Routines().StopAll(c);
             }
         }
     }
@@ -167,6 +174,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     const bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) {
         OnHierarchyActivation(nowActive);
+        if (!nowActive) {
+            HaltInactive();
+        }
     }
 }
 

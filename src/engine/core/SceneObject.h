@@ -125,6 +125,8 @@ private:
     friend class World;
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyActivation(bool nowActive);
+    // Stops the routines and tweens of everything now inactive.
+    static void HaltInactive();
     void RunDestroyHooks();
     bool DestroyHooksPending() const;
     // OnDestroy of everything under it, including what those hooks create there.

@@ -273,6 +273,18 @@ TEST_F(TweenTest, NothingPendingDestroyOrDeactivatedCompletesATween) {
     EXPECT_FALSE(world.GetTweens().Move(resting, {1, 0, 0}, 0.1f).IsActive());
 }
 
+TEST_F(TweenTest, AnObjectWithNoComponentsPutAwayAndShownAgainDropsItsTween) {
+    SceneObject& piece = scene->CreateObject("piece");
+    bool finished = false;
+    world.GetTweens().Move(piece, {10, 0, 0}, 0.5f).OnComplete([&] { finished = true; });
+    world.Advance(0.25, 0.125);
+    piece.SetActive(false);
+    piece.SetActive(true);
+    world.Advance(0.5, 0.125);
+    EXPECT_FALSE(finished);
+    EXPECT_LT(piece.localPosition.x, 10);
+}
+
 struct EaseCase {
     Ease ease;
     float at;
