@@ -27,12 +27,16 @@ struct DrawImage {
     float sliceBorder = 0;
     // Fit the whole picture inside `rect` keeping its proportions, centred.
     bool preserveAspect = false;
+
+    bool operator==(const DrawImage&) const = default;
 };
 
 struct DrawRect {
     Rect rect;
     Color color;
     float cornerRadius = 0;
+
+    bool operator==(const DrawRect&) const = default;
 };
 
 // One run of laid-out text: a single line segment in one colour, size and weight.
@@ -47,18 +51,26 @@ struct DrawTextRun {
     Vec2 pivot;
     // Horizontal squash about `pivot` (a label on a card turning about its vertical axis).
     float scaleX = 1;
+
+    bool operator==(const DrawTextRun&) const = default;
 };
 
 struct DrawText {
     std::vector<DrawTextRun> runs;
     // Optional outline for legibility over pictures.
     Color outline = Color::Clear();
+
+    bool operator==(const DrawText&) const = default;
 };
 
 struct PushClip {
     Rect rect;
+
+    bool operator==(const PushClip&) const = default;
 };
-struct PopClip {};
+struct PopClip {
+    bool operator==(const PopClip&) const = default;
+};
 
 using DrawCommand = std::variant<DrawImage, DrawRect, DrawText, PushClip, PopClip>;
 
@@ -69,6 +81,9 @@ struct DrawList {
     std::vector<DrawCommand> commands;
 
     void Clear() { commands.clear(); }
+
+    // The same picture: a window that showed one list need not present an equal one again.
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace engine
