@@ -46,9 +46,11 @@ void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
         }
         return;
     }
-    const std::filesystem::path partial =
-        file.parent_path() /
-        ("." + file.filename().string() + ".partial-" + std::to_string(::getpid()));
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".partial-";
+    name += std::to_string(::getpid());
+    const std::filesystem::path partial = file.parent_path() / name;
     errno = 0;
     if (const int error = WriteChecked(partial, bytes)) {
         std::filesystem::remove(partial, status);
