@@ -137,15 +137,22 @@ BENCHMARK(BM_BoardFrameUpdate)->Unit(benchmark::kMicrosecond);
 // A whole steady frame, update and draw list, with its allocations counted.
 void BM_BoardFrameAllocations(benchmark::State& state) {
     Board board;
-    long long made = 0;
+    long long inUpdate = 0;
+    long long inDraw = 0;
     for (auto _ : state) {
         const long long before = AllocationCount();
         board.world.Step(kFrame);
+        const long long stepped = AllocationCount();
         Renderer::Build(board.world, board.list);
-        made += AllocationCount() - before;
+        inUpdate += stepped - before;
+        inDraw += AllocationCount() - stepped;
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    const auto perFrame = [](long long n) {
+        return benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["allocs/frame"] = perFrame(inUpdate + inDraw);
+    state.counters["in update"] = perFrame(inUpdate);
+    state.counters["in draw list"] = perFrame(inDraw);
 }
 BENCHMARK(BM_BoardFrameAllocations)->Unit(benchmark::kMicrosecond);
 

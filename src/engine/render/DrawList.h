@@ -80,10 +80,23 @@ struct DrawList {
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;
 
-    void Clear() { commands.clear(); }
+    // Empties the list for the next frame, keeping the storage of its pictures and texts (their
+    // names and runs) for NewImage and NewText to hand out again: a steady frame then builds its
+    // list without allocating.
+    void Clear();
+    // A command to fill in and add, on storage an earlier frame used where there is some.
+    DrawImage NewImage();
+    DrawText NewText();
 
     // The same picture: a window that showed one list need not present an equal one again.
-    bool operator==(const DrawList&) const = default;
+    bool operator==(const DrawList& other) const {
+        return canvasWidth == other.canvasWidth && canvasHeight == other.canvasHeight &&
+               clearColor == other.clearColor && commands == other.commands;
+    }
+
+private:
+    std::vector<DrawImage> spareImages;
+    std::vector<DrawText> spareTexts;
 };
 
 }  // namespace engine
