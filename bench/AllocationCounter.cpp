@@ -14,6 +14,10 @@ long long AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
+// AddressSanitizer brings its own operator new and checks that each block is freed the way it
+// was allocated; counting is for the optimised build, and the sanitised one counts nothing.
+#if !defined(__SANITIZE_ADDRESS__)
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
@@ -36,3 +40,5 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+
+#endif

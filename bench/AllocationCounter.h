@@ -2,5 +2,6 @@
 // frame makes none.
 #pragma once
 
-// Allocations through operator new since the program started.
+// Allocations through operator new since the program started (always 0 in a build with
+// AddressSanitizer, which keeps its own operator new).
 long long AllocationCount();
