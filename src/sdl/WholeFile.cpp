@@ -35,8 +35,17 @@ int WriteChecked(const std::filesystem::path& file, std::string_view bytes) {
 
 }  // namespace
 
-void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+void WriteWholeFile(const std::filesystem::path& named, std::string_view bytes) {
     std::error_code status;
+    // A link is written through, so the picture lands where it points and the link stays.
+    std::filesystem::path file = named;
+    for (int hops = 0; hops < 8 && std::filesystem::is_symlink(file, status); ++hops) {
+        const std::filesystem::path target = std::filesystem::read_symlink(file, status);
+        if (status) {
+            break;
+        }
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
     const auto type = std::filesystem::status(file, status).type();
     if (type != std::filesystem::file_type::not_found &&
         type != std::filesystem::file_type::regular) {
