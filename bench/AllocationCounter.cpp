@@ -14,6 +14,14 @@ long long AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
+bool AllocationsCounted() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 // AddressSanitizer brings its own operator new and checks that each block is freed the way it
 // was allocated; counting is for the optimised build, and the sanitised one counts nothing.
 #if !defined(__SANITIZE_ADDRESS__)

@@ -5,3 +5,5 @@
 // Allocations through operator new since the program started (always 0 in a build with
 // AddressSanitizer, which keeps its own operator new).
 long long AllocationCount();
+// Whether this build counts them at all.
+bool AllocationsCounted();

@@ -150,6 +150,10 @@ void BM_BoardFrameAllocations(benchmark::State& state) {
     const auto perFrame = [](long long n) {
         return benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
     };
+    if (!AllocationsCounted()) {
+        state.SetLabel("allocations not counted in a sanitised build");
+        return;
+    }
     state.counters["allocs/frame"] = perFrame(inUpdate + inDraw);
     state.counters["in update"] = perFrame(inUpdate);
     state.counters["in draw list"] = perFrame(inDraw);
