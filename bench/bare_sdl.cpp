@@ -1,10 +1,13 @@
 // The floor for start-up time and memory: plain SDL2 opening the game's window with the game's
-// renderer choice, presenting one cleared frame and leaving.
+// renderer choice, presenting one cleared frame and leaving. With --idle it stays, sleeping on
+// the event queue until the window is closed: the floor for what a still screen costs.
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
         return 1;
@@ -27,6 +30,9 @@ int main(int, char**) {
         SDL_SetRenderDrawColor(renderer, 16, 20, 24, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        SDL_Event event;
+        while (idle && SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+        }
         SDL_DestroyRenderer(renderer);
     } else {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());

@@ -75,6 +75,9 @@ std::filesystem::path DefaultDataFolder() {
 
 int RunGame(const Options& options) {
     const std::filesystem::path dataFolder = CheckedDataFolder(options);
+    // First, so that a start with no display to show it on touches no save.
+    const bool offscreen = options.screenshot.has_value();
+    SdlLibraries libraries(offscreen ? SdlLibraries::Mode::Offscreen : SdlLibraries::Mode::Window);
     const engine::SaveFolder saves(options.saveFolder);
     engine::StreamLog log(saves.File("torchdeep.log"));
     engine::Services::InstallLog(&log);
@@ -87,8 +90,6 @@ int RunGame(const Options& options) {
     engine::DesktopDevice device(std::string(game::VersionText()), options.language);
     engine::JsonLinesAnalytics analytics(saves.File(engine::JsonLinesAnalytics::kFileName));
 
-    const bool offscreen = options.screenshot.has_value();
-    SdlLibraries libraries(offscreen ? SdlLibraries::Mode::Offscreen : SdlLibraries::Mode::Window);
     Fonts fonts;
     const SdlFontMetrics metrics(fonts);
     const InstalledMetrics installedMetrics(metrics);

@@ -1,5 +1,6 @@
 #include "sdl/DeferredAudio.h"
 
+#include "engine/services/SilentAudio.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/SdlLibraries.h"
 
@@ -11,6 +12,10 @@ DeferredAudio::DeferredAudio(SdlLibraries& libraries_, std::filesystem::path dat
 DeferredAudio::~DeferredAudio() = default;
 
 engine::Audio& DeferredAudio::Open() {
+    if (!audio && libraries.Offscreen()) {
+        // No device is tried offscreen, so there is nothing to tell.
+        audio = std::make_unique<engine::SilentAudio>();
+    }
     if (!audio) {
         audio = MixerAudio::Make(libraries.OpenSound(), dataFolder);
         mixer = dynamic_cast<MixerAudio*>(audio.get());

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "sdl/FramePacer.h"
 #include "sdl/FrameTimer.h"
 
 namespace sdl {
@@ -32,7 +33,8 @@ RendererPtr OpenRenderer(SDL_Window* window) {
     return renderer;
 }
 
-constexpr double kShortestFrame = 1.0 / 240;
+static_assert(FramePacer::kStillWake < FrameTimer::kMaxFrame,
+              "a still screen's wake-up must not lose game time");
 
 }  // namespace
 
@@ -67,7 +69,18 @@ void GameWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+double GameWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
 bool GameWindow::Handle(const SDL_Event& event, FrameHost& host) {
+    // Whatever arrives may change what the game shows next.
+    inputArrived = true;
     switch (event.type) {
         case SDL_QUIT:
             return false;
@@ -79,6 +92,10 @@ bool GameWindow::Handle(const SDL_Event& event, FrameHost& host) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     minimised = false;
+                    mustPresent = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    mustPresent = true;  // the system dropped what the window showed
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused = false;
@@ -88,6 +105,7 @@ bool GameWindow::Handle(const SDL_Event& event, FrameHost& host) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateMapping(host);
+                    mustPresent = true;
                     break;
                 default:
                     break;
@@ -106,9 +124,35 @@ bool GameWindow::Handle(const SDL_Event& event, FrameHost& host) {
     return true;
 }
 
+bool GameWindow::WaitForNextFrame(double seconds, bool still, FrameHost& host) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 end = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * frequency);
+    for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= end) {
+            return true;
+        }
+        const int ms = static_cast<int>((end - now) * 1000 / frequency);
+        if (ms <= 0) {
+            return true;  // less than a millisecond: not worth a sleep
+        }
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, ms)) {
+            return true;
+        }
+        if (!Handle(event, host)) {
+            return false;
+        }
+        if (still) {
+            return true;
+        }
+    }
+}
+
 void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit) {
-    int presented = 0;
+    int frames = 0;
     FrameTimer timer(SDL_GetPerformanceFrequency());
+    FramePacer pacer(RefreshRate());
     UpdateMapping(host);
     timer.Restart(SDL_GetPerformanceCounter());
     bool running = true;
@@ -129,29 +173,35 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
                 onSuspend(false);
             }
             timer.Restart(SDL_GetPerformanceCounter());
+            mustPresent = true;
             continue;
         }
         if (!running || host.QuitRequested()) {
             break;
         }
         const Uint64 frameStart = SDL_GetPerformanceCounter();
+        const bool input = inputArrived;
+        inputArrived = false;
         host.Step(timer.Next(frameStart));
         if (host.QuitRequested()) {
             break;
         }
         host.Build(list);
-        drawer.Draw(list);
-        SDL_RenderPresent(renderer.get());
-        if (frameLimit > 0 && ++presented >= frameLimit) {
+        const bool changed = mustPresent || list != shown;
+        if (changed) {
+            drawer.Draw(list);
+            SDL_RenderPresent(renderer.get());
+            std::swap(list, shown);
+            mustPresent = false;
+        }
+        // A frame that showed the same picture again still counts as shown.
+        if (frameLimit > 0 && ++frames >= frameLimit) {
             break;
         }
-        // Without a working vsync (some drivers, virtual displays) the loop would spin as fast
-        // as it can and queue frames nobody sees; no screen needs more than this many.
-        const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                                    static_cast<double>(SDL_GetPerformanceFrequency());
-        if (frameSeconds < kShortestFrame) {
-            SDL_Delay(static_cast<Uint32>((kShortestFrame - frameSeconds) * 1000) + 1);
-        }
+        pacer.Frame(changed, input, host.Busy());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        running = WaitForNextFrame(pacer.WaitBefore(spent), pacer.Still(), host);
     }
 }
 

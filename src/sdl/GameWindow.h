@@ -1,6 +1,7 @@
 // The desktop window: a resizable portrait window with the canvas letterboxed into it, and the
-// frame loop that feeds input to the game, steps it, draws and presents. Nothing runs while the
-// window is minimised or in the background.
+// frame loop that feeds input to the game, steps it, draws and presents at the display's pace.
+// A frame that shows what is already shown is not presented, a still screen sleeps on the event
+// queue, and nothing runs while the window is minimised or in the background.
 #pragma once
 
 #include <filesystem>
@@ -40,6 +41,10 @@ public:
 private:
     // Handles one event; false once the loop should end.
     bool Handle(const SDL_Event& event, FrameHost& host);
+    // Waits up to `seconds` on the event queue, handling what comes; a still screen's wait
+    // ends at the first event. False once the loop should end.
+    bool WaitForNextFrame(double seconds, bool still, FrameHost& host);
+    double RefreshRate() const;
     void UpdateMapping(FrameHost& host);
     void ToggleFullscreen();
 
@@ -49,6 +54,9 @@ private:
     InputRouter input;
     InputRouter::Mapping mapping{Letterbox(1, 1, Letterbox::kMinCanvasHeight)};
     engine::DrawList list;
+    engine::DrawList shown;   // what the window shows now
+    bool mustPresent = true;  // the window lost its picture (exposed, resized) or shows none
+    bool inputArrived = false;
     bool minimised = false;
     bool focused = true;
 };

@@ -1,5 +1,6 @@
 #include "sdl/RasterCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -37,21 +38,29 @@ std::string Fingerprint(const std::filesystem::path& source) {
     return text;
 }
 
-std::string Prefix(const std::filesystem::path& source, int w, int h) {
-    return source.stem().string() + "-" + std::to_string(w) + "x" + std::to_string(h) + "-";
+// Every copy of one picture, whatever its size, starts with this: the name to read and the
+// place, since two folders may hold pictures of one name.
+std::string Prefix(const std::filesystem::path& source) {
+    char place[17];
+    std::snprintf(place, sizeof place, "%016zx", std::hash<std::string>{}(source.string()));
+    return source.stem().string() + "-" + place + "-";
 }
+
+constexpr const char* kExtension = ".px";
 
 }  // namespace
 
 std::filesystem::path RasterCache::Entry(const std::filesystem::path& source, int w, int h) const {
-    return folder / (Prefix(source, w, h) + Fingerprint(source) + ".px");
+    return folder / (Prefix(source) + std::to_string(w) + "x" + std::to_string(h) + "-" +
+                     Fingerprint(source) + kExtension);
 }
 
 SurfacePtr RasterCache::Find(const std::filesystem::path& source, int w, int h) const {
     if (w * h < kSmallestKept) {
         return nullptr;
     }
-    std::ifstream in(Entry(source, w, h), std::ios::binary);
+    const std::filesystem::path entry = Entry(source, w, h);
+    std::ifstream in(entry, std::ios::binary);
     Header header{};
     if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header) ||
         header.magic != kMagic || header.w != static_cast<std::uint32_t>(w) ||
@@ -71,6 +80,8 @@ SurfacePtr RasterCache::Find(const std::filesystem::path& source, int w, int h) 
             return nullptr;  // cut short: rasterise again
         }
     }
+    std::error_code error;
+    std::filesystem::last_write_time(entry, std::filesystem::file_time_type::clock::now(), error);
     return surface;
 }
 
@@ -84,8 +95,8 @@ void RasterCache::Store(const std::filesystem::path& source, const SDL_Surface& 
     if (error) {
         return;
     }
-    // Older copies of the same picture at this size go.
-    const std::string prefix = Prefix(source, w, h);
+    // Older copies of the same picture, at this size or any other, go.
+    const std::string prefix = Prefix(source);
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().filename().string().starts_with(prefix)) {
             std::filesystem::remove(entry.path(), error);
@@ -112,6 +123,40 @@ void RasterCache::Store(const std::filesystem::path& source, const SDL_Surface& 
     std::filesystem::rename(partial, target, error);
     if (error) {
         std::filesystem::remove(partial, error);
+    }
+    Trim();
+}
+
+void RasterCache::Trim() const {
+    struct Kept {
+        std::filesystem::path path;
+        std::uintmax_t bytes;
+        std::filesystem::file_time_type used;
+    };
+    std::vector<Kept> kept;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code e;
+        if (entry.path().extension() != kExtension || !entry.is_regular_file(e)) {
+            continue;
+        }
+        const std::uintmax_t bytes = entry.file_size(e);
+        const auto used = entry.last_write_time(e);
+        if (!e) {
+            kept.push_back({entry.path(), bytes, used});
+            total += bytes;
+        }
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    for (const Kept& k : kept) {
+        if (total <= budget) {
+            break;
+        }
+        if (std::filesystem::remove(k.path, error)) {
+            total -= k.bytes;
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 // Keeps large rasterised vector pictures on disk between runs, so a start does not spend its
-// first frame rasterising backdrops it drew the time before. Best effort: any fault in the cache
-// only means the picture is rasterised again.
+// first frame rasterising backdrops it drew the time before. One copy per picture, at the size it
+// was last drawn (a resized window replaces it rather than adding one), and the whole folder
+// within a size budget, the least recently used copies going first. Best effort: any fault in
+// the cache only means the picture is rasterised again.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "sdl/SdlHandles.h"
@@ -14,17 +17,25 @@ public:
     // Pictures with fewer pixels than this are quick to rasterise and are not kept.
     static constexpr int kSmallestKept = 256 * 256;
 
-    explicit RasterCache(std::filesystem::path folder) : folder(std::move(folder)) {}
+    // Room for a few full-screen backdrops of a large phone.
+    static constexpr std::uintmax_t kDefaultBudget = 48u << 20;
 
-    // The kept pixels of `source` at `w` x `h`, when they were kept from the same file.
+    explicit RasterCache(std::filesystem::path folder, std::uintmax_t budgetBytes = kDefaultBudget)
+        : folder(std::move(folder)), budget(budgetBytes) {}
+
+    // The kept pixels of `source` at `w` x `h`, when they were kept from the same file. A copy
+    // that is read counts as used now.
     SurfacePtr Find(const std::filesystem::path& source, int w, int h) const;
-    // Keeps an ARGB8888 surface for `source` at its size, replacing older copies of it.
+    // Keeps an ARGB8888 surface for `source` at its size, replacing every older copy of it (of
+    // any size), then trims the folder to its budget.
     void Store(const std::filesystem::path& source, const SDL_Surface& pixels) const;
 
 private:
     std::filesystem::path Entry(const std::filesystem::path& source, int w, int h) const;
+    void Trim() const;
 
     std::filesystem::path folder;
+    std::uintmax_t budget;
 };
 
 }  // namespace sdl

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace sdl {
 
@@ -24,6 +25,14 @@ SdlLibraries::SdlLibraries(Mode mode_) : mode(mode_) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         throw std::runtime_error(std::string("Cannot start SDL: ") + SDL_GetError());
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (mode == Mode::Window && (name == "offscreen" || name == "dummy" || name.empty())) {
+        SDL_Quit();
+        throw std::runtime_error(
+            "No display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set or cannot "
+            "be reached); --screenshot FILE runs without one");
     }
     if (TTF_Init() != 0) {
         const std::string reason = TTF_GetError();

@@ -8,8 +8,10 @@ class SdlLibraries {
 public:
     enum class Mode { Window, Offscreen };
 
-    // Throws std::runtime_error with SDL's reason when video or fonts cannot start. Sound is
-    // optional and opened on demand (OpenSound), so the first frame does not wait for it.
+    // Throws std::runtime_error with SDL's reason when video or fonts cannot start, and in
+    // window mode when there is no display to open a window on (SDL would fall back to its
+    // invisible offscreen driver and play to nobody). Sound is optional and opened on demand
+    // (OpenSound), so the first frame does not wait for it.
     explicit SdlLibraries(Mode mode);
     ~SdlLibraries();
     SdlLibraries(const SdlLibraries&) = delete;
@@ -18,6 +20,7 @@ public:
     // Opens the sound device once; later calls give the first answer. Offscreen runs have none.
     bool OpenSound();
     bool SoundAvailable() const { return sound; }
+    bool Offscreen() const { return mode == Mode::Offscreen; }
 
     // Before SDL starts: the offscreen video driver (unless one is chosen already), the software
     // renderer and no GPU for window surfaces.

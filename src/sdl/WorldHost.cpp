@@ -22,6 +22,10 @@ void WorldHost::Build(engine::DrawList& list) {
     engine::Renderer::Build(world, list);
 }
 
+bool WorldHost::Busy() const {
+    return world.Routines().Count() > 0 || world.GetTweens().Count() > 0;
+}
+
 bool WorldHost::QuitRequested() const {
     return engine::Services::Installed().device && engine::Services::Device().QuitRequested();
 }

@@ -20,6 +20,7 @@ public:
     void BackKey() override { input.BackKey(); }
     void Step(float seconds) override;
     void Build(engine::DrawList& list) override;
+    bool Busy() const override;
     bool QuitRequested() const override;
 
 private:

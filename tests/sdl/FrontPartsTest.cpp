@@ -23,9 +23,9 @@ sdl::Options Parse(std::vector<std::string> arguments) {
 }
 
 TEST(OptionsTest, ReadsEveryOptionInBothForms) {
-    const sdl::Options options =
-        Parse({"--data", "/d", "--save-dir=/s", "--seed", "18446744073709551615", "--lang=ru",
-               "--screenshot", "shot.png", "--after", "0.5", "--size", "720x1280", "--frames", "2"});
+    const sdl::Options options = Parse(
+        {"--data", "/d", "--save-dir=/s", "--seed", "18446744073709551615", "--lang=ru",
+         "--screenshot", "shot.png", "--after", "0.5", "--size", "720x1280", "--frames", "2"});
     EXPECT_EQ(options.dataFolder, std::filesystem::path("/d"));
     EXPECT_EQ(options.saveFolder, std::filesystem::path("/s"));
     EXPECT_EQ(options.seed, 18446744073709551615u);
@@ -126,6 +126,7 @@ public:
     void BackKey() override { calls.push_back("back"); }
     void Step(float) override {}
     void Build(engine::DrawList&) override {}
+    bool Busy() const override { return false; }
     bool QuitRequested() const override { return false; }
 
     std::vector<std::string> calls;

@@ -75,4 +75,48 @@ TEST_F(RasterCacheTest, SmallPicturesAreNotKept) {
     EXPECT_FALSE(fs::exists(root / "cache") && !fs::is_empty(root / "cache"));
 }
 
+// A resized window replaces its pictures' copies rather than adding to them.
+TEST_F(RasterCacheTest, ACopyAtANewSizeReplacesTheOldOne) {
+    const sdl::RasterCache cache(root / "cache");
+    for (int size : {400, 500, 600}) {
+        cache.Store(source, *Picture(size, size, 0xFF000000));
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root / "cache")) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+    EXPECT_NE(cache.Find(source, 600, 600), nullptr);
+    EXPECT_EQ(cache.Find(source, 400, 400), nullptr);
+}
+
+// The folder stays within its budget: the copy read or written longest ago goes first, and two
+// pictures of one name in two folders are two pictures.
+TEST_F(RasterCacheTest, TheFolderKeepsToItsBudgetLeastRecentlyUsedFirst) {
+    const std::uintmax_t onePicture = 400 * 400 * 4 + 16;
+    const sdl::RasterCache cache(root / "cache", onePicture * 5 / 2);
+    const fs::path one = root / "one" / "back.svg", two = root / "two" / "back.svg",
+                   three = root / "three.svg";
+    for (const fs::path& p : {one, two, three}) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "<svg/>";
+    }
+    cache.Store(one, *Picture(400, 400, 0xFF000000));
+    cache.Store(two, *Picture(400, 400, 0xFF000000));
+    for (const auto& entry : fs::directory_iterator(root / "cache")) {
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    ASSERT_NE(cache.Find(one, 400, 400), nullptr);  // used now
+    cache.Store(three, *Picture(400, 400, 0xFF000000));
+
+    EXPECT_NE(cache.Find(one, 400, 400), nullptr);
+    EXPECT_EQ(cache.Find(two, 400, 400), nullptr) << "the least recently used went";
+    EXPECT_NE(cache.Find(three, 400, 400), nullptr);
+    std::uintmax_t total = 0;
+    for (const auto& entry : fs::directory_iterator(root / "cache")) {
+        total += entry.file_size();
+    }
+    EXPECT_LE(total, onePicture * 5 / 2);
+}
+
 }  // namespace

@@ -132,5 +132,29 @@ TEST_F(SceneRenderTest, InactiveObjectsAndLaterCanvasesFollowTheScene) {
     EXPECT_TRUE(Near(At(700, 250), {40, 80, 240}, 4)) << Describe(At(700, 250));
 }
 
+// A notice that quotes a long file path keeps its size with the real font in both languages:
+// the path breaks after its slashes instead of the whole notice shrinking until it fits unbroken.
+TEST_F(SceneRenderTest, ALongPathInABestFitLabelBreaksAfterSlashesAtFullSize) {
+    const std::string path =
+        "/home/alexandra-konstantinova/.local/share/torchdeep/prefs.sqlite.damaged-20261224-042245";
+    const std::string texts[] = {
+        "Your saved progress was damaged, so the game starts afresh. The old file was kept: " +
+            path,
+        "Сохранение было повреждено, игра начинается заново. Старый файл сохранён: " + path,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        auto& label = Element("notice", 90, 400, 900, 220).Owner().AddComponent<engine::Text>();
+        label.settings.fontSize = label.settings.maxSize = 34;
+        label.settings.minSize = 17;
+        label.settings.bestFit = true;
+        label.SetText(text);
+        const engine::TextLayoutResult& layout = label.CurrentLayout();
+        EXPECT_FLOAT_EQ(layout.fontSize, 34);
+        EXPECT_FALSE(layout.brokeWord);
+        EXPECT_LE(layout.height, 220);
+    }
+}
+
 }  // namespace
 }  // namespace sdltest

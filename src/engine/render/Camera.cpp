@@ -1,5 +1,11 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Placement.h"
@@ -7,22 +13,77 @@
 
 namespace engine {
 
+namespace {
+
+// Every camera alive, in the order they were made; a game has one or two.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// Where an object stands in the drawn hierarchy: its scene (loaded scenes by index, then the
+// persistent one), then the sibling index of each object on the way down from its root.
+// Pre-order walk order is the lexicographic order of these paths.
+bool EarlierInHierarchy(const Camera& a, const Camera& b) {
+    const auto sceneRank = [](const Camera& c) {
+        const int index = c.Owner().GetScene().Index();
+        return index == SceneManager::kPersistentIndex ? std::numeric_limits<int>::max() : index;
+    };
+    if (sceneRank(a) != sceneRank(b)) {
+        return sceneRank(a) < sceneRank(b);
+    }
+    const auto path = [](const Camera& c) {
+        std::vector<size_t> steps;
+        for (const SceneObject* o = &c.Owner(); o; o = o->Parent()) {
+            steps.push_back(o->SiblingIndex());
+        }
+        std::reverse(steps.begin(), steps.end());
+        return steps;
+    };
+    const std::vector<size_t> pa = path(a), pb = path(b);
+    if (pa != pb) {
+        return pa < pb;
+    }
+    // Two cameras on one object: the first component wins.
+    for (const auto& c : a.Owner().Components()) {
+        if (c.get() == &a || c.get() == &b) {
+            return c.get() == &a;
+        }
+    }
+    return false;
+}
+
+bool Drawn(World& world, const Camera& camera) {
+    const Scene& scene = camera.Owner().GetScene();
+    return world.Scenes().GetScene(scene.Index()) == &scene;
+}
+
+}  // namespace
+
+Camera::Camera() {
+    AllCameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::vector<Camera*>& cameras = AllCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 Camera* Camera::Main() {
     if (!World::HasCurrent()) {
         return nullptr;
     }
-    std::vector<Camera*> cameras;
-    for (Scene* scene : DrawnScenes(World::Current())) {
-        for (const auto& root : scene->Roots()) {
-            root->GetComponentsInChildren(cameras);
+    World& world = World::Current();
+    Camera* best = nullptr;
+    for (Camera* camera : AllCameras()) {
+        if (!camera->IsActiveAndEnabled() || !Drawn(world, *camera)) {
+            continue;
+        }
+        if (!best || EarlierInHierarchy(*camera, *best)) {
+            best = camera;
         }
     }
-    for (Camera* camera : cameras) {
-        if (camera->IsActiveAndEnabled()) {
-            return camera;
-        }
-    }
-    return nullptr;
+    return best;
 }
 
 float Camera::PixelsPerUnit() const {

@@ -10,10 +10,17 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     float orthographicSize = 5;
     Color backgroundColor = Color::Black();
 
-    // The first active camera of the loaded scenes, or null.
+    // The first active camera of the loaded scenes in hierarchy order, or null. Every camera
+    // that exists is known, so this looks at the few cameras, never at the whole scene: every
+    // world-space canvas, label and tap asks for it.
     static Camera* Main();
 
     // Canvas pixels per world unit.

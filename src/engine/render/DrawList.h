@@ -27,12 +27,16 @@ struct DrawImage {
     float sliceBorder = 0;
     // Fit the whole picture inside `rect` keeping its proportions, centred.
     bool preserveAspect = false;
+
+    bool operator==(const DrawImage&) const = default;
 };
 
 struct DrawRect {
     Rect rect;
     Color color;
     float cornerRadius = 0;
+
+    bool operator==(const DrawRect&) const = default;
 };
 
 // One run of laid-out text: a single line segment in one colour, size and weight.
@@ -47,18 +51,26 @@ struct DrawTextRun {
     Vec2 pivot;
     // Horizontal squash about `pivot` (a label on a card turning about its vertical axis).
     float scaleX = 1;
+
+    bool operator==(const DrawTextRun&) const = default;
 };
 
 struct DrawText {
     std::vector<DrawTextRun> runs;
     // Optional outline for legibility over pictures.
     Color outline = Color::Clear();
+
+    bool operator==(const DrawText&) const = default;
 };
 
 struct PushClip {
     Rect rect;
+
+    bool operator==(const PushClip&) const = default;
 };
-struct PopClip {};
+struct PopClip {
+    bool operator==(const PopClip&) const = default;
+};
 
 using DrawCommand = std::variant<DrawImage, DrawRect, DrawText, PushClip, PopClip>;
 
@@ -68,7 +80,23 @@ struct DrawList {
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;
 
-    void Clear() { commands.clear(); }
+    // Empties the list for the next frame, keeping the storage of its pictures and texts (their
+    // names and runs) for NewImage and NewText to hand out again: a steady frame then builds its
+    // list without allocating.
+    void Clear();
+    // A command to fill in and add, on storage an earlier frame used where there is some.
+    DrawImage NewImage();
+    DrawText NewText();
+
+    // The same picture: a window that showed one list need not present an equal one again.
+    bool operator==(const DrawList& other) const {
+        return canvasWidth == other.canvasWidth && canvasHeight == other.canvasHeight &&
+               clearColor == other.clearColor && commands == other.commands;
+    }
+
+private:
+    std::vector<DrawImage> spareImages;
+    std::vector<DrawText> spareTexts;
 };
 
 }  // namespace engine

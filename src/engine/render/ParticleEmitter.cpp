@@ -114,7 +114,7 @@ void ParticleEmitter::DrawParticles(const Affine2& toCanvas, Color multiply, Dra
         const Affine2 m = toCanvas * Affine2::Translate(p.position) * Affine2::Rotate(p.rotation) *
                           Affine2::Scale({1, -1});
         const Placement pl = Place(m, {-s / 2, -s / 2, s, s});
-        DrawImage cmd;
+        DrawImage cmd = out.NewImage();
         cmd.sprite = sprite;
         cmd.rect = pl.rect;
         cmd.rotation = pl.rotation;

@@ -27,6 +27,7 @@ struct WorldItem {
     int layer = 0;
     int order = 0;
     const Component* component = nullptr;
+    size_t walked = 0;  // place in the hierarchy walk, which breaks ties
 };
 
 struct Collected {
@@ -146,37 +147,85 @@ private:
 };
 
 bool ByLayerAndOrder(const WorldItem& a, const WorldItem& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    if (a.layer != b.layer) {
+        return a.layer < b.layer;
+    }
+    return a.order != b.order ? a.order < b.order : a.walked < b.walked;
 }
 
 bool ByCanvasOrder(const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
 }
 
-Collected CollectAll(World& world) {
-    Collected items;
+// A screen has a handful of canvases: an insertion sort, stable and allocating nothing.
+void SortCanvases(std::vector<const Canvas*>& canvases) {
+    for (size_t i = 1; i < canvases.size(); ++i) {
+        for (size_t j = i; j > 0 && ByCanvasOrder(canvases[j], canvases[j - 1]); --j) {
+            std::swap(canvases[j], canvases[j - 1]);
+        }
+    }
+}
+
+// Sorted in place with the walk order as the last key: as stable as a stable sort, without the
+// buffer one allocates every frame.
+void SortWorld(std::vector<WorldItem>& items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i].walked = i;
+    }
+    std::sort(items.begin(), items.end(), ByLayerAndOrder);
+}
+
+void CollectAll(World& world, Collected& items) {
+    items.world.clear();
+    items.screenCanvases.clear();
     for (const Scene* scene : DrawnScenes(world)) {
         for (const auto& root : scene->Roots()) {
             Collect(*root, false, items);
         }
     }
-    std::stable_sort(items.world.begin(), items.world.end(), ByLayerAndOrder);
-    std::stable_sort(items.screenCanvases.begin(), items.screenCanvases.end(), ByCanvasOrder);
-    return items;
+    SortWorld(items.world);
+    SortCanvases(items.screenCanvases);
+}
+
+// Only the canvases, for hit tests: the pictures in between need not be looked at. The world
+// canvases keep the order the full sort gives them, as a stable sort of a subset keeps it.
+void CollectCanvases(const SceneObject& object, std::vector<WorldItem>& world,
+                     std::vector<const Canvas*>& screen) {
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    if (canvas && canvas->Enabled() && canvas->IsSeparate()) {
+        if (UnderWorldCanvas(*canvas)) {
+            world.push_back({canvas->sortingLayer, canvas->sortingOrder, canvas});
+        } else {
+            screen.push_back(canvas);
+        }
+    }
+    for (const auto& child : object.Children()) {
+        CollectCanvases(*child, world, screen);
+    }
 }
 
 }  // namespace
 
 std::vector<const Canvas*> Renderer::CanvasesInDrawOrder(World& world) {
-    const Collected items = CollectAll(world);
+    std::vector<WorldItem> inWorld;
     std::vector<const Canvas*> out;
-    for (const WorldItem& item : items.world) {
-        if (const auto* canvas = dynamic_cast<const Canvas*>(item.component)) {
-            out.push_back(canvas);
+    for (const Scene* scene : DrawnScenes(world)) {
+        for (const auto& root : scene->Roots()) {
+            CollectCanvases(*root, inWorld, out);
         }
     }
-    out.insert(out.end(), items.screenCanvases.begin(), items.screenCanvases.end());
-    return out;
+    SortWorld(inWorld);
+    SortCanvases(out);
+    std::vector<const Canvas*> ordered;
+    ordered.reserve(inWorld.size() + out.size());
+    for (const WorldItem& item : inWorld) {
+        ordered.push_back(static_cast<const Canvas*>(item.component));
+    }
+    ordered.insert(ordered.end(), out.begin(), out.end());
+    return ordered;
 }
 
 void Renderer::Build(World& world, DrawList& out) {
@@ -188,11 +237,13 @@ void Renderer::Build(World& world, DrawList& out) {
     out.clearColor = camera ? camera->backgroundColor : Color::Black();
     const Affine2 view = camera ? camera->WorldToCanvas() : Camera::DefaultWorldToCanvas();
 
-    const Collected items = CollectAll(world);
+    // Kept from frame to frame, so a steady frame does not allocate them again.
+    static Collected items;
+    CollectAll(world, items);
     UiPainter painter(out);
     for (const WorldItem& item : items.world) {
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
-            DrawImage cmd;
+            DrawImage cmd = out.NewImage();
             if (sprite->BuildDraw(view, cmd)) {
                 out.commands.emplace_back(std::move(cmd));
             }

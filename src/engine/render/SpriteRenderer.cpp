@@ -21,7 +21,9 @@ bool SpriteRenderer::BuildDraw(const Affine2& worldToCanvas, DrawImage& out) con
     if (p.rect.w <= 0.01f || p.rect.h <= 0.01f) {
         return false;  // edge-on or shrunk away
     }
+    std::string name = std::move(out.sprite);  // keeps the storage it brings
     out = DrawImage{};
+    out.sprite = std::move(name);
     out.sprite = sprite;
     out.rect = p.rect;
     out.rotation = p.rotation;

@@ -2,10 +2,19 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+ContentSizeFitter::ContentSizeFitter() {
+    LayoutRebuilder::Track(*this);
+}
+
+ContentSizeFitter::~ContentSizeFitter() {
+    LayoutRebuilder::Untrack(*this);
+}
 
 void ContentSizeFitter::Apply() {
     RectTransform* rt = Owner().GetComponent<RectTransform>();

@@ -8,6 +8,11 @@ namespace engine {
 
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter();
+    ~ContentSizeFitter() override;
+    ContentSizeFitter(const ContentSizeFitter&) = delete;
+    ContentSizeFitter& operator=(const ContentSizeFitter&) = delete;
+
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::PreferredSize;

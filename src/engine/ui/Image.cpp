@@ -20,7 +20,7 @@ void Image::Draw(const UiFrame& frame, Color multiply, DrawList& out) const {
     if (p.rect.w <= 0 || p.rect.h <= 0) {
         return;
     }
-    DrawImage cmd;
+    DrawImage cmd = out.NewImage();
     cmd.sprite = sprite;
     cmd.rect = p.rect;
     cmd.rotation = p.rotation;

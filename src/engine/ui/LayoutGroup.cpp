@@ -4,9 +4,18 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+LayoutGroup::LayoutGroup() {
+    LayoutRebuilder::Track(*this);
+}
+
+LayoutGroup::~LayoutGroup() {
+    LayoutRebuilder::Untrack(*this);
+}
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> out;

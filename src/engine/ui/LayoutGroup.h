@@ -19,6 +19,11 @@ struct Padding {
 
 class LayoutGroup : public Component {
 public:
+    LayoutGroup();
+    ~LayoutGroup() override;
+    LayoutGroup(const LayoutGroup&) = delete;
+    LayoutGroup& operator=(const LayoutGroup&) = delete;
+
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -49,7 +49,7 @@ void TextBlock::Emit(const TextSettings& settings, Rect box, const Affine2& toCa
     if (sy <= 1e-4f || upright.ScaleX() <= 1e-4f) {
         return;
     }
-    DrawText cmd;
+    DrawText cmd = out.NewText();
     cmd.outline = outline.WithAlpha(outline.a * multiply.a);
     for (const LaidOutRun& r : layout.runs) {
         DrawTextRun run;

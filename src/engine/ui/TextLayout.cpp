@@ -112,6 +112,46 @@ private:
             p.width = Measure(p.run, p.text);
             width += p.width;
         }
+        if (Wraps() && width > maxWidth_ + 0.01f) {
+            // A word too long for any line (a file path, an address) breaks after its slashes
+            // first, as a reader expects; only what still does not fit is cut anywhere.
+            for (std::vector<Piece>& part : SplitAfterSlashes()) {
+                float partWidth = 0;
+                for (Piece& p : part) {
+                    p.width = Measure(p.run, p.text);
+                    partWidth += p.width;
+                }
+                PlaceWord(part, partWidth);
+            }
+        } else {
+            PlaceWord(word_, width);
+        }
+        word_.clear();
+        wrappedLast_ = false;
+    }
+
+    // The word's pieces cut into parts that each end with a slash (the last part may not).
+    std::vector<std::vector<Piece>> SplitAfterSlashes() const {
+        std::vector<std::vector<Piece>> parts(1);
+        for (const Piece& p : word_) {
+            size_t start = 0;
+            while (start < p.text.size()) {
+                const size_t slash = p.text.find('/', start);
+                const size_t end = slash == std::string::npos ? p.text.size() : slash + 1;
+                parts.back().push_back({p.run, p.text.substr(start, end - start), 0, false});
+                if (slash != std::string::npos) {
+                    parts.emplace_back();
+                }
+                start = end;
+            }
+        }
+        if (parts.back().empty()) {
+            parts.pop_back();
+        }
+        return parts;
+    }
+
+    void PlaceWord(std::vector<Piece>& word, float width) {
         Line* line = &lines_.back();
         float trailing = 0;
         for (auto it = line->pieces.rbegin(); it != line->pieces.rend() && it->space; ++it) {
@@ -125,21 +165,19 @@ private:
             line = &lines_.back();
         }
         if (Wraps() && width > maxWidth_ + 0.01f) {
-            BreakLongWord();
+            BreakLongWord(word);
         } else {
-            for (Piece& p : word_) {
+            for (Piece& p : word) {
                 line->width += p.width;
                 line->pieces.push_back(std::move(p));
             }
         }
-        word_.clear();
-        wrappedLast_ = false;
     }
 
     // A word wider than the box is cut between characters.
-    void BreakLongWord() {
+    void BreakLongWord(const std::vector<Piece>& word) {
         brokeWord = true;
-        for (const Piece& p : word_) {
+        for (const Piece& p : word) {
             size_t i = 0;
             while (i < p.text.size()) {
                 size_t n = 1;

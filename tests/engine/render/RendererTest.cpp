@@ -221,4 +221,27 @@ TEST_F(RendererTest, WorldTextAndWorldCanvasSortAmongSprites) {
     EXPECT_NEAR(squashed.runs[0].scaleX, 0.5f, 1e-3);
 }
 
+// A list built again on the storage of an earlier frame is the list a fresh build gives: nothing
+// of the earlier pictures or texts (a longer name, a flag, more runs) shows through.
+TEST_F(RendererTest, AListBuiltOnLastFramesStorageEqualsAFreshOne) {
+    SceneObject& card = scene->CreateObject("card");
+    SpriteRenderer& face = Sprite(card, "Sprites/Cards/a_rather_long_picture_name.svg", 1);
+    face.flipX = true;
+    auto& name = card.CreateChild("name").AddComponent<WorldText>();
+    name.SetText("Bone <color=red>King</color> of the crypt");
+    auto& label =
+        MakeElement(MakeCanvas("hud"), "label", 0, 0, 400, 100).Owner().AddComponent<Text>();
+    label.SetText("Coins <b>12</b>");
+    DrawList reused;
+    Renderer::Build(world, reused);
+
+    face.sprite = "b.svg";
+    face.flipX = false;
+    name.SetText("Rat");
+    label.SetText("Runes");
+    Renderer::Build(world, reused);
+    EXPECT_EQ(reused, Build());
+    EXPECT_EQ(Names(reused), (std::vector<std::string>{"text:Rat", "b.svg", "text:Runes"}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -67,6 +68,41 @@ TEST_F(LayoutGroupTest, GridFillsRowsByWidthOrFixedColumns) {
     // Two columns are 320 wide, centred in 500.
     EXPECT_EQ(box.Owner().Children()[1]->GetComponent<RectTransform>()->WorldRect(),
               (Rect{260, 0, 150, 100}));
+}
+
+// The pass over the whole world: innermost first (an outer list places a sized inner list by
+// its new height in the same pass), nothing under an inactive parent, and elements that are
+// gone are forgotten.
+TEST_F(LayoutGroupTest, RebuildAllRunsInnermostFirstAndOnlyWhatIsShown) {
+    auto& outer = box.Owner().AddComponent<VerticalLayoutGroup>();
+    RectTransform& inner = MakeElement(box.Owner(), "inner", 0, 0, 500, 10);
+    MakeElement(box.Owner(), "after", 0, 0, 100, 20);
+    inner.Owner().AddComponent<VerticalLayoutGroup>();
+    inner.Owner().AddComponent<ContentSizeFitter>();
+    for (int i = 0; i < 3; ++i) {
+        MakeElement(inner.Owner(), "cell", 0, 0, 100, 50);
+    }
+    LayoutRebuilder::RebuildAll(world);
+    EXPECT_EQ(box.Owner().Children()[1]->GetComponent<RectTransform>()->WorldRect(),
+              (Rect{0, 150, 100, 20}))
+        << "placed below the inner list's fitted height";
+
+    SceneObject& hidden = scene->CreateObject("hidden");
+    hidden.AddComponent<Canvas>();
+    hidden.AddComponent<RectTransform>();
+    RectTransform& list = MakeElement(hidden, "list", 0, 1920 - 300, 500, 300);
+    list.Owner().AddComponent<VerticalLayoutGroup>();
+    RectTransform& cell = MakeElement(list.Owner(), "cell", 0, 0, 100, 50);
+    hidden.SetActive(false);
+    LayoutRebuilder::RebuildAll(world);
+    EXPECT_EQ(cell.anchoredPosition, (Vec2{0, 0})) << "not laid out while hidden";
+    hidden.SetActive(true);
+    LayoutRebuilder::RebuildAll(world);
+    EXPECT_NE(cell.anchoredPosition, (Vec2{0, 0}));
+
+    outer.Owner().Destroy();
+    world.Step(kFrame);  // freed: the pass must not reach it
+    LayoutRebuilder::RebuildAll(world);
 }
 
 }  // namespace

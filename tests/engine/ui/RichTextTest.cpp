@@ -111,6 +111,19 @@ TEST(RichTextLayout, WrapsAlignsAndBreaksLines) {
     ASSERT_EQ(r.runs.size(), 3u);
     EXPECT_EQ(r.runs[0].text, "abcd");
 
+    // A path too long for the line breaks after its slashes, filling each line, and only a
+    // part still too long is cut; nothing is lost.
+    r = layout("kept: /home/player/.local/share/td/prefs.sqlite.damaged", 150);  // 13 characters
+    std::vector<std::string> lines;
+    std::string joined;
+    for (const LaidOutRun& run : r.runs) {
+        lines.push_back(run.text);
+        joined += run.text;
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"kept: /home/", "player/", ".local/share/", "td/",
+                                               "prefs.sqlite.", "damaged"}));
+    EXPECT_EQ(joined, "kept: /home/player/.local/share/td/prefs.sqlite.damaged");
+
     r = layout("ab", 100, TextAnchor::LowerRight);
     EXPECT_FLOAT_EQ(r.runs[0].box.x, 100 - 22);
     EXPECT_FLOAT_EQ(r.runs[0].box.y, 100 - 24);
@@ -138,6 +151,12 @@ TEST(RichTextLayout, BestFitShrinksToTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(TextLayout::Layout(runs, s, {10, 5}, metrics).fontSize, 10);
     // Plenty of room: the maximum.
     EXPECT_FLOAT_EQ(TextLayout::Layout(runs, s, {1000, 1000}, metrics).fontSize, 60);
+    // A long path that breaks after its slashes fits without shrinking to the minimum: 8
+    // characters a line at 45 (24.75 px each in 200), four lines of 54 px in 220.
+    EXPECT_FLOAT_EQ(
+        TextLayout::Layout(RichText::Parse("/aaaaaa/bbbbbb/cccccc/dddddd"), s, {200, 220}, metrics)
+            .fontSize,
+        45);
 }
 
 class TextLinkTest : public enginetest::UiTest {};

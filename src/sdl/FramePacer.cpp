@@ -1,0 +1,24 @@
+#include "sdl/FramePacer.h"
+
+#include <algorithm>
+
+namespace sdl {
+
+FramePacer::FramePacer(double refreshHz) : period(1.0 / (refreshHz > 0 ? refreshHz : 60.0)) {}
+
+void FramePacer::Frame(bool pictureChanged, bool inputArrived, bool gameBusy) {
+    if (pictureChanged || inputArrived || gameBusy) {
+        stillFrames = 0;
+    } else if (stillFrames < kStillFrames) {
+        ++stillFrames;
+    }
+}
+
+double FramePacer::WaitBefore(double sinceFrameStart) const {
+    if (Still()) {
+        return kStillWake;
+    }
+    return std::max(0.0, period - sinceFrameStart);
+}
+
+}  // namespace sdl
