@@ -27,6 +27,7 @@ void AsyncOperation::Complete() {
 
 SceneManager::SceneManager() {
     scenes_[kPersistentIndex] = std::make_unique<Scene>(kPersistentIndex, "DontDestroyOnLoad");
+    Changed();
 }
 
 SceneManager::~SceneManager() {
@@ -45,6 +46,7 @@ void SceneManager::UnloadAll() {
         }
         std::unique_ptr<Scene> scene = std::move(it->second);
         scenes_.erase(std::next(it).base());
+        Changed();
         scene->DestroyAll();
     }
     if (Scene* kept = GetScene(kPersistentIndex)) {
@@ -52,6 +54,7 @@ void SceneManager::UnloadAll() {
     }
     pending_.clear();
     scenes_.clear();
+    Changed();
 }
 
 void SceneManager::Register(int index, std::string name, Builder builder) {
@@ -90,6 +93,7 @@ Scene& SceneManager::Build(int index) {
     auto scene = std::make_unique<Scene>(index, name);
     Scene& ref = *scene;
     scenes_[index] = std::move(scene);
+    Changed();
     {
         World::AwakeBatch batch;
         builder(ref);
@@ -110,6 +114,18 @@ Scene& SceneManager::LoadScene(int index) {
 Scene* SceneManager::GetScene(int index) const {
     auto it = scenes_.find(index);
     return it == scenes_.end() ? nullptr : it->second.get();
+}
+
+void SceneManager::Changed() {
+    drawn_.clear();
+    for (const auto& [index, scene] : scenes_) {
+        if (index != kPersistentIndex) {
+            drawn_.push_back(scene.get());
+        }
+    }
+    if (Scene* kept = GetScene(kPersistentIndex)) {
+        drawn_.push_back(kept);
+    }
 }
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
@@ -160,6 +176,7 @@ void SceneManager::Tick() {
         if (it != scenes_.end()) {
             std::unique_ptr<Scene> scene = std::move(it->second);
             scenes_.erase(it);
+            Changed();
             scene->DestroyAll();
         }
         p.op->Complete();

@@ -56,6 +56,9 @@ public:
     Scene* GetScene(int index) const;
     bool IsLoaded(int index) const { return GetScene(index) != nullptr; }
     std::vector<Scene*> LoadedScenes() const;
+    // The loaded scenes in index order, then the kept scene: the order frames update and draw
+    // them in. Kept up to date as scenes come and go, so a frame reads it without allocating.
+    const std::vector<Scene*>& DrawnScenes() const { return drawn_; }
     // Moves the object's root, with everything under it, into the scene that is never
     // unloaded (a child cannot be kept without its parents).
     void DontDestroyOnLoad(SceneObject& object);
@@ -85,10 +88,12 @@ private:
         std::shared_ptr<AsyncOperation> op;
     };
     Scene& Build(int index);
+    void Changed();
 
     std::map<int, std::pair<std::string, Builder>> builders_;
     std::map<int, std::unique_ptr<Scene>> scenes_;
     std::vector<Pending> pending_;
+    std::vector<Scene*> drawn_;
     int loadFrames_ = 3;
 };
 

@@ -99,13 +99,8 @@ void Collect(SceneObject& o, std::vector<Component*>& out) {
 
 void World::RunUpdates() {
     updateBuffer_.clear();
-    for (Scene* scene : scenes_.LoadedScenes()) {
+    for (Scene* scene : scenes_.DrawnScenes()) {
         for (const auto& root : scene->Roots()) {
-            Collect(*root, updateBuffer_);
-        }
-    }
-    if (Scene* kept = scenes_.GetScene(SceneManager::kPersistentIndex)) {
-        for (const auto& root : kept->Roots()) {
             Collect(*root, updateBuffer_);
         }
     }

@@ -39,12 +39,8 @@ Rect Bounds(const Affine2& toCanvas, Rect local) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-std::vector<Scene*> DrawnScenes(World& world) {
-    std::vector<Scene*> scenes = world.Scenes().LoadedScenes();
-    if (Scene* kept = world.Scenes().GetScene(SceneManager::kPersistentIndex)) {
-        scenes.push_back(kept);
-    }
-    return scenes;
+const std::vector<Scene*>& DrawnScenes(World& world) {
+    return world.Scenes().DrawnScenes();
 }
 
 }  // namespace engine

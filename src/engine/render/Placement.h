@@ -26,6 +26,6 @@ Rect Bounds(const Affine2& toCanvas, Rect local);
 
 // The scenes drawn and hit-tested, in hierarchy order: loaded scenes by index, then the
 // persistent one.
-std::vector<Scene*> DrawnScenes(World& world);
+const std::vector<Scene*>& DrawnScenes(World& world);
 
 }  // namespace engine
