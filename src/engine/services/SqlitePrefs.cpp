@@ -11,9 +11,9 @@
 #include "engine/services/Services.h"
 
 namespace engine {
-namespace {
+namespace {}  // namespace
 
-std::string Describe(sqlite3* db, int code) {
+std::string SqlitePrefs::Describe(sqlite3* db, int code) {
     std::string text = sqlite3_errstr(code);
     if (db != nullptr) {
         const std::string detail = sqlite3_errmsg(db);
@@ -23,8 +23,6 @@ std::string Describe(sqlite3* db, int code) {
     }
     return text;
 }
-
-}  // namespace
 
 std::optional<StoreNotice> SqlitePrefs::TakeNotice() {
     if (notices.empty()) {

@@ -85,6 +85,8 @@ private:
     // Writing: to the file while it takes writes, to memory once it has refused one.
     void Apply(Write write);
     std::optional<std::string> RunWrite(sqlite3_stmt* statement);
+    // SQLite's text for `code`, with the connection's own message when it says more.
+    static std::string Describe(sqlite3* db, int code);
     void HoldInMemory(const std::string& reason);
     // The value written this run and held in memory, when the key was: no value = deleted.
     const std::optional<Value>* Held(const std::string& key) const;

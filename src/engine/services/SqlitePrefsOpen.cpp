@@ -38,17 +38,6 @@ bool IsDamage(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::string Describe(sqlite3* db, int code) {
-    std::string text = sqlite3_errstr(code);
-    if (db != nullptr) {
-        const std::string detail = sqlite3_errmsg(db);
-        if (detail != text) {
-            text += " (" + detail + ")";
-        }
-    }
-    return text;
-}
-
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
