@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
 #include "game/Version.h"
 #include "sdl/App.h"
 #include "sdl/Options.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
         std::printf("torchdeep %.*s\n", static_cast<int>(game::VersionText().size()),
                     game::VersionText().data());
         return 0;
+    }
+    if (options.floor) {
+        game::StartOnFloor(options.floor->first, options.floor->second);
     }
     try {
         return sdl::RunGame(options);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sdl {
 
@@ -23,6 +24,8 @@ struct Options {
     float after = 3;
     // Quit after presenting this many frames in the window (start-up timing); 0 = play on.
     int frames = 0;
+    // --floor D:F: start straight on floor F of dungeon D (0-based, as saved).
+    std::optional<std::pair<int, int>> floor;
     int width = 540;
     int height = 960;
 };

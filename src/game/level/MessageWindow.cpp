@@ -1,0 +1,103 @@
+#include "game/level/MessageWindow.h"
+
+#include "engine/core/World.h"
+#include "game/board/TileController.h"
+#include "game/level/PlayerController.h"
+#include "game/level/SoundHelper.h"
+
+namespace game {
+
+void MessageWindow::Awake() {
+    instance = this;
+    for (size_t i = 0; i < 2; ++i) {
+        if (buttons[i]) {
+            buttons[i]->onClick.Subscribe([this, i] { Press(i); });
+        }
+    }
+    if (panel) {
+        panel->SetActive(false);
+    }
+}
+
+void MessageWindow::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+const std::string& MessageWindow::Title() const {
+    return current.title;
+}
+
+const std::string& MessageWindow::Body() const {
+    return current.body;
+}
+
+void MessageWindow::Lock(bool isLock) {
+    engine::World::Current().GetClock().SetTimeScale(isLock ? 0.0f : 1.0f);
+    if (auto* board = TileController::Instance()) {
+        board->LockTiles(isLock);
+    }
+}
+
+void MessageWindow::Show(Request request) {
+    if (open) {
+        waiting.push_back(std::move(request));
+        return;
+    }
+    Open(std::move(request));
+}
+
+void MessageWindow::Open(Request request) {
+    current = std::move(request);
+    open = true;
+    if (titleText) {
+        titleText->SetText(current.title);
+    }
+    if (bodyText) {
+        bodyText->SetText(current.body);
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        const bool used = i < current.buttons.size();
+        if (buttons[i]) {
+            buttons[i]->Owner().SetActive(used);
+        }
+        if (used && captions[i]) {
+            captions[i]->SetText(current.buttons[i].first);
+        }
+    }
+    if (panel) {
+        panel->SetActive(true);
+    }
+    Lock(true);
+}
+
+void MessageWindow::Press(size_t index) {
+    if (!open || index >= current.buttons.size()) {
+        return;  // a second tap on a closing window does nothing
+    }
+    SoundHelper::PlayButtonSound();
+    std::function<void()> action = current.buttons[index].second;
+    const bool keepLocked = current.keepLocked;
+    open = false;
+    if (panel) {
+        panel->SetActive(false);
+    }
+    if (!keepLocked) {
+        Lock(false);
+    }
+    if (action) {
+        action();
+    }
+    // What the action did may have ended the floor: a dead hero keeps the board locked.
+    if (auto* player = PlayerController::Instance(); player && player->isDead && !open) {
+        Lock(true);
+    }
+    if (!open && !waiting.empty()) {
+        Request next = std::move(waiting.front());
+        waiting.pop_front();
+        Open(std::move(next));
+    }
+}
+
+}  // namespace game
