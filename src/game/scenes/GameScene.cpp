@@ -98,7 +98,7 @@ void BuildBoard(engine::Scene& scene, const GameTuning& tuning) {
     for (int i = 0; i < 3; ++i) {
         WorldSprite(deck, "Back", "Sprites/Cards/back.svg",
                     {0.05f * static_cast<float>(i), 0.05f * static_cast<float>(i), 0},
-                    {kCardWidth, kCardHeight}, 2 + i);
+                    {kCardWidth, kCardHeight}, 6 + i);
     }
     auto& counter = WorldLabel(deck, "CardsInDeck", {0, -0.1f, 0}, {kCardWidth * 1.6f, 0.5f}, 0.42f,
                                14, ui::kGold);
@@ -131,7 +131,7 @@ void BuildHero(engine::Scene& scene) {
     engine::SceneObject& hero = scene.CreateObject("Hero");
     hero.localPosition = {0, -7.75f, 0};
     auto& player = hero.AddComponent<PlayerController>();
-    WorldSprite(hero, "Panel", "Sprites/UI/bottom_bar.svg", {0, 0, 0}, {10.8f, 3.6f}, 15);
+    WorldSprite(hero, "Panel", "Sprites/UI/bottom_bar.svg", {0, 0, 0}, {10.8f, 3.6f}, 3);
 
     engine::SceneObject& portrait = hero.CreateChild("Portrait");
     portrait.localPosition = {-3.7f, 0.1f, 0};
@@ -209,7 +209,7 @@ void BuildGameScene(engine::Scene& scene) {
     // The floor number at the top.
     engine::SceneObject& hud = scene.CreateObject("Hud");
     hud.localPosition = {0, 8.55f, 0};
-    WorldSprite(hud, "Bar", "Sprites/UI/top_bar.svg", {0, 0, 0}, {10.8f, 2.1f}, 15);
+    WorldSprite(hud, "Bar", "Sprites/UI/top_bar.svg", {0, 0, 0}, {10.8f, 2.1f}, 3);
     WorldLabel(hud, "FloorCaption", {-0.7f, 0.05f, 0}, {3, 0.7f}, 0.5f, 22, ui::kParchment)
         .SetText(texts::Label("floor"));
     auto& levelText =
