@@ -166,7 +166,7 @@ void BuildWindows(engine::Scene& scene, MessageWindow& window) {
     window.titleText = ui::Label(title, "", 64, ui::kGold);
     window.titleText->outline = ui::kShadow;
     auto& body = ui::Element(panel.Owner(), "Body", {0.5f, 0.5f}, {0, 40}, {800, 420});
-    auto& bodyText = ui::Label(body, "", 44, ui::kParchment);
+    auto& bodyText = ui::Label(body, "", 44, ui::kInk);
     bodyText.settings.bestFit = false;
     bodyText.settings.wrap = true;
     window.bodyText = bodyText;

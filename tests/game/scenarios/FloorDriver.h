@@ -57,6 +57,7 @@ public:
         c->Name = std::move(name);
         c->tileType = game::TileType::Chest;
         c->foreground = "Sprites/Cards/frame_chest.svg";
+        c->objectSprite = "emoji:1F4E6";
         return Keep(std::move(c));
     }
     const game::TrapData* Trap(std::string name, game::TrapName rule,
@@ -66,6 +67,8 @@ public:
         t->assetName = name;
         t->Name = std::move(name);
         t->tileType = game::TileType::Trap;
+        t->foreground = "Sprites/Cards/frame_trap.svg";
+        t->objectSprite = "emoji:1F9E8";
         t->trapName = rule;
         t->affectDatas = std::move(affects);
         t->evasionMinChance = minChance;
