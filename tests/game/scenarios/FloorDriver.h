@@ -21,6 +21,7 @@
 #include "game/Game.h"
 #include "game/board/CardData.h"
 #include "game/board/TileController.h"
+#include "game/board/TileHandler.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
 #include "game/level/Level.h"
@@ -169,6 +170,39 @@ public:
         const bool reached = TapPosition(index);
         Step(0.4f);
         return reached;
+    }
+
+    // Plays on like a plain player until the floor is won or lost: applies a usable open card,
+    // else opens a face-down one, answers windows with their first button. False when the floor
+    // has not ended within `seconds` of game time (a soft-lock).
+    bool PlayToEnd(float seconds = 600) {
+        using State = game::LevelManager::State;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            const State state = Level().GetState();
+            if (state == State::Won || state == State::Lost) {
+                return true;
+            }
+            if (WindowOpen()) {
+                Window().Press(0);
+            } else if (!Board().IsBusy()) {
+                game::Tile* use = nullptr;
+                game::Tile* open = nullptr;
+                for (const auto& t : Board().spawnedTiles) {
+                    if (t && t->isOpen && t->interactable && !t->isOpening) {
+                        use = use ? use : t.Get();
+                    } else if (t && !t->isOpen) {
+                        open = open ? open : t.Get();
+                    }
+                }
+                if (use) {
+                    TapCard(*use);
+                } else if (open && Board().TilesOpenAllowed()) {
+                    TapCard(*open);
+                }
+            }
+            world->Step(1.0f / 60);
+        }
+        return false;
     }
 
     // Reading.
