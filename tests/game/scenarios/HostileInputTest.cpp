@@ -30,6 +30,18 @@ void Hammer(FloorDriver& d, const std::vector<size_t>& at) {
     }
 }
 
+// Opens the first two face-down monsters: on this floor they always merge.
+void OpenTwoMonsters(FloorDriver& d) {
+    int opened = 0;
+    for (size_t i : d.Occupied()) {
+        if (opened < 2 &&
+            d.CardAt(i)->GetTileModel()->TileData()->TileType() == game::TileType::Monster) {
+            d.Open(i);
+            ++opened;
+        }
+    }
+}
+
 std::vector<size_t> All(FloorDriver& d) {
     std::vector<size_t> all(d.PositionCount());
     for (size_t i = 0; i < all.size(); ++i) {
@@ -63,9 +75,7 @@ TEST(HostileInput, EachLongMomentSurvivesStrayTaps) {
          [](FloorDriver& d) {
              d.Step(7.6f);
              d.Settle();
-             const std::vector<size_t> at = d.Occupied();
-             d.Open(at[0]);
-             d.Open(at[1]);
+             OpenTwoMonsters(d);
              d.Step(0.5f);
              return All(d);
          }},
@@ -73,9 +83,7 @@ TEST(HostileInput, EachLongMomentSurvivesStrayTaps) {
          [](FloorDriver& d) {
              d.Step(7.6f);
              d.Settle();
-             const std::vector<size_t> at = d.Occupied();
-             d.Open(at[0]);
-             d.Open(at[1]);
+             OpenTwoMonsters(d);
              d.Step(3.0f);  // the merge has ended the turn; its shuffle runs
              return All(d);
          }},
