@@ -38,6 +38,8 @@ public:
     void OnTileOpen(Tile& tile);
     void ApplyTile(Tile& tile);
     void RemoveTile(Tile& tile, bool applyTile);
+    // Exchanges an applied card for another (a slime puddle waiting for the next card).
+    void ChangeTile(Tile& tile);
     void EndOfTurn();
     void MoveTilesToDeck(std::vector<engine::Ref<Tile>> tiles);
     void CheckOpened();

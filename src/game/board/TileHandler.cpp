@@ -292,8 +292,9 @@ void TileHandler::ApplyQuestMonster(Tile& tile) {
 }
 
 void TileHandler::ApplyTrapToApply(Tile& tile, TrapName name) {
-    (void)tile;
-    (void)name;  // the slime-puddle exchange comes with the card change
+    if (name == TrapName::SlimePuddle) {
+        tileController->ChangeTile(tile);
+    }
 }
 
 }  // namespace game

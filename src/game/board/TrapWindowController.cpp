@@ -6,6 +6,7 @@
 #include "game/board/BoardRandom.h"
 #include "game/board/CardData.h"
 #include "game/board/TileController.h"
+#include "game/board/TileHandler.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
 #include "game/level/EffectManager.h"
@@ -91,7 +92,10 @@ void TrapWindowController::TakeEffect() {
             }
             break;
         case TrapName::SlimePuddle:
-            break;  // the exchange of the next card comes with the card change
+            if (tileController && tileController->GetTileHandler()) {
+                tileController->GetTileHandler()->AddTrapToApply(TrapName::SlimePuddle);
+            }
+            break;
         case TrapName::Precipice:
             player->ApplyDamage(static_cast<float>(static_cast<int>(player->health) / 2));
             break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/NumberFormat.h"
+#include "game/board/TileHandler.h"
 #include "game/board/TrapWindowController.h"
 #include "game/scenarios/FloorDriver.h"
 
@@ -366,6 +367,44 @@ TEST_F(FloorPlayTest, ASnareHurtsAtOnceThenAtTheSecondAndThirdTurnEnds) {
     PlayChestTurn(d);
     EXPECT_EQ(d.Hero().health, health - 6);
     EXPECT_TRUE(d.Turns().turnProperties.empty());
+}
+
+// A slime puddle taken waits for the next applied card, which is exchanged for one from the deck
+// instead of being applied.
+TEST_F(FloorPlayTest, ASlimePuddleExchangesTheNextCardForOneFromTheDeck) {
+    game::Level& floor = cards.Floor();
+    floor.traps = 1;
+    floor.chests = 14;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.trapsDatas = {cards.Trap("Puddle", game::TrapName::SlimePuddle, {}, 0, 0)};
+    FloorDriver d(0, 0, 4, &floor);
+    d.Step(kStartShuffle + 1.5f);
+    ASSERT_TRUE(d.Settle());
+    auto trap = FirstOf(d, game::TileType::Trap);
+    if (!trap) {
+        GTEST_SKIP() << "the trap stayed in the deck with this seed";
+    }
+    const auto chest = FirstOf(d, game::TileType::Chest);
+    ASSERT_TRUE(d.Open(*trap));
+    ASSERT_TRUE(d.Open(*chest));
+    ASSERT_TRUE(d.TapPosition(*trap));
+    ASSERT_TRUE(d.TapButton("WindowButton1"));  // take it: the puddle waits
+    const std::string deck = d.DeckCounter();
+    game::Tile* before = d.CardAt(*chest);
+    ASSERT_TRUE(d.TapPosition(*chest));
+    EXPECT_FALSE(d.WindowOpen());  // exchanged, not searched
+    EXPECT_EQ(d.Turns().appliedTiles, 1);
+    EXPECT_EQ(d.DeckCounter(), deck);
+    EXPECT_TRUE(d.BoardIsSound());
+    d.Step(1.1f);
+    game::Tile* after = d.CardAt(*chest);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after->isOpen);
+    EXPECT_TRUE(after->interactable);
+    EXPECT_TRUE(d.Board().GetTileHandler()->trapsToApply.empty());
+    EXPECT_TRUE(d.BoardIsSound());
+    ASSERT_TRUE(d.PlayToEnd());
 }
 
 // A packaged floor: the real deck of the first floor of the first dungeon comes up and plays.
