@@ -235,6 +235,12 @@ public:
     std::string DeckCounter() const { return Board().cardsInDeckText->GetText(); }
     engine::Prefs& Prefs() { return services.prefs; }
     engine::ScriptedRandom& Random() { return services.random; }
+    engine::RecordingAnalytics& Analytics() { return services.analytics; }
+    bool Logged(const std::string& event) const {
+        const auto& events = services.analytics.Events();
+        return std::any_of(events.begin(), events.end(),
+                           [&](const engine::AnalyticsEvent& e) { return e.name == event; });
+    }
     engine::SceneObject* Find(const std::string& name) const {
         engine::Scene* scene = world->Scenes().GetScene(TasksAndIndexes::GAME_SCENE_INDEX);
         if (!scene) {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "game/progression/MoneyManager.h"
 #include "engine/ui/NumberFormat.h"
+#include "game/progression/MoneyManager.h"
 #include "game/scenarios/FloorDriver.h"
 
 namespace {
