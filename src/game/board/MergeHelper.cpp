@@ -42,6 +42,8 @@ void MergeHelper::MergeTiles(TileController& board, Tile& tile1, Tile& tile2) {
                 merging = false;
                 return;
             }
+            first->HideSpeech();
+            second->HideSpeech();
             if (auto* fx = EffectManager::Instance()) {
                 const float scale = b->Owner().WorldScale().x;
                 fx->ShowFlash(b->Owner().WorldPosition() +

@@ -4,11 +4,13 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/NumberFormat.h"
+#include "game/board/BoardRandom.h"
 #include "game/board/CardData.h"
 #include "game/board/TileController.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
 #include "game/level/EffectManager.h"
+#include "game/level/PlayerController.h"
 #include "game/localization/LanguageHelper.h"
 
 namespace game {
@@ -45,7 +47,54 @@ void Tile::Init(TileModel* model, TileController* controller, engine::Vec2 gridP
     }
 }
 
+void Tile::ShowSpeech(SpeechCase speechCase, TileType tileType, bool boss) {
+    float chance = 0;
+    const MonsterSpeech* speech = nullptr;
+    const TileData* data = tileModel ? tileModel->TileData() : nullptr;
+    if (tileType == TileType::QuestMonster) {
+        if (const auto* q = dynamic_cast<const QuestMonsterData*>(data)) {
+            chance = 0.6f;
+            speech = &q->MonsterSpeech();
+        }
+    } else if (tileType == TileType::NPC) {
+        if (const auto* n = dynamic_cast<const NPCdata*>(data)) {
+            chance = 0.7f;
+            speech = &n->MonsterSpeech();
+        }
+    } else if (tileType == TileType::Monster) {
+        if (const auto* m = dynamic_cast<const MonsterData*>(data)) {
+            chance = boss ? (speechCase == SpeechCase::CardOpen ? 1.1f : 0.7f) : 0.35f;
+            speech = &m->MonsterSpeech();
+        }
+    }
+    if (!speech || !(BoardRandom().Value() < chance)) {
+        return;
+    }
+    const std::string* line = GetSpeechTextValue(*speech, speechCase);
+    if (line && speechContainer) {
+        speechContainer->Say(*line);
+    }
+}
+
+const std::string* Tile::GetSpeechTextValue(const MonsterSpeech& speech, SpeechCase speechCase) {
+    const SpeechLines* lines = speechCase == SpeechCase::TakeDamage   ? &speech.take_damage
+                               : speechCase == SpeechCase::SpellApply ? &speech.spell_apply
+                               : speechCase == SpeechCase::CardOpen   ? &speech.card_open
+                                                                      : nullptr;
+    if (!lines || lines->empty()) {
+        return nullptr;
+    }
+    return &(*lines)[static_cast<size_t>(BoardRandom().Range(0, static_cast<int>(lines->size())))];
+}
+
+void Tile::HideSpeech() {
+    if (speechContainer) {
+        speechContainer->OnPress();
+    }
+}
+
 void Tile::ResetValues() {
+    HideSpeech();
     interactable = false;
     isOpen = false;
     isOpening = false;
@@ -210,6 +259,11 @@ void Tile::OnTileFlipFinish() {
     }
     isOpening = false;
     tileController->OnTileOpen(*this);
+    const TileType kind = tileModel->TileData()->TileType();
+    ShowSpeech(SpeechCase::CardOpen, kind, false);
+    if (auto* hero = PlayerController::Instance()) {
+        hero->ShowSpeech(SpeechCase::CardOpen, SpellApplySpeechCase::None, kind);
+    }
 }
 
 void Tile::MoveTileToDeck(engine::Vec2 deckPos) {

@@ -11,6 +11,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "game/board/BoardEnums.h"
+#include "game/level/Speech.h"
+#include "game/level/SpeechBubble.h"
 
 namespace game {
 
@@ -36,6 +39,12 @@ public:
     void FlipTile(bool open);
     void OnTileTurned();
     void OnTileFlipFinish();
+    // The card's own bubble: by chance, a line of its speech for the case.
+    void ShowSpeech(SpeechCase speechCase, TileType tileType, bool isBoss);
+    static const std::string* GetSpeechTextValue(const MonsterSpeech& speech,
+                                                 SpeechCase speechCase);
+    void HideSpeech();
+
     // Flies to the deck, shrinking, and is destroyed there (it does not go back to the pool).
     void MoveTileToDeck(engine::Vec2 deckPos);
     // The player tapped the card.
@@ -54,6 +63,7 @@ public:
     engine::Ref<engine::WorldText> objectName;
     engine::Ref<engine::SceneObject> outlineContainer;
     engine::Ref<engine::SceneObject> bossPanel;
+    engine::Ref<SpeechBubble> speechContainer;
 
     TileModel* tileModel = nullptr;
     TileController* tileController = nullptr;

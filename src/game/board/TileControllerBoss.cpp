@@ -90,6 +90,8 @@ void TileController::BossEntrance(engine::Ref<Tile> boss) {
                                                 fx->ShowFloating(boss->Owner().WorldPosition(), "💀",
                                                                  engine::Color::White(), 1.2f);
                                             }
+                                            boss->ShowSpeech(SpeechCase::CardOpen,
+                                                             TileType::Monster, true);
                                             OnTileOpened.Invoke(*boss);
                                         }
                                     });

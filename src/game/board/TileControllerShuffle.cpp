@@ -2,6 +2,7 @@
 // face down and moved around the board in passes, at the floor's start and at every turn's.
 #include "engine/core/World.h"
 #include "game/board/TileController.h"
+#include "game/level/PlayerController.h"
 
 namespace game {
 
@@ -10,6 +11,9 @@ void TileController::StartStartShuffle() {
 }
 
 void TileController::StartTurnShuffle() {
+    if (auto* hero = PlayerController::Instance()) {
+        hero->HideSpeech();
+    }
     StartRoutine(Shufle());
 }
 

@@ -159,6 +159,7 @@ void TileHandler::ApplyMonster(Tile& tile) {
     if (rest > 0) {
         model->health = rest;
         tile.UpdateUI();
+        tile.ShowSpeech(SpeechCase::TakeDamage, TileType::Monster, tile.GetBoss());
         return;
     }
     const auto* data = dynamic_cast<const MonsterData*>(model->TileData());
@@ -168,6 +169,7 @@ void TileHandler::ApplyMonster(Tile& tile) {
     } else {
         tileController->RemoveTile(tile, true);
     }
+    player->ShowSpeech(SpeechCase::Kill, SpellApplySpeechCase::None, TileType::Monster);
     std::vector<PileItem> loot = WithoutOwnedSpells(model->GetItemsInside(BoardRandom()));
     if (!loot.empty()) {
         ShowLoot(nullptr, nullptr, name, loot, texts::Label("monster_search_desc"),
@@ -286,6 +288,7 @@ void TileHandler::ApplyQuestMonster(Tile& tile) {
     if (rest > 0) {
         model->health = rest;
         tile.UpdateUI();
+        tile.ShowSpeech(SpeechCase::TakeDamage, TileType::QuestMonster, false);
         return;
     }
     tileController->RemoveTile(tile, true);

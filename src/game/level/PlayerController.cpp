@@ -6,6 +6,7 @@
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/ui/NumberFormat.h"
+#include "game/board/BoardRandom.h"
 #include "game/level/EffectManager.h"
 #include "game/level/GameTexts.h"
 #include "game/level/LevelManager.h"
@@ -109,6 +110,71 @@ void PlayerController::UpdateUI() {
     SetBar(damageProgress.Get(), maxDamage > 0 ? attackDamage / maxDamage : 0);
 }
 
+void PlayerController::ShowSpeech(SpeechCase speechCase, SpellApplySpeechCase spellCase,
+                                  TileType tileType) {
+    if (!(BoardRandom().Value() < 0.2f) || !character || !speechContainer) {
+        return;
+    }
+    const HeroSpeech& speech = character->HeroSpeech();
+    const SpeechLines* lines = nullptr;
+    switch (speechCase) {
+        case SpeechCase::TakeDamage:
+            lines = &speech.take_damage;
+            break;
+        case SpeechCase::Kill:
+            lines = &speech.kill;
+            break;
+        case SpeechCase::CardOpen:
+            switch (tileType) {
+                case TileType::Monster:
+                case TileType::QuestMonster:
+                    lines = &speech.card_open.monsters_speeches;
+                    break;
+                case TileType::Chest:
+                    lines = &speech.card_open.chests_speeches;
+                    break;
+                case TileType::Trap:
+                    lines = &speech.card_open.traps_speeches;
+                    break;
+                case TileType::Pile:
+                    lines = &speech.card_open.piles_speeches;
+                    break;
+                case TileType::NPC:
+                    lines = &speech.card_open.quests_speeches;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SpeechCase::SpellApply:
+            switch (spellCase) {
+                case SpellApplySpeechCase::Fireball:
+                    lines = &speech.spell_apply.fireball_speeches;
+                    break;
+                case SpellApplySpeechCase::WaterDome:
+                    lines = &speech.spell_apply.waterDome_speeches;
+                    break;
+                case SpellApplySpeechCase::ShadowWalk:
+                    lines = &speech.spell_apply.shadowWalk_speeches;
+                    break;
+                default:
+                    break;
+            }
+            break;
+    }
+    if (!lines || lines->empty()) {
+        return;
+    }
+    speechContainer->Say(
+        (*lines)[static_cast<size_t>(BoardRandom().Range(0, static_cast<int>(lines->size())))]);
+}
+
+void PlayerController::HideSpeech() {
+    if (speechContainer) {
+        speechContainer->OnPress();
+    }
+}
+
 void PlayerController::ApplyDamage(float damage) {
     if (auto* fx = EffectManager::Instance(); fx && portrait) {
         fx->Punch(*portrait, 0.2f);
@@ -116,6 +182,7 @@ void PlayerController::ApplyDamage(float damage) {
                          texts::Join("-", engine::FormatNumber(damage)),
                          engine::Color::FromHex(0xFF5A4A), 0.8f);
     }
+    ShowSpeech(SpeechCase::TakeDamage, SpellApplySpeechCase::None, TileType::Monster);
     health = std::max(health - damage, 0.0f);
     if (!(health > 0) && !isDead) {
         isDead = true;

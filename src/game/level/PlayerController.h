@@ -10,6 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "game/board/BoardEnums.h"
+#include "game/level/Speech.h"
+#include "game/level/SpeechBubble.h"
 
 namespace game {
 
@@ -29,6 +32,9 @@ public:
     void Heal(float hillHealth);
     void RemoveWeapon();
     void ReturnWeapon();
+    // By chance (one call in five), a line of the hero's for the case in the bubble.
+    void ShowSpeech(SpeechCase speechCase, SpellApplySpeechCase spellCase, TileType tileType);
+    void HideSpeech();
 
     float PlayerHealth() const { return health; }
     float PlayerAttack() const { return attackDamage; }
@@ -42,6 +48,7 @@ public:
     engine::Ref<engine::WorldText> damageText;
     engine::Ref<engine::SceneObject> damageProgress;
     engine::Ref<engine::WorldText> characterClassName;
+    engine::Ref<SpeechBubble> speechContainer;
     std::string emptyHand = "emoji:270B";
 
     float maxHealth = 0;

@@ -16,6 +16,7 @@
 #include "game/level/MessageWindow.h"
 #include "game/level/PlayerController.h"
 #include "game/level/SoundHelper.h"
+#include "game/level/SpeechBubble.h"
 #include "game/menus/SceneFlow.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/CardTemplate.h"
@@ -141,6 +142,17 @@ void BuildHero(engine::Scene& scene) {
     player.weaponSprite =
         WorldSprite(portrait, "Weapon", "emoji:1F5E1", {0.95f, -0.8f, 0}, {0.9f, 0.9f}, 18);
     player.portrait = portrait;
+
+    engine::SceneObject& speech = hero.CreateChild("Speech");
+    speech.localPosition = {-1.2f, 2.55f, 0};
+    WorldSprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0, 0}, {5.6f, 1.5f}, 700);
+    auto& line = WorldLabel(speech, "Line", {0, 0.08f, 0}, {5.0f, 1.0f}, 0.3f, 701, ui::kInk);
+    line.wrap = true;
+    line.outline = engine::Color::Clear();
+    auto& bubble = speech.AddComponent<SpeechBubble>();
+    bubble.text = line;
+    player.speechContainer = bubble;
+    speech.SetActive(false);
 
     player.characterClassName =
         WorldLabel(hero, "ClassName", {0.7f, 1.05f, 0}, {5.4f, 0.5f}, 0.38f, 22, ui::kGold);

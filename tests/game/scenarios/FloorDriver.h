@@ -39,7 +39,8 @@ using game::TasksAndIndexes;
 class FixtureCards {
 public:
     const game::MonsterData* Monster(std::string name, float health, float attack,
-                                     const game::TileData* mergeInto = nullptr, bool boss = false) {
+                                     const game::TileData* mergeInto = nullptr, bool boss = false,
+                                     std::vector<std::string> openLines = {}) {
         auto m = std::make_unique<game::MonsterData>();
         m->assetName = name;
         m->Name = std::move(name);
@@ -50,6 +51,7 @@ public:
         m->attack = attack;
         m->boss = boss;
         m->mergeData = mergeInto;
+        m->monsterSpeech.card_open = std::move(openLines);
         return Keep(std::move(m));
     }
     const game::ChestData* Chest(std::string name) {

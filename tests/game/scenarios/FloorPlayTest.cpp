@@ -189,7 +189,7 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     game::Level& floor = cards.Floor();
     floor.chests = 1;
     floor.chestsDatas = {cards.Chest("Box")};
-    floor.bossData = cards.Monster("Lich", 1, 1, nullptr, true);
+    floor.bossData = cards.Monster("Lich", 1, 1, nullptr, true, {"You will not leave!"});
     FloorDriver d(1, 2, 1, &floor);
     EXPECT_EQ(d.DeckCounter(), "x1");  // the boss counts before it appears
     d.Step(kStartShuffle);
@@ -213,6 +213,9 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     EXPECT_EQ(d.Turns().maxAppliedCardsPerTurn, 1);
     d.Step(0.9f);
     ASSERT_FALSE(d.Board().IsBusy());
+    // A boss always speaks when it has entered.
+    ASSERT_TRUE(boss->speechContainer->Owner().ActiveSelf());
+    EXPECT_EQ(boss->speechContainer->text->GetText(), "You will not leave!");
 
     ASSERT_TRUE(d.TapPosition(4));
     EXPECT_EQ(d.Board().bossModel, nullptr);
