@@ -14,6 +14,7 @@
 #include "game/level/MessageWindow.h"
 #include "game/level/PlayerController.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/progression/MoneyManager.h"
 
 namespace game {
 
@@ -38,15 +39,67 @@ void TrapWindowController::Show(Tile& card) {
         return;
     }
     card.interactable = false;
+    trapData = data;
     evasionChance = model->GetEvasionChance(BoardRandom());
+    potionUsable = true;
     MessageWindow::Request r;
     r.title = data->Name;
-    r.body = CombineDescString(*data) + "\n\n" + texts::Label("trap_evasion_chance") + ": " +
-             ChanceText(evasionChance);
+    r.body = BodyText();
     // Both ways out resolve the trap; the window's own lock is released before they run.
     r.buttons.push_back({texts::Button("btn_try_to_avoid"), [this] { OnBtnTryToAvoid(); }});
     r.buttons.push_back({texts::Button("btn_take_damage"), [this] { OnBtnTakeDamage(); }});
+    r.buttons.push_back(
+        {texts::Button("btn_drink_agility_potion"), [this] { OnBtnDrinkPotion(); }, false});
     window->Show(std::move(r));
+    SetupAgilityBtn();
+}
+
+std::string TrapWindowController::BodyText() const {
+    std::string text = trapData ? CombineDescString(*trapData) : std::string();
+    text += "\n\n";
+    text += texts::Label("trap_evasion_chance");
+    text += ": ";
+    text += ChanceText(evasionChance);
+    return text;
+}
+
+void TrapWindowController::SetupAgilityBtn() {
+    MessageWindow* window = MessageWindow::Instance();
+    if (!window) {
+        return;
+    }
+    MoneyManager* money = MoneyManager::Instance();
+    const bool forCoins = agilityForMoney && money && money->GetCoinsAmount() >= agilityPotionPrice;
+    std::string caption = texts::Button("btn_drink_agility_potion");
+    if (forCoins) {
+        caption += " (";
+        caption += std::to_string(agilityPotionPrice);
+        caption += ")";
+    }
+    window->SetChoice(2, caption, forCoins && potionUsable);
+}
+
+void TrapWindowController::OnBtnDrinkPotion() {
+    MoneyManager* money = MoneyManager::Instance();
+    if (!agilityForMoney || !money || money->GetCoinsAmount() < agilityPotionPrice) {
+        return;  // an advert would pay here
+    }
+    money->ChangeCoins(-agilityPotionPrice);
+    agilityForMoney = false;
+    agilityPotionPrice *= 2;
+    DrinkAgilityPotion();
+    SetupAgilityBtn();
+}
+
+void TrapWindowController::DrinkAgilityPotion() {
+    evasionChance += 10;
+    if (evasionChance > 100) {
+        evasionChance = 100;
+        potionUsable = false;
+    }
+    if (MessageWindow* window = MessageWindow::Instance()) {
+        window->SetBody(BodyText());
+    }
 }
 
 void TrapWindowController::OnBtnTryToAvoid() {

@@ -24,16 +24,28 @@ public:
     static std::string ChanceText(float chance);
     void OnBtnTryToAvoid();
     void OnBtnTakeDamage();
+    // The agility potion: +10 points of evasion, for coins (the price doubles each time).
+    void OnBtnDrinkPotion();
+    void DrinkAgilityPotion();
+    void SetupAgilityBtn();
 
     TileController* tileController = nullptr;
     TurnsController* turnsController = nullptr;
     engine::Ref<Tile> tile;
     float evasionChance = 0;
+    int agilityPotionPrice = 50;
+    // The next potion is sold for coins; the other way to pay, a rewarded advert, waits for the
+    // advertising service, so until then the button rests after a coin purchase.
+    bool agilityForMoney = true;
 
 private:
     // Resolves the window: the card goes as applied unless the hero has died.
     void Hide();
     void TakeEffect();
+    std::string BodyText() const;
+
+    const TrapData* trapData = nullptr;
+    bool potionUsable = true;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 void MessageWindow::Awake() {
     instance = this;
-    for (size_t i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < kButtons; ++i) {
         if (buttons[i]) {
             buttons[i]->onClick.Subscribe([this, i] { Press(i); });
         }
@@ -57,13 +57,13 @@ void MessageWindow::Open(Request request) {
     if (bodyText) {
         bodyText->SetText(current.body);
     }
-    for (size_t i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < kButtons; ++i) {
         const bool used = i < current.buttons.size();
         if (buttons[i]) {
             buttons[i]->Owner().SetActive(used);
         }
-        if (used && captions[i]) {
-            captions[i]->SetText(current.buttons[i].first);
+        if (used) {
+            SetChoice(i, current.buttons[i].caption, current.buttons[i].interactable);
         }
     }
     if (panel) {
@@ -77,7 +77,16 @@ void MessageWindow::Press(size_t index) {
         return;  // a second tap on a closing window does nothing
     }
     SoundHelper::PlayButtonSound();
-    std::function<void()> action = current.buttons[index].second;
+    if (!current.buttons[index].interactable) {
+        return;
+    }
+    std::function<void()> action = current.buttons[index].action;
+    if (!current.buttons[index].closes) {
+        if (action) {
+            action();
+        }
+        return;
+    }
     const bool keepLocked = current.keepLocked;
     open = false;
     if (panel) {
@@ -97,6 +106,27 @@ void MessageWindow::Press(size_t index) {
         Request next = std::move(waiting.front());
         waiting.pop_front();
         Open(std::move(next));
+    }
+}
+
+void MessageWindow::SetBody(std::string body) {
+    current.body = std::move(body);
+    if (bodyText) {
+        bodyText->SetText(current.body);
+    }
+}
+
+void MessageWindow::SetChoice(size_t index, std::string caption, bool interactable) {
+    if (index >= current.buttons.size()) {
+        return;
+    }
+    current.buttons[index].caption = std::move(caption);
+    current.buttons[index].interactable = interactable;
+    if (captions[index]) {
+        captions[index]->SetText(current.buttons[index].caption);
+    }
+    if (buttons[index]) {
+        buttons[index]->interactable = interactable;
     }
 }
 

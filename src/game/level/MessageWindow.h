@@ -18,12 +18,21 @@ namespace game {
 
 class MessageWindow : public engine::Component {
 public:
+    static constexpr size_t kButtons = 3;
+
+    struct Choice {
+        std::string caption;
+        // Runs after the window has closed and the board has been released; for a choice that
+        // keeps the window open, at once.
+        std::function<void()> action;
+        bool closes = true;
+        bool interactable = true;
+    };
     struct Request {
         std::string title;
         std::string body;
-        // Caption and action of each button (one or two); the action runs after the window
-        // has closed and the board has been released.
-        std::vector<std::pair<std::string, std::function<void()>>> buttons;
+        // One to three: the first two side by side, the third above them.
+        std::vector<Choice> buttons;
         // The lose panel and the win panel keep the board locked after they close.
         bool keepLocked = false;
     };
@@ -34,15 +43,18 @@ public:
     bool IsOpen() const { return open; }
     const std::string& Title() const;
     const std::string& Body() const;
-    // Presses button `index` as a tap would (for the back key: the last button).
+    // Presses button `index` as a tap would.
     void Press(size_t index);
+    // Changes the open window's text or a button's caption and state.
+    void SetBody(std::string body);
+    void SetChoice(size_t index, std::string caption, bool interactable);
 
     // Set by the scene.
     engine::Ref<engine::SceneObject> panel;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> bodyText;
-    engine::Ref<engine::Button> buttons[2];
-    engine::Ref<engine::Text> captions[2];
+    engine::Ref<engine::Button> buttons[kButtons];
+    engine::Ref<engine::Text> captions[kButtons];
 
 protected:
     void Awake() override;

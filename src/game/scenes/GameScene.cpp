@@ -177,14 +177,16 @@ void BuildWindows(engine::Scene& scene, MessageWindow& window) {
     auto& title = ui::Element(panel.Owner(), "Title", {0.5f, 1}, {0, -70}, {820, 110});
     window.titleText = ui::Label(title, "", 64, ui::kGold);
     window.titleText->outline = ui::kShadow;
-    auto& body = ui::Element(panel.Owner(), "Body", {0.5f, 0.5f}, {0, 40}, {800, 420});
+    auto& body = ui::Element(panel.Owner(), "Body", {0.5f, 0.5f}, {0, 85}, {800, 270});
     auto& bodyText = ui::Label(body, "", 44, ui::kInk);
     bodyText.settings.bestFit = false;
     bodyText.settings.wrap = true;
     window.bodyText = bodyText;
-    for (int i = 0; i < 2; ++i) {
-        auto& b = ui::Element(panel.Owner(), "WindowButton" + std::to_string(i), {0.5f, 0},
-                              {i == 0 ? -215.0f : 215.0f, 60}, {400, 130});
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vec2 at =
+            i == 2 ? engine::Vec2{0, 210} : engine::Vec2{i == 0 ? -215.0f : 215.0f, 60};
+        auto& b = ui::Element(panel.Owner(), "WindowButton" + std::to_string(i), {0.5f, 0}, at,
+                              {i == 2 ? 620.0f : 400.0f, 130});
         ui::Picture(b, "Sprites/UI/button.svg");
         window.buttons[i] = b.Owner().AddComponent<engine::Button>();
         window.captions[i] = ui::Label(ui::Fill(b.Owner(), "Caption"), "", 46, ui::kInk);

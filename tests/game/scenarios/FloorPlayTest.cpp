@@ -5,6 +5,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "game/board/TileHandler.h"
 #include "game/board/TrapWindowController.h"
+#include "game/progression/MoneyManager.h"
 #include "game/scenarios/FloorDriver.h"
 
 namespace {
@@ -335,6 +336,37 @@ TEST_F(FloorPlayTest, TheTrapWindowsEvasionRollAtItsBounds) {
         EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
         EXPECT_TRUE(d.BoardIsSound());
     }
+}
+
+// The agility potion raises the chance by 10 for 50 coins; the next would be paid by an advert,
+// which is not offered yet, so the button rests.
+TEST_F(FloorPlayTest, TheAgilityPotionRaisesTheChanceForCoins) {
+    game::Level& floor = cards.Floor();
+    floor.traps = 1;
+    floor.chests = 1;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.trapsDatas = {cards.Trap("Darts", game::TrapName::PressureTrap, {{"Damage", 3}}, 20, 20)};
+    FloorDriver d(0, 0, 1, &floor);
+    game::MoneyManager::Instance()->ChangeCoins(120 -
+                                                game::MoneyManager::Instance()->GetCoinsAmount());
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const auto trap = FirstOf(d, game::TileType::Trap);
+    ASSERT_TRUE(d.Open(*trap));
+    ASSERT_TRUE(d.Open(*FirstOf(d, game::TileType::Chest)));
+    ASSERT_TRUE(d.TapPosition(*trap));
+    EXPECT_NE(d.Window().Body().find("20%"), std::string::npos);
+    ASSERT_TRUE(d.TapButton("WindowButton2"));
+    EXPECT_TRUE(d.WindowOpen());  // the potion keeps the window open
+    EXPECT_NE(d.Window().Body().find("30%"), std::string::npos);
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 70);
+    ASSERT_TRUE(d.TapButton("WindowButton2"));  // resting: nothing more
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 70);
+    EXPECT_NE(d.Window().Body().find("30%"), std::string::npos);
+    d.Random().QueueFloat(0.3f);  // exactly the chance: dodged
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    EXPECT_FALSE(d.WindowOpen());
+    EXPECT_EQ(d.Hero().health, d.Hero().maxHealth);
 }
 
 TEST(TrapWindowText, ChanceIsShownWithAtMostTwoDecimals) {
