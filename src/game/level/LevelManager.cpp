@@ -16,6 +16,7 @@
 #include "game/level/GameTexts.h"
 #include "game/level/Level.h"
 #include "game/level/MessageWindow.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/menus/SceneFlow.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
@@ -135,6 +136,7 @@ void LevelManager::LoadLevel(const std::vector<const Level*>& dungeonArray) {
     }
     currentLevelNum = std::clamp(currentLevelNum, 0, static_cast<int>(dungeonArray.size()) - 1);
     currentLevel = dungeonArray[static_cast<size_t>(currentLevelNum)];
+    ShowFloorStory();
     cardsAmount = currentLevel->CardsCount();
     availableModels = GameContent::Loaded() ? GameContent::Get().ModelsHolder().GetAvailableModels()
                                             : std::vector<std::unique_ptr<TileModel>>{};
@@ -154,6 +156,41 @@ void LevelManager::LoadLevel(const std::vector<const Level*>& dungeonArray) {
     tileController->UpdateCardsInDeckAmount(startAmount);
     tileController->SpawnTileGroup(models, 0.5f);
     tileController->StartStartShuffle();
+}
+
+// The floor's page of its chapter, in the plain window until the story window comes: the
+// chapter's opening page (0) or one of its texts; -1 shows nothing. The window pauses the deal.
+void LevelManager::ShowFloorStory() {
+    LanguageHelper* lang = LanguageHelper::Instance();
+    const int page = currentLevel->ChapterTextNumber();
+    if (page < 0 || !lang || !windows) {
+        return;
+    }
+    const auto& chapters = lang->story.chapters;
+    const int chapter = currentLevel->AssignedChapter();
+    if (chapter < 0 || chapter >= static_cast<int>(chapters.size()) ||
+        page >= static_cast<int>(chapters[static_cast<size_t>(chapter)].chapterText.size())) {
+        return;
+    }
+    const TR_Chapter& c = chapters[static_cast<size_t>(chapter)];
+    MessageWindow::Request r;
+    if (page == 0) {
+        r.title = texts::Label("story_chapter");
+        r.title += " ";
+        r.title += std::to_string(c.chapterNumber);
+        r.title += ": ";
+        r.title += c.chapterTitle;
+    } else {
+        r.title = c.chapterTitle;
+    }
+    for (const std::string& line : c.chapterText[static_cast<size_t>(page)].text) {
+        if (!r.body.empty()) {
+            r.body += "\n";
+        }
+        r.body += line;
+    }
+    r.buttons.push_back({texts::Button("btn_next"), {}});
+    windows->Show(std::move(r));
 }
 
 // Until the tutorial's guide comes, its floor is dealt and played like any other, its boss

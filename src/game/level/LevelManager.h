@@ -74,6 +74,7 @@ private:
     const TileData* DrawDefinition(const std::vector<const TileData*>& list,
                                    const TileData* previous) const;
     TileModel* Keep(std::unique_ptr<TileModel> model);
+    void ShowFloorStory();
     std::vector<TileModel*> BuildDeck(const Level& level, bool noRepeats, int& spawnedCards);
 
     State state = State::Loading;

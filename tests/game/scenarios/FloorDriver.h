@@ -127,9 +127,10 @@ public:
         EXPECT_TRUE(WaitForFloor()) << "the floor never came up";
     }
 
-    // Steps until the game scene is up, the loading scene gone and the floor dealt.
+    // Steps until the game scene is up, the loading scene gone and the floor started; the
+    // floor's story page, if it has one, is read and closed.
     bool WaitForFloor() {
-        return world->StepUntil(
+        const bool up = world->StepUntil(
             [&] {
                 return world->Scenes().IsLoaded(TasksAndIndexes::GAME_SCENE_INDEX) &&
                        !world->Scenes().IsLoaded(TasksAndIndexes::LOADING_SCENE_INDEX) &&
@@ -138,7 +139,14 @@ public:
                            game::LevelManager::State::Playing;
             },
             2000);
+        if (up && WindowOpen()) {
+            storyTitle = Window().Title();
+            Window().Press(0);
+        }
+        return up;
     }
+    // The title of the story page closed when the floor came up, if any.
+    std::string storyTitle;
 
     // Time.
     void Step(float seconds) { world->Advance(seconds); }

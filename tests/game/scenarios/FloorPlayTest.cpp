@@ -470,6 +470,8 @@ TEST_F(FloorPlayTest, APackagedFloorIsDealtFromItsDefinition) {
     const game::Level* level = d.Level().GetCurrentLevel();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->AssetName(), "D0_F0");
+    EXPECT_EQ(level->ChapterTextNumber(), 0);
+    EXPECT_EQ(d.storyTitle.rfind("Chapter 1", 0), 0u) << d.storyTitle;  // its opening page
     d.Step(kStartShuffle + 2);
     ASSERT_TRUE(d.Settle());
     const int dealt =
