@@ -57,6 +57,21 @@ void MessageWindow::Open(Request request) {
     if (bodyText) {
         bodyText->SetText(current.body);
     }
+    // A story page needs a tall panel; a line or two of loot, a compact one.
+    const bool tall = current.body.size() > 160;
+    if (panelRect) {
+        panelRect->SetSize({tall ? 980.0f : 940.0f, tall ? 1300.0f : 820.0f});
+    }
+    if (bodyRect) {
+        bodyRect->SetPosition({0, tall ? 75.0f : 85.0f})
+            .SetSize({tall ? 860.0f : 800.0f, tall ? 760.0f : 270.0f});
+    }
+    // A single choice stands in the middle.
+    if (buttons[0]) {
+        if (auto* rect = buttons[0]->Owner().GetComponent<engine::RectTransform>()) {
+            rect->SetPosition({current.buttons.size() == 1 ? 0.0f : -215.0f, 60});
+        }
+    }
     for (size_t i = 0; i < kButtons; ++i) {
         const bool used = i < current.buttons.size();
         if (buttons[i]) {

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -51,6 +52,8 @@ public:
 
     // Set by the scene.
     engine::Ref<engine::SceneObject> panel;
+    engine::Ref<engine::RectTransform> panelRect;  // grows for long texts
+    engine::Ref<engine::RectTransform> bodyRect;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> bodyText;
     engine::Ref<engine::Button> buttons[kButtons];

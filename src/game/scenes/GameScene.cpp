@@ -174,13 +174,16 @@ void BuildWindows(engine::Scene& scene, MessageWindow& window) {
     ui::Picture(root, "", {0, 0, 0, 0.62f});  // the dim takes every tap under the window
     auto& panel = ui::Element(root.Owner(), "Panel", {0.5f, 0.5f}, {0, 40}, {940, 820});
     ui::Picture(panel, "Sprites/UI/panel.svg").raycastTarget = false;
-    auto& title = ui::Element(panel.Owner(), "Title", {0.5f, 1}, {0, -70}, {820, 110});
+    window.panelRect = panel;
+    auto& title = ui::Element(panel.Owner(), "Title", {0.5f, 1}, {0, -70}, {840, 110});
     window.titleText = ui::Label(title, "", 64, ui::kGold);
     window.titleText->outline = ui::kShadow;
+    window.titleText->settings.wrap = false;  // one line, shrunk to fit
     auto& body = ui::Element(panel.Owner(), "Body", {0.5f, 0.5f}, {0, 85}, {800, 270});
+    window.bodyRect = body;
     auto& bodyText = ui::Label(body, "", 44, ui::kInk);
-    bodyText.settings.bestFit = false;
     bodyText.settings.wrap = true;
+    bodyText.settings.minSize = 28;  // long pages shrink rather than spill
     window.bodyText = bodyText;
     for (int i = 0; i < 3; ++i) {
         const engine::Vec2 at =
