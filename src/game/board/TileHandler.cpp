@@ -164,17 +164,19 @@ void TileHandler::ApplyMonster(Tile& tile) {
     }
     const auto* data = dynamic_cast<const MonsterData*>(model->TileData());
     const std::string name = data ? data->Name : std::string();
+    // The loot is drawn and shown before the card goes, so that a kill that ends the floor shows
+    // its loot before the end of the floor.
+    std::vector<PileItem> loot = WithoutOwnedSpells(model->GetItemsInside(BoardRandom()));
+    if (!loot.empty()) {
+        ShowLoot(nullptr, nullptr, name, loot, texts::Label("monster_search_desc"),
+                 texts::Label("chest_empty"));
+    }
     if (tile.GetBoss()) {
         tileController->BossDeath(tile);
     } else {
         tileController->RemoveTile(tile, true);
     }
     player->ShowSpeech(SpeechCase::Kill, SpellApplySpeechCase::None, TileType::Monster);
-    std::vector<PileItem> loot = WithoutOwnedSpells(model->GetItemsInside(BoardRandom()));
-    if (!loot.empty()) {
-        ShowLoot(nullptr, nullptr, name, loot, texts::Label("monster_search_desc"),
-                 texts::Label("chest_empty"));
-    }
 }
 
 void TileHandler::ApplyPoison(Tile& tile) {

@@ -109,6 +109,8 @@ void MessageWindow::Press(size_t index) {
     }
     if (!keepLocked) {
         Lock(false);
+    } else {
+        waiting.clear();  // the floor is being left: what waited belongs to it
     }
     if (action) {
         action();

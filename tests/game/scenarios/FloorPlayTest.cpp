@@ -5,6 +5,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "game/board/TileHandler.h"
 #include "game/board/TrapWindowController.h"
+#include "game/inventory/InventoryItemData.h"
 #include "game/progression/MoneyManager.h"
 #include "game/scenarios/FloorDriver.h"
 
@@ -232,6 +233,38 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 1);
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 3);
     ASSERT_TRUE(d.WaitForFloor());
+}
+
+// The last kill of a floor shows its loot first, then the end of the floor; the next floor
+// starts with time running.
+TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 1;
+    auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, 1));
+    game::InventoryItemData coin;
+    coin.ItemName = "Coin";
+    coin.itemType = game::InventoryItemType::Coin;
+    rat->datas.push_back({game::PileItemType::Coin, {100, 100}, {3, 3}, &coin});
+    floor.monsterDatas = {rat};
+    FloorDriver d(0, 0, 1, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const size_t at = d.Occupied().at(0);
+    const int coins = game::MoneyManager::Instance()->GetCoinsAmount();
+    ASSERT_TRUE(d.Open(at));
+    ASSERT_TRUE(d.TapPosition(at));
+    ASSERT_TRUE(d.WindowOpen());
+    EXPECT_EQ(d.Window().Title(), "Rat");
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), coins + 3);
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.WindowOpen());  // now the end of the floor
+    EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.WaitForFloor());
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
+    d.Step(kStartShuffle);
+    EXPECT_TRUE(d.Settle());
+    EXPECT_EQ(d.Occupied().size(), 1u);
 }
 
 TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
