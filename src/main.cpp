@@ -6,6 +6,7 @@
 
 #include "game/Game.h"
 #include "game/Version.h"
+#include "game/level/AutoPlayer.h"
 #include "sdl/App.h"
 #include "sdl/Options.h"
 
@@ -30,6 +31,16 @@ int main(int argc, char** argv) {
     }
     if (options.floor) {
         game::StartOnFloor(options.floor->first, options.floor->second);
+    }
+    if (options.autoplay > 0) {
+        try {
+            return game::RunAutoplay(
+                {options.saveFolder, options.dataFolder.value_or(sdl::DefaultDataFolder()),
+                 options.seed, options.language, options.autoplay, options.floor});
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "torchdeep: %s\n", error.what());
+            return 1;
+        }
     }
     try {
         return sdl::RunGame(options);

@@ -105,6 +105,15 @@ Options ParseOptions(std::span<const std::string> arguments) {
              options.screenshot = v;
          }},
         {"--floor", [&](const std::string& v) { options.floor = ParseFloor(v); }},
+        {"--autoplay",
+         [&](const std::string& v) {
+             int floors = 0;
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), floors);
+             if (error != std::errc() || end != v.data() + v.size() || floors < 1) {
+                 throw OptionsError("--autoplay needs a number of floors from 1, not '" + v + "'");
+             }
+             options.autoplay = floors;
+         }},
         {"--after", [&](const std::string& v) { options.after = ParseSeconds(v); }},
         {"--frames", [&](const std::string& v) { options.frames = ParseFrames(v); }},
         {"--size",
@@ -159,6 +168,7 @@ Options:
   --version            show the version and exit
   --data DIR           the game's data folder (default: the data folder next to the program)
   --floor D:F          start straight on floor F of dungeon D (both from 0, as saved)
+  --autoplay N         play N floors headless from the saved progress, one JSON line a floor
   --save-dir DIR       where progress is saved (default: $XDG_DATA_HOME/torchdeep, or
                        ~/.local/share/torchdeep)
   --seed N             seed the random draws with N, to replay a game (default: the clock)

@@ -26,6 +26,8 @@ struct Options {
     int frames = 0;
     // --floor D:F: start straight on floor F of dungeon D (0-based, as saved).
     std::optional<std::pair<int, int>> floor;
+    // --autoplay N: play N floors headless and report each as a JSON line; 0 = play by hand.
+    int autoplay = 0;
     int width = 540;
     int height = 960;
 };

@@ -115,8 +115,10 @@ void MessageWindow::Press(size_t index) {
     if (action) {
         action();
     }
-    // What the action did may have ended the floor: a dead hero keeps the board locked.
-    if (auto* player = PlayerController::Instance(); player && player->isDead && !open) {
+    // What the action did may have ended the floor: a dead hero keeps the board locked (unless
+    // this was the floor's last window, which leaves it).
+    if (auto* player = PlayerController::Instance();
+        !keepLocked && player && player->isDead && !open) {
         Lock(true);
     }
     if (!open && !waiting.empty()) {
