@@ -74,8 +74,8 @@ std::string AutoPlayer::Signature() const {
 
 std::string AutoPlayer::Screen() const {
     std::ostringstream s;
-    s << "{\"stuck\":{\"state\":\"" << Signature() << "\",\"time_scale\":"
-      << world.GetClock().TimeScale();
+    s << "{\"stuck\":{\"state\":\"" << Signature()
+      << "\",\"time_scale\":" << world.GetClock().TimeScale();
     if (auto* window = MessageWindow::Instance(); window && window->IsOpen()) {
         s << ",\"window\":\"" << window->Title() << "\"";
     }
