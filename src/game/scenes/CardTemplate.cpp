@@ -81,9 +81,9 @@ Tile& MakeCard(engine::SceneObject& parent) {
 
     // The bubble hangs above the card and is not narrowed by the flip.
     engine::SceneObject& speech = card.CreateChild("Speech");
-    speech.localPosition = {0, 0.92f * H, 0};
-    Sprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0}, {1.7f * W, 0.62f * H}, 700);
-    auto& line = Text(speech, "Line", {0, 0.03f * H}, {1.5f * W, 0.44f * H}, 0.1f, 701);
+    speech.localPosition = {0, 0.8f * H, 0};
+    Sprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0}, {1.9f * W, 0.6f * H}, 700);
+    auto& line = Text(speech, "Line", {0, 0.04f * H}, {1.7f * W, 0.42f * H}, 0.15f, 701);
     line.wrap = true;
     line.color = engine::Color::FromHex(0x2B1D12);
     line.outline = engine::Color::Clear();
