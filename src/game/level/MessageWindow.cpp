@@ -1,6 +1,7 @@
 #include "game/level/MessageWindow.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Input.h"
 #include "game/board/TileController.h"
 #include "game/level/PlayerController.h"
 #include "game/level/SoundHelper.h"
@@ -9,6 +10,11 @@ namespace game {
 
 void MessageWindow::Awake() {
     instance = this;
+    backKey = engine::Subscription<>(engine::Input::OnBackKey, [this] {
+        if (open && current.buttons.size() == 1 && !current.keepLocked) {
+            Press(0);
+        }
+    });
     for (size_t i = 0; i < kButtons; ++i) {
         if (buttons[i]) {
             buttons[i]->onClick.Subscribe([this, i] { Press(i); });
@@ -20,6 +26,7 @@ void MessageWindow::Awake() {
 }
 
 void MessageWindow::OnDestroy() {
+    backKey.Reset();
     if (instance == this) {
         instance = nullptr;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -69,6 +70,9 @@ private:
 
     bool open = false;
     Request current;
+    // The back key closes a window that offers a single way on (loot, a story page); a choice
+    // such as the trap's, or the end of a floor, waits for its buttons.
+    engine::Subscription<> backKey;
     std::deque<Request> waiting;
     static inline MessageWindow* instance = nullptr;
 };

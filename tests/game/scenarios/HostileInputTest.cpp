@@ -161,4 +161,36 @@ TEST(HostileInput, ADoubleTapOnAWindowButtonClosesOnlyThatWindow) {
     EXPECT_TRUE(d.BoardIsSound());
 }
 
+// The back key closes a window with one way on, as its button would, and only once.
+TEST(HostileInput, TheBackKeyClosesALootWindowButNotATrapsChoice) {
+    FixtureCards cards;
+    game::Level& floor = cards.Floor();
+    floor.chests = 2;
+    floor.traps = 1;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.trapsDatas = {cards.Trap("Darts", game::TrapName::PressureTrap, {{"Damage", 1}}, 0, 0)};
+    FloorDriver d(0, 0, 2, &floor);
+    d.Step(7.6f);
+    ASSERT_TRUE(d.Settle());
+    size_t chest = 0;
+    size_t trap = 0;
+    for (size_t i : d.Occupied()) {
+        (d.CardAt(i)->GetTileModel()->TileData()->TileType() == game::TileType::Trap ? trap
+                                                                                     : chest) = i;
+    }
+    ASSERT_TRUE(d.Open(chest));
+    ASSERT_TRUE(d.Open(trap));
+    ASSERT_TRUE(d.TapPosition(chest));
+    ASSERT_TRUE(d.WindowOpen());
+    d.BackKey();
+    d.BackKey();
+    EXPECT_FALSE(d.WindowOpen());
+    EXPECT_EQ(d.Turns().appliedTiles, 1);
+    ASSERT_TRUE(d.TapPosition(trap));
+    ASSERT_TRUE(d.WindowOpen());
+    d.BackKey();
+    EXPECT_TRUE(d.WindowOpen());  // dodge or take it: the player has to choose
+    EXPECT_TRUE(d.BoardIsSound());
+}
+
 }  // namespace
