@@ -2,6 +2,7 @@
 // face down and moved around the board in passes, at the floor's start and at every turn's.
 #include "engine/core/World.h"
 #include "game/board/TileController.h"
+#include "game/board/TurnsController.h"
 #include "game/level/PlayerController.h"
 
 namespace game {
@@ -29,6 +30,11 @@ engine::Routine TileController::StartShuffle() {
     }
     co_await engine::Wait(2.0f);
     co_await ShuffleProper();
+    // A floor dealt with no card at all (only a boss, or nothing) would wait for an application
+    // that can never come: its turn ends at once, bringing the boss or the win.
+    if (spawnedTiles.empty() && turnsController) {
+        turnsController->PerformTurn();
+    }
 }
 
 engine::Routine TileController::Shufle() {

@@ -267,6 +267,25 @@ TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
     EXPECT_EQ(d.Occupied().size(), 1u);
 }
 
+// A floor that deals no card does not wait for ever: after its first shuffle the boss enters, or
+// without one the floor is won.
+TEST_F(FloorPlayTest, AFloorWithoutCardsGoesStraightToItsBossOrItsWin) {
+    game::Level& withBoss = cards.Floor();
+    withBoss.bossData = cards.Monster("Lich", 1, 1, nullptr, true);
+    {
+        FloorDriver d(0, 0, 1, &withBoss);
+        EXPECT_EQ(d.DeckCounter(), "x1");
+        d.Step(kStartShuffle + 1.2f);
+        EXPECT_NE(d.CardAt(4), nullptr);
+        EXPECT_EQ(d.DeckCounter(), "x0");
+    }
+    game::Level& empty = cards.Floor();
+    FloorDriver d(0, 0, 1, &empty);
+    d.Step(kStartShuffle + 0.2f);
+    EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
+    EXPECT_TRUE(d.WindowOpen());
+}
+
 TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
     game::Level& floor = cards.Floor();
     floor.chests = 1;
