@@ -73,6 +73,30 @@ TEST_F(FloorPlayTest, DealFillsTheFirstFreePositionsAndOverflowsIntoTheDeck) {
     EXPECT_TRUE(d.BoardIsSound());
 }
 
+// Three passes of 0.3 s: the start-of-floor shuffle ends 7.9 s after the deal began, a turn's
+// shuffle 2.9 s after it began.
+TEST_F(FloorPlayTest, ShufflesLastTheirPassesAfterTheShowing) {
+    game::Level& floor = cards.Floor();
+    floor.chests = 6;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.shuffleCount = 3;
+    floor.shuffleSpeed = 0.3f;
+    // The floor's start is the frame its level manager started: count from the clock.
+    FloorDriver d(0, 0, 1, &floor);
+    const float dealt = d.World().GetClock().Time() - 1.0f / 60;  // the frame before it saw it
+    ASSERT_TRUE(d.World().StepUntil([&] { return !d.Board().IsShuffeling(); }, 1000));
+    EXPECT_NEAR(d.World().GetClock().Time() - dealt, 7.9f, 0.08f);
+    EXPECT_TRUE(d.Board().TilesOpenAllowed());
+    EXPECT_TRUE(d.BoardIsSound());
+    d.Board().StartTurnShuffle();
+    EXPECT_FALSE(d.Board().TilesOpenAllowed());
+    const float began = d.World().GetClock().Time();
+    ASSERT_TRUE(d.World().StepUntil([&] { return !d.Board().IsShuffeling(); }, 1000));
+    // Each wait ends on the first frame past it: a few frames of slack.
+    EXPECT_NEAR(d.World().GetClock().Time() - began, 2.9f, 0.08f);
+    EXPECT_TRUE(d.BoardIsSound());
+}
+
 TEST_F(FloorPlayTest, TwoOpeningsPerTurnAndTheFirstWaitsForTheSecond) {
     game::Level& floor = cards.Floor();
     floor.chests = 5;
