@@ -144,6 +144,7 @@ void TileHandler::ApplyMonster(Tile& tile) {
     EffectManager* fx = EffectManager::Instance();
     if (fx) {
         fx->Punch(tile.Owner());
+        fx->Burst(tile.Owner().WorldPosition(), "emoji:1F4A5", engine::Color::White(), 8, 4.0f);
     }
     player->ApplyDamage(model->attack);
     if (player->isDead) {

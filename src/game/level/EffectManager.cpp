@@ -1,8 +1,12 @@
 #include "game/level/EffectManager.h"
 
+#include <cstdint>
+
 #include "engine/core/World.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "game/board/BoardRandom.h"
 
 namespace game {
 
@@ -75,6 +79,26 @@ void EffectManager::ShowFlash(engine::Vec3 worldPos, engine::Color color, float 
             ref->Destroy();
         }
     });
+}
+
+void EffectManager::Burst(engine::Vec3 worldPos, const std::string& sprite, engine::Color color,
+                          int count, float speed, float up) {
+    engine::SceneObject& o = Root().CreateChild("Burst");
+    o.localPosition = worldPos;
+    auto& p = o.AddComponent<engine::ParticleEmitter>();
+    p.sprite = sprite;
+    p.count = count;
+    p.speed = {speed * 0.5f, speed};
+    p.lifetime = {0.4f, 0.8f};
+    p.gravity = {0, up};
+    p.startSize = 0.35f;
+    p.endSize = 0.05f;
+    p.startColor = color;
+    p.endColor = color.WithAlpha(0);
+    p.rotationSpeed = {-180, 180};
+    p.sortingOrder = 880;
+    // Drawn from the game's one random source, so a seeded run looks the same every time.
+    p.seed = static_cast<std::uint32_t>(BoardRandom().Range(1, 1 << 30));
 }
 
 void EffectManager::ClearEffects() {

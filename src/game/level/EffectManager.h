@@ -23,6 +23,9 @@ public:
     void Punch(engine::SceneObject& target, float strength = 0.15f);
     // The merge flash at a world point.
     void ShowFlash(engine::Vec3 worldPos, engine::Color color, float scale);
+    // A burst of particles at a world point: sparks of a hit, glitter of a merge or a heal.
+    void Burst(engine::Vec3 worldPos, const std::string& sprite, engine::Color color, int count,
+               float speed = 3.0f, float up = 0.0f);
     void ClearEffects();
 
     engine::Vec3 messagePos{0, 6.4f, 0};
