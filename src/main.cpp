@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
 #include "game/Version.h"
+#include "game/level/AutoPlayer.h"
 #include "sdl/App.h"
 #include "sdl/Options.h"
 
@@ -26,6 +28,19 @@ int main(int argc, char** argv) {
         std::printf("torchdeep %.*s\n", static_cast<int>(game::VersionText().size()),
                     game::VersionText().data());
         return 0;
+    }
+    if (options.floor) {
+        game::StartOnFloor(options.floor->first, options.floor->second);
+    }
+    if (options.autoplay > 0) {
+        try {
+            return game::RunAutoplay(
+                {options.saveFolder, options.dataFolder.value_or(sdl::DefaultDataFolder()),
+                 options.seed, options.language, options.autoplay, options.floor});
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "torchdeep: %s\n", error.what());
+            return 1;
+        }
     }
     try {
         return sdl::RunGame(options);

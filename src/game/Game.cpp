@@ -3,13 +3,31 @@
 #include "engine/core/World.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Device.h"
+#include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/SceneBuilders.h"
 
 namespace game {
+
+namespace {
+struct FloorRequest {
+    bool set = false;
+    int dungeon = 0;
+    int floor = 0;
+};
+FloorRequest& PendingFloor() {
+    static FloorRequest request;
+    return request;
+}
+}  // namespace
+
+void StartOnFloor(int dungeon, int floor) {
+    PendingFloor() = {true, dungeon, floor};
+}
 
 int RegisterScenes(engine::World& world) {
     // Bad data stops start-up here with one message, before anything is shown.
@@ -17,6 +35,14 @@ int RegisterScenes(engine::World& world) {
     LanguageHelper::CheckCatalogue(
         LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()),
         &GameContent::Get().Tuning());
+    if (FloorRequest& request = PendingFloor(); request.set) {
+        engine::Prefs& prefs = engine::Services::Prefs();
+        prefs.SetInt(std::string(TasksAndIndexes::CURRENT_DUNGEON), request.dungeon);
+        prefs.SetInt(std::string(TasksAndIndexes::CURRENT_LEVEL), request.floor);
+        prefs.SetString(std::string(PrefsNames::FIRST_RUN), "Passed");
+        TasksAndIndexes::CURRENT_TASK = std::string(TasksAndIndexes::TASK_GAME_SCENE);
+        request.set = false;
+    }
     engine::SceneManager& scenes = world.Scenes();
     scenes.Register(TasksAndIndexes::LOADING_SCENE_INDEX, "Loading", BuildLoadingScene);
     scenes.Register(TasksAndIndexes::MENU_SCENE_INDEX, "MainMenu", BuildMenuScene);

@@ -10,4 +10,8 @@ namespace game {
 // Registers every scene builder of the game and returns the index of the scene to load first.
 int RegisterScenes(engine::World& world);
 
+// Makes the coming start open floor `floor` of dungeon `dungeon` (0-based, as saved) straight
+// away, skipping the menu and the tutorial.
+void StartOnFloor(int dungeon, int floor);
+
 }  // namespace game

@@ -59,6 +59,27 @@ std::filesystem::path ParseFolder(const std::string& name, const std::string& te
     return text;
 }
 
+std::pair<int, int> ParseFloor(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    int dungeon = -1;
+    int floor = -1;
+    if (colon != std::string::npos) {
+        const char* end = text.data() + text.size();
+        const auto d = std::from_chars(text.data(), text.data() + colon, dungeon);
+        const auto f = std::from_chars(text.data() + colon + 1, end, floor);
+        if (d.ec != std::errc() || d.ptr != text.data() + colon || f.ec != std::errc() ||
+            f.ptr != end) {
+            dungeon = -1;
+        }
+    }
+    if (dungeon < 0 || dungeon > 2 || floor < 0) {
+        throw OptionsError(
+            "--floor needs DUNGEON:FLOOR, a dungeon from 0 to 2 and a floor from 0, not '" + text +
+            "'");
+    }
+    return {dungeon, floor};
+}
+
 }  // namespace
 
 Options ParseOptions(std::span<const std::string> arguments) {
@@ -82,6 +103,16 @@ Options ParseOptions(std::span<const std::string> arguments) {
                  throw OptionsError("--screenshot needs a file name");
              }
              options.screenshot = v;
+         }},
+        {"--floor", [&](const std::string& v) { options.floor = ParseFloor(v); }},
+        {"--autoplay",
+         [&](const std::string& v) {
+             int floors = 0;
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), floors);
+             if (error != std::errc() || end != v.data() + v.size() || floors < 1) {
+                 throw OptionsError("--autoplay needs a number of floors from 1, not '" + v + "'");
+             }
+             options.autoplay = floors;
          }},
         {"--after", [&](const std::string& v) { options.after = ParseSeconds(v); }},
         {"--frames", [&](const std::string& v) { options.frames = ParseFrames(v); }},
@@ -136,6 +167,8 @@ Options:
   --help               show this text and exit
   --version            show the version and exit
   --data DIR           the game's data folder (default: the data folder next to the program)
+  --floor D:F          start straight on floor F of dungeon D (both from 0, as saved)
+  --autoplay N         play N floors headless from the saved progress, one JSON line a floor
   --save-dir DIR       where progress is saved (default: $XDG_DATA_HOME/torchdeep, or
                        ~/.local/share/torchdeep)
   --seed N             seed the random draws with N, to replay a game (default: the clock)

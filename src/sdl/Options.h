@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sdl {
 
@@ -23,6 +24,10 @@ struct Options {
     float after = 3;
     // Quit after presenting this many frames in the window (start-up timing); 0 = play on.
     int frames = 0;
+    // --floor D:F: start straight on floor F of dungeon D (0-based, as saved).
+    std::optional<std::pair<int, int>> floor;
+    // --autoplay N: play N floors headless and report each as a JSON line; 0 = play by hand.
+    int autoplay = 0;
     int width = 540;
     int height = 960;
 };

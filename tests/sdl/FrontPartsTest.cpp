@@ -23,9 +23,10 @@ sdl::Options Parse(std::vector<std::string> arguments) {
 }
 
 TEST(OptionsTest, ReadsEveryOptionInBothForms) {
-    const sdl::Options options = Parse(
-        {"--data", "/d", "--save-dir=/s", "--seed", "18446744073709551615", "--lang=ru",
-         "--screenshot", "shot.png", "--after", "0.5", "--size", "720x1280", "--frames", "2"});
+    const sdl::Options options =
+        Parse({"--data", "/d", "--save-dir=/s", "--seed", "18446744073709551615", "--lang=ru",
+               "--screenshot", "shot.png", "--after", "0.5", "--size", "720x1280", "--frames", "2",
+               "--floor", "2:14", "--autoplay=20"});
     EXPECT_EQ(options.dataFolder, std::filesystem::path("/d"));
     EXPECT_EQ(options.saveFolder, std::filesystem::path("/s"));
     EXPECT_EQ(options.seed, 18446744073709551615u);
@@ -35,6 +36,8 @@ TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.width, 720);
     EXPECT_EQ(options.height, 1280);
     EXPECT_EQ(options.frames, 2);
+    EXPECT_EQ(options.floor, std::make_pair(2, 14));
+    EXPECT_EQ(options.autoplay, 20);
 
     const sdl::Options defaults = Parse({});
     EXPECT_FALSE(defaults.screenshot || defaults.seed || defaults.language);
@@ -42,6 +45,8 @@ TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
     EXPECT_EQ(defaults.frames, 0);
+    EXPECT_FALSE(defaults.floor);
+    EXPECT_EQ(defaults.autoplay, 0);
     EXPECT_TRUE(Parse({"--version"}).version);
     EXPECT_TRUE(Parse({"--help"}).help);
 }
@@ -67,6 +72,13 @@ TEST(OptionsTest, RefusesBadCommandLinesNamingTheOption) {
         {{"--screenshot="}, "--screenshot"},
         {{"--frames", "0"}, "--frames"},
         {{"--frames", "two"}, "--frames"},
+        {{"--floor", "3:0"}, "--floor"},
+        {{"--floor", "-1:0"}, "--floor"},
+        {{"--floor", "0"}, "--floor"},
+        {{"--floor", "0:x"}, "--floor"},
+        {{"--floor", "0:1:2"}, "--floor"},
+        {{"--autoplay", "0"}, "--autoplay"},
+        {{"--autoplay", "many"}, "--autoplay"},
     };
     for (const auto& [arguments, named] : cases) {
         SCOPED_TRACE(arguments.back());

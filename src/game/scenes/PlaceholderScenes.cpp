@@ -1,5 +1,5 @@
-// The menu and the game scene as far as they are built: each shows its backdrop and the way
-// back through the loading screen.
+// The menu as far as it is built: its backdrop and the way into the game through the loading
+// screen.
 #include "engine/ui/Button.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/SceneFlow.h"
@@ -29,16 +29,6 @@ void BuildMenuScene(engine::Scene& scene) {
         SoundHelper::PlayButtonSound();
         SceneFlow::GoThroughLoading(TasksAndIndexes::TASK_GAME_SCENE,
                                     TasksAndIndexes::MENU_SCENE_INDEX);
-    });
-}
-
-void BuildGameScene(engine::Scene& scene) {
-    engine::SceneObject& canvas = ui::Canvas(scene, "GameCanvas", 0);
-    ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/board_0.svg");
-    CaptionedButton(canvas, "Home", {0.5f, 0}, {0, 200}, "⌂").onClick.Subscribe([] {
-        SoundHelper::PlayButtonSound();
-        SceneFlow::GoThroughLoading(TasksAndIndexes::TASK_MAIN_MENU,
-                                    TasksAndIndexes::GAME_SCENE_INDEX);
     });
 }
 

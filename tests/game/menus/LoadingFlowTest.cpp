@@ -206,7 +206,8 @@ TEST_F(LoadingFlowTest, ManyTripsBetweenMenuAndGameLeaveNothingBehind) {
         return count;
     };
     const size_t kept = objectsKept();
-    for (int trip = 0; trip < 20; ++trip) {
+    // An odd number of trips ends on the menu: a floor in play runs its own routines.
+    for (int trip = 0; trip < 21; ++trip) {
         const bool inGame = run.Loaded(TasksAndIndexes::GAME_SCENE_INDEX);
         const int here =
             inGame ? TasksAndIndexes::GAME_SCENE_INDEX : TasksAndIndexes::MENU_SCENE_INDEX;

@@ -1,0 +1,225 @@
+#include "game/level/AutoPlayer.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/services/Assets.h"
+#include "engine/services/DesktopDevice.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "engine/services/SaveFolder.h"
+#include "engine/services/Services.h"
+#include "engine/services/SilentAudio.h"
+#include "engine/services/SqlitePrefs.h"
+#include "engine/ui/Input.h"
+#include "game/Game.h"
+#include "game/Version.h"
+#include "game/board/TileController.h"
+#include "game/board/TileHandler.h"
+#include "game/board/TileModel.h"
+#include "game/board/TurnsController.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MessageWindow.h"
+#include "game/level/PlayerController.h"
+#include "game/progression/MoneyManager.h"
+#include "game/progression/PrefsNames.h"
+#include "game/progression/TasksAndIndexes.h"
+
+namespace game {
+
+namespace {
+
+bool Playing(const LevelManager* level) {
+    return level && level->GetState() == LevelManager::State::Playing;
+}
+
+// The button of a window the bot answers: the first, which is "go on" in every window (next,
+// OK, dodge).
+engine::SceneObject* WindowButton(const MessageWindow& window) {
+    return window.buttons[0] ? &window.buttons[0]->Owner() : nullptr;
+}
+
+}  // namespace
+
+std::string AutoPlayer::Signature() const {
+    std::ostringstream s;
+    if (auto* level = LevelManager::Instance()) {
+        s << static_cast<int>(level->GetState());
+    }
+    if (auto* board = TileController::Instance()) {
+        s << ' ' << board->spawnedTiles.size() << ' ' << board->openedTiles.size() << ' '
+          << board->cardsInDeckAmount << ' ' << board->IsBusy();
+        if (board->GetTileHandler()) {
+            s << ' ' << board->GetTileHandler()->appliedCount;
+        }
+        for (const auto& t : board->spawnedTiles) {
+            if (t) {
+                s << (t->isOpen ? 'o' : 'c') << (t->interactable ? 'i' : '-');
+                if (auto* m = dynamic_cast<const MonsterModel*>(t->GetTileModel())) {
+                    s << m->health;
+                }
+            }
+        }
+    }
+    if (auto* hero = PlayerController::Instance()) {
+        s << ' ' << hero->health << '/' << hero->maxHealth;
+    }
+    if (auto* window = MessageWindow::Instance()) {
+        s << ' ' << window->IsOpen();
+    }
+    return s.str();
+}
+
+std::string AutoPlayer::Screen() const {
+    std::ostringstream s;
+    s << "{\"stuck\":{\"state\":\"" << Signature()
+      << "\",\"time_scale\":" << world.GetClock().TimeScale();
+    if (auto* window = MessageWindow::Instance(); window && window->IsOpen()) {
+        s << ",\"window\":\"" << window->Title() << "\"";
+    }
+    s << "}}";
+    return s.str();
+}
+
+void AutoPlayer::Act() {
+    MessageWindow* window = MessageWindow::Instance();
+    if (window && window->IsOpen()) {
+        if (engine::SceneObject* b = WindowButton(*window)) {
+            engine::Tap(*b);
+        }
+        return;
+    }
+    TileController* board = TileController::Instance();
+    PlayerController* hero = PlayerController::Instance();
+    if (!board || !hero || board->IsBusy()) {
+        return;
+    }
+    // Apply first: a usable card, potions first when the hero is low, monsters last.
+    Tile* best = nullptr;
+    int bestRank = 100;
+    Tile* closed = nullptr;
+    const bool low = hero->health < hero->maxHealth * 0.5f;
+    for (const auto& ref : board->spawnedTiles) {
+        Tile* t = ref.Get();
+        if (!t) {
+            continue;
+        }
+        if (!t->isOpen) {
+            closed = closed ? closed : t;
+            continue;
+        }
+        if (!t->interactable || t->isOpening) {
+            continue;
+        }
+        const TileType kind = t->GetTileModel()->TileData()->TileType();
+        int rank = 5;
+        if (kind == TileType::Hill) {
+            rank = low ? 0 : 6;
+        } else if (kind == TileType::Monster || kind == TileType::QuestMonster) {
+            rank = 8;
+        } else if (kind == TileType::Poison) {
+            rank = 9;
+        }
+        if (rank < bestRank) {
+            best = t;
+            bestRank = rank;
+        }
+    }
+    if (best) {
+        engine::Tap(best->Owner());
+    } else if (closed && board->TilesOpenAllowed()) {
+        engine::Tap(closed->Owner());
+    }
+}
+
+int AutoPlayer::Run(int floors) {
+    int played = 0;
+    // Held as references: a floor's manager may take the very address of the last one.
+    engine::Ref<LevelManager> reported;
+    engine::Ref<LevelManager> started;
+    double floorStart = 0;
+    float quiet = 0;
+    std::string last;
+    double stepped = 0;
+    while (played < floors) {
+        LevelManager* level = LevelManager::Instance();
+        if (level && reported.Get() != level && !Playing(level) &&
+            level->GetState() != LevelManager::State::Loading &&
+            level->GetState() != LevelManager::State::Left) {
+            reported = engine::Ref<LevelManager>(level);
+            const bool won = level->GetState() == LevelManager::State::Won;
+            TileController* board = TileController::Instance();
+            std::ostringstream line;
+            line << "{\"dungeon\":" << level->currentDungeon
+                 << ",\"floor\":" << level->currentLevelNum << ",\"result\":\""
+                 << (won ? "win" : "lose") << "\",\"turns\":"
+                 << (board && board->GetTurnsController() ? board->GetTurnsController()->turnsPlayed
+                                                          : 0)
+                 << ",\"applied\":"
+                 << (board && board->GetTileHandler() ? board->GetTileHandler()->appliedCount : 0)
+                 << ",\"game_seconds\":" << static_cast<int>(stepped - floorStart) << ",\"coins\":"
+                 << (MoneyManager::Instance() ? MoneyManager::Instance()->GetCoinsAmount() : 0)
+                 << ",\"health\":"
+                 << (PlayerController::Instance() ? PlayerController::Instance()->health : 0)
+                 << "}";
+            out << line.str() << std::endl;
+            ++played;
+            if (played >= floors) {
+                break;
+            }
+        }
+        if (Playing(level) && started.Get() != level) {
+            started = engine::Ref<LevelManager>(level);
+            floorStart = stepped;
+        }
+        Act();
+        world.Step(kFrame);
+        stepped += kFrame;
+        const std::string now = Signature();
+        quiet = now == last ? quiet + kFrame : 0;
+        last = now;
+        if (quiet >= kStuckAfter) {
+            out << Screen() << std::endl;
+            return 3;
+        }
+    }
+    return 0;
+}
+
+int RunAutoplay(const AutoplaySettings& settings) {
+    const engine::SaveFolder saves(settings.saveFolder);
+    engine::StreamLog log(saves.File("torchdeep.log"));
+    engine::Services::InstallLog(&log);
+    engine::SqlitePrefs prefs(saves.File(engine::SqlitePrefs::kFileName));
+    engine::Assets assets(settings.dataFolder);
+    engine::Random random = settings.seed ? engine::Random(*settings.seed) : engine::Random();
+    engine::DesktopDevice device(std::string(VersionText()), settings.language);
+    engine::JsonLinesAnalytics analytics(saves.File(engine::JsonLinesAnalytics::kFileName));
+    engine::SilentAudio audio;
+    const engine::Services::Set previous = engine::Services::Installed();
+    engine::Services::Install({&prefs, &random, &audio, &device, &analytics, &assets, &log});
+    int result = 0;
+    {
+        // A fresh save would open the tutorial floor, whose guide is not there yet: the bot
+        // starts on the first floor of the first dungeon instead.
+        const int dungeon = prefs.GetInt(std::string(TasksAndIndexes::CURRENT_DUNGEON), 0);
+        if (settings.floor) {
+            StartOnFloor(settings.floor->first, settings.floor->second);
+        } else if (!prefs.HasKey(std::string(PrefsNames::FIRST_RUN)) || dungeon < 0) {
+            StartOnFloor(0, 0);
+        } else {
+            StartOnFloor(dungeon, prefs.GetInt(std::string(TasksAndIndexes::CURRENT_LEVEL), 0));
+        }
+        engine::World world;
+        engine::Input input;
+        world.Scenes().LoadScene(RegisterScenes(world));
+        AutoPlayer bot(world, std::cout);
+        result = bot.Run(settings.floors);
+    }
+    engine::Services::Install(previous);
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+// A plain player for soak runs, benchmarks and balance reports: plays floors of the running game
+// through the same taps a player makes (cards, then window buttons), one JSON line per floor.
+// A floor where nothing changes for a minute of play is a soft-lock: it reports what was on
+// screen and stops.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class AutoPlayer {
+public:
+    AutoPlayer(engine::World& world, std::ostream& out) : world(world), out(out) {}
+
+    // Plays `floors` floors; 0 when they all ended, 3 on a soft-lock.
+    int Run(int floors);
+
+    static constexpr float kFrame = 1.0f / 60;
+    static constexpr float kStuckAfter = 60;
+
+private:
+    // One tap or none for this frame.
+    void Act();
+    std::string Signature() const;
+    std::string Screen() const;
+
+    engine::World& world;
+    std::ostream& out;
+};
+
+struct AutoplaySettings {
+    std::optional<std::filesystem::path> saveFolder;
+    std::filesystem::path dataFolder;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> language;
+    int floors = 1;
+    // Where to start instead of the saved floor (dungeon, floor).
+    std::optional<std::pair<int, int>> floor;
+};
+
+// Runs the game headless (no window, no sound device) over the saved progress and plays.
+int RunAutoplay(const AutoplaySettings& settings);
+
+}  // namespace game

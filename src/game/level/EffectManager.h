@@ -1,0 +1,42 @@
+// The game scene's small effects: floating numbers and messages over the board, the punch of a
+// hit, the glow of a heal and the boss's death glow.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+class EffectManager : public engine::Component {
+public:
+    static EffectManager* Instance() { return instance; }
+
+    // A number or a short text that rises and fades at a world point.
+    void ShowFloating(engine::Vec3 worldPos, const std::string& text, engine::Color color,
+                      float size = 0.55f);
+    // A message in the middle of the screen (floating messages of the catalogue).
+    void ShowMessage(const std::string& text);
+    // A quick squash of an object: the hit of a blow.
+    void Punch(engine::SceneObject& target, float strength = 0.15f);
+    // The merge flash at a world point.
+    void ShowFlash(engine::Vec3 worldPos, engine::Color color, float scale);
+    // A burst of particles at a world point: sparks of a hit, glitter of a merge or a heal.
+    void Burst(engine::Vec3 worldPos, const std::string& sprite, engine::Color color, int count,
+               float speed = 3.0f, float up = 0.0f);
+    void ClearEffects();
+
+    engine::Vec3 messagePos{0, 6.4f, 0};
+
+protected:
+    void Awake() override { instance = this; }
+    void OnDestroy() override;
+
+private:
+    engine::SceneObject& Root();
+    static inline EffectManager* instance = nullptr;
+};
+
+}  // namespace game

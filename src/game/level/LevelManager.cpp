@@ -1,0 +1,435 @@
+#include "game/level/LevelManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/services/Analytics.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Services.h"
+#include "game/board/RandomSource.h"
+#include "game/board/CardData.h"
+#include "game/board/EnumNames.h"
+#include "game/board/TileController.h"
+#include "game/board/TileHandler.h"
+#include "game/inventory/QuestData.h"
+#include "game/level/EffectManager.h"
+#include "game/level/GameTexts.h"
+#include "game/level/Level.h"
+#include "game/level/MessageWindow.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/menus/SceneFlow.h"
+#include "game/progression/PrefsNames.h"
+#include "game/progression/TasksAndIndexes.h"
+#include "game/scenes/GameContent.h"
+
+namespace game {
+
+namespace {
+std::string Str(std::string_view s) {
+    return std::string(s);
+}
+engine::Prefs& Prefs() {
+    return engine::Services::Prefs();
+}
+}  // namespace
+
+void LevelManager::Awake() {
+    instance = this;
+    currentDungeon = Prefs().GetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), 0);
+    currentLevelNum = Prefs().GetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
+}
+
+void LevelManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void LevelManager::Start() {
+    tileController = Owner().GetScene().FindObjectOfType<TileController>();
+    if (!tileController) {
+        return;
+    }
+    if (currentDungeon == -1) {
+        LoadTutorial();
+        engine::Services::Analytics().LogTutorialBegin();
+    } else {
+        LoadLevel(GetNeededDungeonArray(currentDungeon));
+        isTutorial = false;
+        SendLevelDataToAnalytics(0, 0);
+    }
+    if (levelText) {
+        levelText->SetText(std::to_string(currentLevelNum + 1));
+    }
+    state = State::Playing;
+}
+
+const std::vector<const Level*>& LevelManager::GetNeededDungeonArray(int dungeon) const {
+    if (dungeon == 2) {
+        return dungeon3Levels;
+    }
+    if (dungeon == 1) {
+        return dungeon2Levels;
+    }
+    return dungeon1Levels;
+}
+
+TileModel* LevelManager::Keep(std::unique_ptr<TileModel> model) {
+    owned.push_back(std::move(model));
+    return owned.back().get();
+}
+
+const TileData* LevelManager::DrawDefinition(const std::vector<const TileData*>& list,
+                                             const TileData* previous) const {
+    // The data promise a candidate that passes; the bound only keeps bad data from hanging
+    // the floor (the last candidate drawn is taken then).
+    const TileData* data = nullptr;
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        data = list[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(list.size())))];
+        const float r = GameRandom().Value();
+        if (!(r < data->SpawnChance())) {
+            continue;
+        }
+        if (list.size() == 1 || !previous || data != previous) {
+            return data;
+        }
+    }
+    return data;
+}
+
+std::vector<TileModel*> LevelManager::BuildDeck(const Level& level, bool noRepeats,
+                                                int& spawnedCards) {
+    std::vector<TileModel*> list;
+    const TileData* previous = nullptr;
+    for (int i = 0; i < level.MonstersCount() && !level.MonstersDatas().empty(); ++i) {
+        const TileData* data =
+            DrawDefinition(level.MonstersDatas(), noRepeats ? previous : nullptr);
+        const auto* m = dynamic_cast<const MonsterData*>(data);
+        if (!m) {
+            continue;
+        }
+        list.push_back(Keep(std::make_unique<MonsterModel>(m, m->Health(), m->Attack())));
+        previous = data;
+        ++spawnedCards;
+    }
+    for (int i = 0; i < level.ChestsCount() && !level.ChestsDatas().empty(); ++i) {
+        list.push_back(
+            Keep(std::make_unique<ChestModel>(DrawDefinition(level.ChestsDatas(), nullptr))));
+        ++spawnedCards;
+    }
+    for (int i = 0; i < level.TrapsCount() && !level.TrapsDatas().empty(); ++i) {
+        list.push_back(
+            Keep(std::make_unique<TrapModel>(DrawDefinition(level.TrapsDatas(), nullptr))));
+        ++spawnedCards;
+    }
+    for (int i = 0; i < level.PilesCount() && !level.PilesDatas().empty(); ++i) {
+        list.push_back(
+            Keep(std::make_unique<PileModel>(DrawDefinition(level.PilesDatas(), nullptr))));
+        ++spawnedCards;
+    }
+    return list;
+}
+
+void LevelManager::LoadLevel(const std::vector<const Level*>& dungeonArray) {
+    if (dungeonArray.empty()) {
+        return;
+    }
+    currentLevelNum = std::clamp(currentLevelNum, 0, static_cast<int>(dungeonArray.size()) - 1);
+    currentLevel = dungeonArray[static_cast<size_t>(currentLevelNum)];
+    ShowFloorStory();
+    cardsAmount = currentLevel->CardsCount();
+    availableModels = GameContent::Loaded() ? GameContent::Get().ModelsHolder().GetAvailableModels()
+                                            : std::vector<std::unique_ptr<TileModel>>{};
+    int spawnedCards = 0;
+    models = BuildDeck(*currentLevel, true, spawnedCards);
+    if (const auto* boss = dynamic_cast<const MonsterData*>(currentLevel->BossData())) {
+        tileController->bossModel =
+            Keep(std::make_unique<MonsterModel>(boss, boss->Health(), boss->Attack()));
+        ++spawnedCards;
+    }
+    const int startAmount = HandleQuestsSpawns(models, spawnedCards);
+    for (int i = 0; i < 3; ++i) {
+        Shuffle(models);
+    }
+    tileController->shuffleCount = currentLevel->ShuffleCount();
+    tileController->shuffleSpeed = currentLevel->ShuffleSpeed();
+    tileController->UpdateCardsInDeckAmount(startAmount);
+    tileController->SpawnTileGroup(models, 0.5f);
+    tileController->StartStartShuffle();
+}
+
+// The floor's page of its chapter, in the plain window until the story window comes: the
+// chapter's opening page (0) or one of its texts; -1 shows nothing. The window pauses the deal.
+void LevelManager::ShowFloorStory() {
+    LanguageHelper* lang = LanguageHelper::Instance();
+    const int page = currentLevel->ChapterTextNumber();
+    if (page < 0 || !lang || !windows) {
+        return;
+    }
+    const auto& chapters = lang->story.chapters;
+    const int chapter = currentLevel->AssignedChapter();
+    if (chapter < 0 || chapter >= static_cast<int>(chapters.size()) ||
+        page >= static_cast<int>(chapters[static_cast<size_t>(chapter)].chapterText.size())) {
+        return;
+    }
+    const TR_Chapter& c = chapters[static_cast<size_t>(chapter)];
+    MessageWindow::Request r;
+    if (page == 0) {
+        r.title = texts::Label("story_chapter");
+        r.title += " ";
+        r.title += std::to_string(c.chapterNumber);
+        r.title += ": ";
+        r.title += c.chapterTitle;
+    } else {
+        r.title = c.chapterTitle;
+    }
+    for (const std::string& line : c.chapterText[static_cast<size_t>(page)].text) {
+        if (!r.body.empty()) {
+            r.body += "\n";
+        }
+        r.body += line;
+    }
+    r.buttons.push_back({texts::Button("btn_next"), {}});
+    windows->Show(std::move(r));
+}
+
+// Until the tutorial's guide comes, its floor is dealt and played like any other, its boss
+// among the cards.
+void LevelManager::LoadTutorial() {
+    currentLevel = tutorial;
+    isTutorial = true;
+    if (!tutorial) {
+        return;
+    }
+    cardsAmount = tutorial->CardsCount();
+    availableModels = GameContent::Loaded() ? GameContent::Get().ModelsHolder().GetAvailableModels()
+                                            : std::vector<std::unique_ptr<TileModel>>{};
+    int spawnedCards = 0;
+    std::vector<TileModel*> list = BuildDeck(*tutorial, false, spawnedCards);
+    if (const auto* boss = dynamic_cast<const MonsterData*>(tutorial->BossData())) {
+        list.push_back(Keep(std::make_unique<MonsterModel>(boss, boss->Health(), boss->Attack())));
+        ++spawnedCards;
+    }
+    const int startAmount = HandleQuestsSpawns(list, spawnedCards);
+    for (int i = 0; i < 3; ++i) {
+        Shuffle(list);
+    }
+    tileController->shuffleCount = tutorial->ShuffleCount();
+    tileController->shuffleSpeed = tutorial->ShuffleSpeed();
+    tileController->UpdateCardsInDeckAmount(startAmount);
+    tileController->SpawnTileGroup(list, 0.5f);
+    tileController->StartStartShuffle();
+}
+
+int LevelManager::HandleQuestsSpawns(std::vector<TileModel*>& list, int spawnedCards) {
+    if (!currentLevel) {
+        return spawnedCards;
+    }
+    for (const QuestData* quest : currentLevel->QuestDatas()) {
+        if (!quest) {
+            continue;
+        }
+        const std::string name(EnumName(quest->QuestID()));
+        const bool active = Prefs().HasKey(Str(PrefsNames::QUEST_ACTIVE) + name);
+        const bool passed = Prefs().HasKey(Str(PrefsNames::QUEST_PASSED) + name);
+        auto addNpc = [&] {
+            if (quest->NpcData()) {
+                list.push_back(Keep(std::make_unique<NPCmodel>(quest->NpcData())));
+                ++spawnedCards;
+            }
+        };
+        if (const auto* kill = dynamic_cast<const QuestKillMonster*>(quest)) {
+            if (!active && !passed) {
+                addNpc();
+            } else if (active) {
+                const int floor = currentLevelNum + 1;
+                const auto& levels = kill->SpawnLevels();
+                if (std::find(levels.begin(), levels.end(), floor) != levels.end()) {
+                    float r = GameRandom().Value();
+                    if (floor == levels.back()) {
+                        r = 0;
+                    }
+                    const QuestMonsterData* m = kill->MonsterData();
+                    if (m && r < m->SpawnChance()) {
+                        list.push_back(
+                            Keep(std::make_unique<QuestMonsterModel>(m, m->Health(), m->Attack())));
+                        ++spawnedCards;
+                    }
+                }
+            }
+        } else if (dynamic_cast<const QuestCollectItems*>(quest) ||
+                   dynamic_cast<const QuestMonsterTransform*>(quest)) {
+            if (!passed) {
+                addNpc();
+            }
+        }
+    }
+    return spawnedCards;
+}
+
+std::vector<TileModel*>& LevelManager::Shuffle(std::vector<TileModel*>& list) {
+    return TileController::Shuffle(list);
+}
+
+TileModel* LevelManager::GetModelOfType(TileType type) const {
+    for (const auto& m : availableModels) {
+        if (m->TileData()->TileType() == type) {
+            return m.get();
+        }
+    }
+    return nullptr;
+}
+
+TileModel* LevelManager::GetModelOfData(const TileData* data) const {
+    for (TileModel* m : models) {
+        if (m->TileData() == data) {
+            return m;
+        }
+    }
+    for (const auto& m : availableModels) {
+        if (m->TileData() == data) {
+            return m.get();
+        }
+    }
+    return nullptr;
+}
+
+TileModel* LevelManager::AddModelOfData(const TileData* data) {
+    if (!data) {
+        return nullptr;
+    }
+    switch (data->TileType()) {
+        case TileType::Monster:
+            if (const auto* m = dynamic_cast<const MonsterData*>(data)) {
+                return Keep(std::make_unique<MonsterModel>(m, m->Health(), m->Attack()));
+            }
+            return nullptr;
+        case TileType::Chest:
+            return Keep(std::make_unique<ChestModel>(data));
+        case TileType::Trap:
+            return Keep(std::make_unique<TrapModel>(data));
+        case TileType::Pile:
+            return Keep(std::make_unique<PileModel>(data));
+        default:
+            return nullptr;
+    }
+}
+
+void LevelManager::Win() {
+    if (state != State::Playing) {
+        return;
+    }
+    state = State::Won;
+    MessageWindow::Request r;
+    r.keepLocked = true;
+    if (isTutorial) {
+        isTutorial = false;
+        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), 0);
+        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
+        engine::Services::Analytics().LogTutorialComplete();
+        r.title = texts::Label("tutorial_passed");
+        r.buttons.push_back({texts::Button("btn_next"), [this] {
+                                 // The floor after the tutorial is the first of the first dungeon.
+                                 currentDungeon = 0;
+                                 currentLevelNum = -1;
+                                 LoadNextLevel();
+                             }});
+        if (windows) {
+            windows->Show(std::move(r));
+        }
+        return;
+    }
+    if (currentLevel && currentLevel->LastFloor()) {
+        if (currentDungeon + 1 < dungeonsAmount) {
+            const std::string d = "Dungeon_" + std::to_string(currentDungeon + 1);
+            Prefs().SetString(d, Str(PrefsNames::UNLOCKED));
+            Prefs().SetString(d + "_Level_0", Str(PrefsNames::UNLOCKED));
+        }
+    } else {
+        Prefs().SetString("Dungeon_" + std::to_string(currentDungeon) + "_Level_" +
+                              std::to_string(currentLevelNum + 1),
+                          Str(PrefsNames::UNLOCKED));
+    }
+    SendLevelDataToAnalytics(1, 0);
+    r.title = texts::Label("win_floor_passed");
+    r.body = texts::Label("floor") + " " + std::to_string(currentLevelNum + 1);
+    r.buttons.push_back({texts::Button("btn_next_level"), [this] { LoadNextLevel(); }});
+    if (windows) {
+        windows->Show(std::move(r));
+    }
+}
+
+void LevelManager::Lose() {
+    if (state != State::Playing) {
+        return;
+    }
+    state = State::Lost;
+    if (auto* fx = EffectManager::Instance()) {
+        fx->ClearEffects();
+    }
+    if (tileController && tileController->GetTileHandler()) {
+        tileController->GetTileHandler()->ClearTrapsToApply();
+    }
+    MessageWindow::Request r;
+    r.keepLocked = true;
+    r.title = texts::Label("lose_dead");
+    r.buttons.push_back({texts::Button("btn_ok"), [this] { ReplayLevel(); }});
+    if (windows) {
+        windows->Show(std::move(r));
+    }
+}
+
+void LevelManager::LoadNextLevel() {
+    if (state == State::Left) {
+        return;
+    }
+    state = State::Left;
+    if (tileController) {
+        tileController->ClearTiles();
+    }
+    const std::vector<const Level*>& floors = GetNeededDungeonArray(currentDungeon);
+    const bool last = currentLevelNum >= 0 && currentLevel && currentLevel->LastFloor();
+    const bool pastEnd = currentLevelNum + 1 >= static_cast<int>(floors.size());
+    if (last || (pastEnd && currentLevelNum >= 0)) {
+        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON),
+                       currentDungeon + 1 < dungeonsAmount ? currentDungeon + 1 : 0);
+        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
+    } else {
+        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), currentDungeon);
+        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), currentLevelNum + 1);
+    }
+    SceneFlow::GoThroughLoading(TasksAndIndexes::TASK_GAME_SCENE,
+                                TasksAndIndexes::GAME_SCENE_INDEX);
+}
+
+void LevelManager::ReplayLevel() {
+    if (state == State::Left) {
+        return;
+    }
+    SendLevelDataToAnalytics(2, 0);
+    state = State::Left;
+    SceneFlow::GoThroughLoading(TasksAndIndexes::TASK_GAME_SCENE,
+                                TasksAndIndexes::GAME_SCENE_INDEX);
+}
+
+void LevelManager::SendLevelDataToAnalytics(int caseType, int reviveCase) const {
+    std::string name;
+    switch (caseType) {
+        case 0:
+        case 1:
+        case 2: {
+            static constexpr const char* kSuffix[] = {"_started", "_passed", "_lost"};
+            name = "level_" + std::to_string(currentLevelNum + 1) + "_dungeon_" +
+                   std::to_string(currentDungeon + 1) + kSuffix[caseType];
+            break;
+        }
+        case 3:
+            name = std::string("revive_with_") + (reviveCase != 0 ? "Ad" : "Money");
+            break;
+        default:
+            return;
+    }
+    engine::Services::Analytics().LogEvent(name);
+}
+
+}  // namespace game

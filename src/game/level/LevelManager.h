@@ -1,0 +1,86 @@
+// Decides which floor is played (from the saved dungeon and floor), builds that floor's deck of
+// card models, hands it to the board, and ends the floor: records a win and unlocks the next
+// floor, shows the lose panel, and moves on to the next floor.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/WorldText.h"
+#include "game/board/BoardEnums.h"
+#include "game/board/TileModel.h"
+
+namespace game {
+
+class Level;
+class MessageWindow;
+class TileController;
+
+class LevelManager : public engine::Component {
+public:
+    static LevelManager* Instance() { return instance; }
+
+    void LoadLevel(const std::vector<const Level*>& dungeonArray);
+    void LoadTutorial();
+    int HandleQuestsSpawns(std::vector<TileModel*>& models, int spawnedCards);
+    std::vector<TileModel*>& Shuffle(std::vector<TileModel*>& list);
+    const std::vector<const Level*>& GetNeededDungeonArray(int dungeon) const;
+    const Level* GetCurrentLevel() const { return currentLevel; }
+    TileModel* GetModelOfType(TileType type) const;
+    TileModel* GetModelOfData(const TileData* data) const;
+    // A fresh model of a monster, chest, trap or pile definition; null for other kinds. The
+    // manager keeps it alive for the floor.
+    TileModel* AddModelOfData(const TileData* data);
+
+    void Win();
+    void Lose();
+    void LoadNextLevel();
+    // Leaves a lost floor and plays it again from the start.
+    void ReplayLevel();
+    void SendLevelDataToAnalytics(int caseType, int reviveCase) const;
+
+    enum class State { Loading, Playing, Won, Lost, Left };
+    State GetState() const { return state; }
+
+    // Set by the scene.
+    engine::Ref<engine::WorldText> levelText;
+    MessageWindow* windows = nullptr;
+    const Level* tutorial = nullptr;
+    std::vector<const Level*> dungeon1Levels;
+    std::vector<const Level*> dungeon2Levels;
+    std::vector<const Level*> dungeon3Levels;
+    int dungeonsAmount = 3;
+
+    TileController* tileController = nullptr;
+    std::vector<TileModel*> models;
+    std::vector<std::unique_ptr<TileModel>> availableModels;
+    const Level* currentLevel = nullptr;
+    int currentDungeon = 0;
+    int currentLevelNum = 0;
+    int cardsAmount = 0;
+    bool isTutorial = false;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Draws a definition of the list until one passes its spawn chance and, with `previous`,
+    // differs from it (when the list offers another).
+    const TileData* DrawDefinition(const std::vector<const TileData*>& list,
+                                   const TileData* previous) const;
+    TileModel* Keep(std::unique_ptr<TileModel> model);
+    void ShowFloorStory();
+    std::vector<TileModel*> BuildDeck(const Level& level, bool noRepeats, int& spawnedCards);
+
+    State state = State::Loading;
+    // Every model made for this floor, alive as long as the scene.
+    std::deque<std::unique_ptr<TileModel>> owned;
+    static inline LevelManager* instance = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/scenes/CardTemplate.h"
+
+#include "engine/ui/TapTarget.h"
+
+namespace game {
+
+namespace {
+
+constexpr float W = kCardWidth;
+constexpr float H = kCardHeight;
+
+engine::SpriteRenderer& Sprite(engine::SceneObject& parent, std::string name, std::string picture,
+                               engine::Vec2 at, engine::Vec2 size, int order) {
+    engine::SceneObject& o = parent.CreateChild(std::move(name));
+    o.localPosition = {at.x, at.y, 0};
+    auto& s = o.AddComponent<engine::SpriteRenderer>();
+    s.sprite = std::move(picture);
+    s.size = size;
+    s.sortingOrder = order;
+    return s;
+}
+
+engine::WorldText& Text(engine::SceneObject& parent, std::string name, engine::Vec2 at,
+                        engine::Vec2 size, float fontSize, int order) {
+    engine::SceneObject& o = parent.CreateChild(std::move(name));
+    o.localPosition = {at.x, at.y, 0};
+    auto& t = o.AddComponent<engine::WorldText>();
+    t.size = size;
+    t.fontSize = fontSize;
+    t.sortingOrder = order;
+    t.wrap = false;
+    t.outline = {0, 0, 0, 0.85f};
+    return t;
+}
+
+// A badge over one of the frame's sockets: child 0 the picture, child 1 the number.
+engine::SceneObject& Box(engine::SceneObject& body, std::string name, std::string picture,
+                         float x) {
+    engine::SceneObject& box = body.CreateChild(std::move(name));
+    box.localPosition = {x, -0.4f * H, 0};
+    Sprite(box, "Badge", std::move(picture), {0, 0}, {0.3f * W, 0.3f * W}, 12);
+    auto& value = Text(box, "Value", {0, 0.005f}, {0.36f * W, 0.2f * W}, 0.15f, 13);
+    value.color = engine::Color::White();
+    box.SetActive(false);
+    return box;
+}
+
+}  // namespace
+
+Tile& MakeCard(engine::SceneObject& parent) {
+    engine::SceneObject& card = parent.CreateChild("Tile");
+    Tile& tile = card.AddComponent<Tile>();
+    auto& tap = card.AddComponent<engine::TapTarget>();
+    tap.size = {W, H};
+    tap.sortingOrder = 10;
+    engine::Ref<Tile> ref(tile);
+    tap.OnTap.Subscribe([ref] {
+        if (ref) {
+            ref->OnPress();
+        }
+    });
+
+    engine::SceneObject& body = card.CreateChild("Body");
+    tile.body = body;
+    engine::SceneObject& outline = body.CreateChild("Outline");
+    Sprite(outline, "Glow", "Sprites/Cards/outline.svg", {0, 0}, {1.2f * W, 1.2f * H * 320 / 336},
+           9);
+    tile.outlineContainer = outline;
+    tile.background = Sprite(body, "Back", "Sprites/Cards/back.svg", {0, 0}, {W, H}, 10);
+    tile.foreground = Sprite(body, "Frame", "Sprites/Cards/frame_monster.svg", {0, 0}, {W, H}, 10);
+    tile.sprite = Sprite(body, "Face", "", {0, 0.121f * H}, {0.6f * W, 0.6f * W}, 11);
+    auto& name = Text(body, "Name", {0, -0.275f * H}, {0.84f * W, 0.09f * H}, 0.105f, 13);
+    name.color = engine::Color::FromHex(0xF3E6C8);
+    tile.objectName = name;
+    tile.healthBox = Box(body, "HealthBox", "Sprites/Cards/badge_health.svg", -0.32f * W);
+    tile.attackBox = Box(body, "AttackBox", "Sprites/Cards/badge_attack.svg", 0.32f * W);
+    engine::SceneObject& boss = body.CreateChild("BossPanel");
+    Sprite(boss, "Banner", "Sprites/Cards/boss_panel.svg", {0, 0}, {W, H}, 12);
+    boss.SetActive(false);
+    tile.bossPanel = boss;
+
+    // The bubble hangs above the card and is not narrowed by the flip.
+    engine::SceneObject& speech = card.CreateChild("Speech");
+    speech.localPosition = {0, 0.8f * H, 0};
+    Sprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0}, {1.9f * W, 0.6f * H}, 700);
+    auto& line = Text(speech, "Line", {0, 0.04f * H}, {1.7f * W, 0.42f * H}, 0.15f, 701);
+    line.wrap = true;
+    line.color = engine::Color::FromHex(0x2B1D12);
+    line.outline = engine::Color::Clear();
+    auto& bubble = speech.AddComponent<SpeechBubble>();
+    bubble.text = line;
+    tile.speechContainer = bubble;
+    speech.SetActive(false);
+    return tile;
+}
+
+}  // namespace game

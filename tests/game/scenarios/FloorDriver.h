@@ -1,0 +1,322 @@
+// Plays a floor of the real game scene the way a player does: starts a chosen floor (a packaged
+// one or a small fixture floor) over in-memory services with a seeded or scripted random, taps
+// cards, positions and window buttons through the engine's input path, steps game time and reads
+// the board, the hero, the deck counter and the saved keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/services/TestServices.h"
+#include "engine/ui/Input.h"
+#include "game/Game.h"
+#include "game/board/CardData.h"
+#include "game/board/TileController.h"
+#include "game/board/TileHandler.h"
+#include "game/board/TileModel.h"
+#include "game/board/TurnsController.h"
+#include "game/level/Level.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MessageWindow.h"
+#include "game/level/PlayerController.h"
+#include "game/progression/TasksAndIndexes.h"
+#include "game/scenes/SceneBuilders.h"
+
+namespace scenario {
+
+using game::TasksAndIndexes;
+
+// Card definitions a fixture floor is made of; they live as long as the driver.
+class FixtureCards {
+public:
+    const game::MonsterData* Monster(std::string name, float health, float attack,
+                                     const game::TileData* mergeInto = nullptr, bool boss = false,
+                                     std::vector<std::string> openLines = {}) {
+        auto m = std::make_unique<game::MonsterData>();
+        m->assetName = name;
+        m->Name = std::move(name);
+        m->tileType = game::TileType::Monster;
+        m->objectSprite = "emoji:1F480";
+        m->foreground = boss ? "Sprites/Cards/frame_boss.svg" : "Sprites/Cards/frame_monster.svg";
+        m->health = health;
+        m->attack = attack;
+        m->boss = boss;
+        m->mergeData = mergeInto;
+        m->monsterSpeech.card_open = std::move(openLines);
+        return Keep(std::move(m));
+    }
+    const game::ChestData* Chest(std::string name) {
+        auto c = std::make_unique<game::ChestData>();
+        c->assetName = name;
+        c->Name = std::move(name);
+        c->tileType = game::TileType::Chest;
+        c->foreground = "Sprites/Cards/frame_chest.svg";
+        c->objectSprite = "emoji:1F4E6";
+        return Keep(std::move(c));
+    }
+    const game::TrapData* Trap(std::string name, game::TrapName rule,
+                               std::vector<game::TrapAffectData> affects, float minChance,
+                               float maxChance) {
+        auto t = std::make_unique<game::TrapData>();
+        t->assetName = name;
+        t->Name = std::move(name);
+        t->tileType = game::TileType::Trap;
+        t->foreground = "Sprites/Cards/frame_trap.svg";
+        t->objectSprite = "emoji:1F9E8";
+        t->trapName = rule;
+        t->affectDatas = std::move(affects);
+        t->evasionMinChance = minChance;
+        t->evasionMaxChance = maxChance;
+        t->description = "A trap: {0}";
+        return Keep(std::move(t));
+    }
+    game::Level& Floor() {
+        levels.push_back(std::make_unique<game::Level>());
+        game::Level& l = *levels.back();
+        l.assetName = "Fixture";
+        l.shuffleCount = 1;
+        l.shuffleSpeed = 0.3f;
+        return l;
+    }
+
+private:
+    template <class T>
+    const T* Keep(std::unique_ptr<T> d) {
+        const T* raw = d.get();
+        owned.push_back(std::move(d));
+        return raw;
+    }
+    std::vector<std::unique_ptr<game::DataAsset>> owned;
+    std::vector<std::unique_ptr<game::Level>> levels;
+};
+
+class FloorDriver {
+public:
+    // Floor `floor` of dungeon `dungeon` as saved; with `fixture` that floor and the one after it
+    // are played instead of the packaged ones.
+    FloorDriver(int dungeon, int floor, std::uint64_t seed = 1,
+                const game::Level* fixture = nullptr)
+        : services(TORCHDEEP_DATA_DIR, seed) {
+        TasksAndIndexes::CURRENT_TASK.clear();
+        game::StartOnFloor(dungeon, floor);
+        world = std::make_unique<engine::World>();
+        input = std::make_unique<engine::Input>();
+        const int first = game::RegisterScenes(*world);
+        if (fixture) {
+            world->Scenes().Register(
+                TasksAndIndexes::GAME_SCENE_INDEX, "Game",
+                [fixture, dungeon, floor](engine::Scene& scene) {
+                    game::BuildGameScene(scene);
+                    auto* level = scene.FindObjectOfType<game::LevelManager>(true);
+                    std::vector<const game::Level*> floors(static_cast<size_t>(floor) + 2, fixture);
+                    (dungeon == 2   ? level->dungeon3Levels
+                     : dungeon == 1 ? level->dungeon2Levels
+                                    : level->dungeon1Levels) = floors;
+                });
+        }
+        world->Scenes().LoadScene(first);
+        EXPECT_TRUE(WaitForFloor()) << "the floor never came up";
+    }
+
+    // Steps until the game scene is up, the loading scene gone and the floor started; the
+    // floor's story page, if it has one, is read and closed.
+    bool WaitForFloor() {
+        const bool up = world->StepUntil(
+            [&] {
+                return world->Scenes().IsLoaded(TasksAndIndexes::GAME_SCENE_INDEX) &&
+                       !world->Scenes().IsLoaded(TasksAndIndexes::LOADING_SCENE_INDEX) &&
+                       game::LevelManager::Instance() && game::TileController::Instance() &&
+                       game::LevelManager::Instance()->GetState() ==
+                           game::LevelManager::State::Playing;
+            },
+            2000);
+        if (up && WindowOpen()) {
+            storyTitle = Window().Title();
+            Window().Press(0);
+        }
+        return up;
+    }
+    // The title of the story page closed when the floor came up, if any.
+    std::string storyTitle;
+
+    // Time.
+    void Step(float seconds) { world->Advance(seconds); }
+    // Steps until nothing moves on the board (deal, flips, shuffles, merge, boss) or a window
+    // is open; false if that never happens within `seconds`.
+    bool Settle(float seconds = 30) {
+        return world->StepUntil([&] { return WindowOpen() || !Board().IsBusy(); },
+                                static_cast<int>(seconds * 60));
+    }
+
+    // Taps.
+    // The card lying at board position `index`, tapped at its centre; false when the tap did
+    // not reach it (covered by a window) or no card is there.
+    bool TapPosition(size_t index) {
+        game::Tile* tile = CardAt(index);
+        if (tile) {
+            return engine::Tap(tile->Owner());
+        }
+        input->Tap(PositionOnScreen(index));
+        return false;
+    }
+    bool TapCard(game::Tile& tile) { return engine::Tap(tile.Owner()); }
+    // A window button or any other named object of the game scene.
+    bool TapButton(const std::string& name) {
+        engine::SceneObject* o = Find(name);
+        return o && engine::Tap(*o);
+    }
+    void BackKey() { input->BackKey(); }
+    // Opens the card at `index` and waits for its flip.
+    bool Open(size_t index) {
+        const bool reached = TapPosition(index);
+        Step(0.4f);
+        return reached;
+    }
+
+    // Plays on like a plain player until the floor is won or lost: applies a usable open card,
+    // else opens a face-down one, answers windows with their first button. False when the floor
+    // has not ended within `seconds` of game time (a soft-lock).
+    bool PlayToEnd(float seconds = 600) {
+        using State = game::LevelManager::State;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            const State state = Level().GetState();
+            if (state == State::Won || state == State::Lost) {
+                return true;
+            }
+            if (WindowOpen()) {
+                Window().Press(0);
+            } else if (!Board().IsBusy()) {
+                game::Tile* use = nullptr;
+                game::Tile* open = nullptr;
+                for (const auto& t : Board().spawnedTiles) {
+                    if (t && t->isOpen && t->interactable && !t->isOpening) {
+                        use = use ? use : t.Get();
+                    } else if (t && !t->isOpen) {
+                        open = open ? open : t.Get();
+                    }
+                }
+                if (use) {
+                    TapCard(*use);
+                } else if (open && Board().TilesOpenAllowed()) {
+                    TapCard(*open);
+                }
+            }
+            world->Step(1.0f / 60);
+        }
+        return false;
+    }
+
+    // Reading.
+    game::TileController& Board() const { return *game::TileController::Instance(); }
+    game::TurnsController& Turns() const { return *Board().GetTurnsController(); }
+    game::PlayerController& Hero() const { return *game::PlayerController::Instance(); }
+    game::LevelManager& Level() const { return *game::LevelManager::Instance(); }
+    game::MessageWindow& Window() const { return *game::MessageWindow::Instance(); }
+    bool WindowOpen() const { return game::MessageWindow::Instance()->IsOpen(); }
+    size_t PositionCount() const { return Board().positions.size(); }
+    game::Tile* CardAt(size_t index) const {
+        const engine::Vec2 p = Board().positions.at(index);
+        for (const auto& t : Board().spawnedTiles) {
+            if (t && t->connectedGridPos.x == p.x && t->connectedGridPos.y == p.y) {
+                return t.Get();
+            }
+        }
+        return nullptr;
+    }
+    // Indices of the positions holding a card, in board order.
+    std::vector<size_t> Occupied() const {
+        std::vector<size_t> out;
+        for (size_t i = 0; i < PositionCount(); ++i) {
+            if (CardAt(i)) {
+                out.push_back(i);
+            }
+        }
+        return out;
+    }
+    std::string DeckCounter() const { return Board().cardsInDeckText->GetText(); }
+    engine::Prefs& Prefs() { return services.prefs; }
+    engine::ScriptedRandom& Random() { return services.random; }
+    engine::RecordingAnalytics& Analytics() { return services.analytics; }
+    bool Logged(const std::string& event) const {
+        const auto& events = services.analytics.Events();
+        return std::any_of(events.begin(), events.end(),
+                           [&](const engine::AnalyticsEvent& e) { return e.name == event; });
+    }
+    engine::SceneObject* Find(const std::string& name) const {
+        engine::Scene* scene = world->Scenes().GetScene(TasksAndIndexes::GAME_SCENE_INDEX);
+        if (!scene) {
+            return nullptr;
+        }
+        std::function<engine::SceneObject*(engine::SceneObject&)> walk =
+            [&](engine::SceneObject& o) -> engine::SceneObject* {
+            if (o.Name() == name && o.ActiveInHierarchy()) {
+                return &o;
+            }
+            for (const auto& c : o.Children()) {
+                if (auto* f = walk(*c)) {
+                    return f;
+                }
+            }
+            return nullptr;
+        };
+        for (const auto& root : scene->Roots()) {
+            if (auto* f = walk(*root)) {
+                return f;
+            }
+        }
+        return nullptr;
+    }
+
+    // The board's rule: every position is free or held by exactly one card on the board, and
+    // every opened card lies on the board.
+    ::testing::AssertionResult BoardIsSound() const {
+        const game::TileController& b = Board();
+        for (engine::Vec2 p : b.positions) {
+            int holders = 0;
+            for (const auto& t : b.spawnedTiles) {
+                holders += t && t->connectedGridPos.x == p.x && t->connectedGridPos.y == p.y;
+            }
+            const auto free =
+                std::count_if(b.emptyPositions.begin(), b.emptyPositions.end(),
+                              [&](engine::Vec2 q) { return q.x == p.x && q.y == p.y; });
+            if (holders + free != 1) {
+                return ::testing::AssertionFailure()
+                       << "position (" << p.x << ", " << p.y << ") held by " << holders
+                       << " and listed free " << free << " times";
+            }
+        }
+        for (const auto& t : b.openedTiles) {
+            if (!t || std::none_of(b.spawnedTiles.begin(), b.spawnedTiles.end(),
+                                   [&](const engine::Ref<game::Tile>& s) { return s == t; })) {
+                return ::testing::AssertionFailure() << "an opened card is not on the board";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    engine::World& World() { return *world; }
+
+private:
+    engine::Vec2 PositionOnScreen(size_t index) const {
+        const engine::SceneObject& board = Board().Owner();
+        const engine::Vec2 p = Board().positions.at(index);
+        const float s = board.WorldScale().x;
+        const engine::Vec3 w = board.WorldPosition() + engine::Vec3{p.x * s, p.y * s, 0};
+        return engine::Camera::Main()->WorldToCanvasPoint(w);
+    }
+
+    engine::TestServices services;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::Input> input;
+};
+
+}  // namespace scenario

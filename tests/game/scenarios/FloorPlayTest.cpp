@@ -1,0 +1,562 @@
+// Whole floors played through taps on the real game scene: the deal, opening limits, fights,
+// chests, traps and their timed effects, merging, the boss, the win and the loss.
+#include <gtest/gtest.h>
+
+#include "engine/ui/NumberFormat.h"
+#include "game/board/TileHandler.h"
+#include "game/board/TrapWindowController.h"
+#include "game/inventory/InventoryItemData.h"
+#include "game/progression/MoneyManager.h"
+#include "game/scenarios/FloorDriver.h"
+
+namespace {
+
+using scenario::FixtureCards;
+using scenario::FloorDriver;
+
+// The start-of-floor shuffle of a fixture floor (one pass of 0.3 s) after the deal: 5 + 2 + 0.3
+// seconds, then the last flips.
+constexpr float kStartShuffle = 7.3f;
+
+class FloorPlayTest : public ::testing::Test {
+protected:
+    // The first face-down card of the given kind, by board order.
+    static std::optional<size_t> FirstOf(FloorDriver& d, game::TileType kind) {
+        for (size_t i : d.Occupied()) {
+            game::Tile* t = d.CardAt(i);
+            if (!t->isOpen && t->GetTileModel()->TileData()->TileType() == kind) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+    // Opens two chests and applies both, closing their windows: one whole turn.
+    static void PlayChestTurn(FloorDriver& d) {
+        const auto a = FirstOf(d, game::TileType::Chest);
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(d.Open(*a));
+        const auto b = FirstOf(d, game::TileType::Chest);
+        ASSERT_TRUE(b);
+        ASSERT_TRUE(d.Open(*b));
+        for (size_t at : {*a, *b}) {
+            ASSERT_TRUE(d.TapPosition(at));
+            ASSERT_TRUE(d.WindowOpen());
+            ASSERT_TRUE(d.TapButton("WindowButton0"));
+            d.Step(0.1f);
+        }
+        ASSERT_TRUE(d.Settle());
+    }
+
+    FixtureCards cards;
+};
+
+TEST_F(FloorPlayTest, DealFillsTheFirstFreePositionsAndOverflowsIntoTheDeck) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 14;
+    floor.monsterDatas = {cards.Monster("Rat", 2, 1)};
+    floor.bossData = cards.Monster("King", 5, 1, nullptr, true);
+    FloorDriver d(0, 0, 1, &floor);
+
+    EXPECT_EQ(d.DeckCounter(), "x14");  // 14 dealt so far minus the first, plus the boss
+    d.Step(1.2f);                       // cards at 0, 0.5 and 1.0 s
+    EXPECT_EQ(d.Occupied(), (std::vector<size_t>{0, 1, 2}));
+    EXPECT_TRUE(d.BoardIsSound());
+    d.Step(6.0f);
+    EXPECT_EQ(d.Occupied().size(), 12u);
+    EXPECT_EQ(d.Board().tilesToSpawn.size(), 2u);
+    EXPECT_EQ(d.DeckCounter(), "x3");  // the two left over and the boss waiting
+    EXPECT_TRUE(d.BoardIsSound());
+    // No card can be opened before the start shuffle has ended.
+    EXPECT_FALSE(d.Board().TilesOpenAllowed());
+    ASSERT_TRUE(d.Settle());
+    EXPECT_TRUE(d.Board().TilesOpenAllowed());
+    EXPECT_TRUE(d.BoardIsSound());
+}
+
+// Three passes of 0.3 s: the start-of-floor shuffle ends 7.9 s after the deal began, a turn's
+// shuffle 2.9 s after it began.
+TEST_F(FloorPlayTest, ShufflesLastTheirPassesAfterTheShowing) {
+    game::Level& floor = cards.Floor();
+    floor.chests = 6;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.shuffleCount = 3;
+    floor.shuffleSpeed = 0.3f;
+    // The floor's start is the frame its level manager started: count from the clock.
+    FloorDriver d(0, 0, 1, &floor);
+    const float dealt = d.World().GetClock().Time() - 1.0f / 60;  // the frame before it saw it
+    ASSERT_TRUE(d.World().StepUntil([&] { return !d.Board().IsShuffeling(); }, 1000));
+    EXPECT_NEAR(d.World().GetClock().Time() - dealt, 7.9f, 0.08f);
+    EXPECT_TRUE(d.Board().TilesOpenAllowed());
+    EXPECT_TRUE(d.BoardIsSound());
+    d.Board().StartTurnShuffle();
+    EXPECT_FALSE(d.Board().TilesOpenAllowed());
+    const float began = d.World().GetClock().Time();
+    ASSERT_TRUE(d.World().StepUntil([&] { return !d.Board().IsShuffeling(); }, 1000));
+    // Each wait ends on the first frame past it: a few frames of slack.
+    EXPECT_NEAR(d.World().GetClock().Time() - began, 2.9f, 0.08f);
+    EXPECT_TRUE(d.BoardIsSound());
+}
+
+TEST_F(FloorPlayTest, TwoOpeningsPerTurnAndTheFirstWaitsForTheSecond) {
+    game::Level& floor = cards.Floor();
+    floor.chests = 5;
+    floor.chestsDatas = {cards.Chest("Box")};
+    FloorDriver d(0, 0, 1, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_EQ(at.size(), 5u);
+
+    ASSERT_TRUE(d.Open(at[0]));
+    game::Tile& first = *d.CardAt(at[0]);
+    EXPECT_TRUE(first.isOpen);
+    EXPECT_FALSE(first.interactable);  // one more card first
+    EXPECT_TRUE(d.Board().TilesOpenAllowed());
+    EXPECT_TRUE(d.TapPosition(at[0]));  // a tap on it shows the hint and applies nothing
+    EXPECT_FALSE(d.WindowOpen());
+
+    ASSERT_TRUE(d.Open(at[1]));
+    EXPECT_TRUE(first.interactable);
+    EXPECT_TRUE(d.CardAt(at[1])->interactable);
+    EXPECT_FALSE(d.Board().TilesOpenAllowed());
+    EXPECT_EQ(d.Turns().openedTiles, 2);
+
+    ASSERT_TRUE(d.Open(at[2]));  // a third opening is refused
+    EXPECT_FALSE(d.CardAt(at[2])->isOpen);
+    EXPECT_EQ(d.Turns().openedTiles, 2);
+    EXPECT_TRUE(d.BoardIsSound());
+}
+
+TEST_F(FloorPlayTest, ApplyingTwoCardsEndsTheTurnRefillsAndShuffles) {
+    game::Level& floor = cards.Floor();
+    floor.chests = 14;
+    floor.chestsDatas = {cards.Chest("Box")};
+    FloorDriver d(0, 0, 1, &floor);
+    d.Step(kStartShuffle + 1);
+    ASSERT_TRUE(d.Settle());
+    EXPECT_EQ(d.DeckCounter(), "x2");
+
+    PlayChestTurn(d);
+    EXPECT_EQ(d.Occupied().size(), 12u);  // both freed positions dealt again
+    EXPECT_EQ(d.DeckCounter(), "x0");
+    EXPECT_EQ(d.Turns().openedTiles, 0);
+    EXPECT_EQ(d.Turns().appliedTiles, 0);
+    EXPECT_TRUE(d.Board().TilesOpenAllowed());
+    EXPECT_TRUE(d.BoardIsSound());
+    for (size_t i : d.Occupied()) {
+        EXPECT_FALSE(d.CardAt(i)->isOpen) << i;
+    }
+}
+
+TEST_F(FloorPlayTest, FightsGoInExchangesAndTheMonsterStrikesFirst) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 1;
+    floor.chests = 1;
+    floor.chestsDatas = {cards.Chest("Box")};
+    // A monster that takes two blows of the hero's attack.
+    float attack = 0;
+    float health = 0;
+    {
+        FloorDriver probe(0, 0, 1, &floor);  // reads the hero's numbers
+        attack = probe.Hero().attackDamage;
+        health = probe.Hero().health;
+    }
+    floor.monsterDatas = {cards.Monster("Ogre", attack + 1, 2)};
+    FloorDriver d(0, 0, 1, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const auto monster = FirstOf(d, game::TileType::Monster);
+    const auto chest = FirstOf(d, game::TileType::Chest);
+    ASSERT_TRUE(monster && chest);
+    ASSERT_TRUE(d.Open(*monster));
+    ASSERT_TRUE(d.Open(*chest));
+
+    ASSERT_TRUE(d.TapPosition(*monster));
+    auto* model = dynamic_cast<game::MonsterModel*>(d.CardAt(*monster)->GetTileModel());
+    EXPECT_EQ(model->health, 1);
+    EXPECT_EQ(d.Hero().health, health - 2);
+    EXPECT_EQ(d.Hero().healthText->GetText(),
+              engine::FormatNumber(health - 2) + "/" + engine::FormatNumber(health));
+    d.Step(0.3f);
+    ASSERT_TRUE(d.TapPosition(*monster));  // still open and usable
+    EXPECT_EQ(d.CardAt(*monster), nullptr);
+    EXPECT_EQ(d.Hero().health, health - 4);
+    EXPECT_TRUE(d.BoardIsSound());
+}
+
+TEST_F(FloorPlayTest, AHeroKilledMidFightLosesTheFloorAndTheMonsterKeepsItsHealth) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 2;
+    floor.monsterDatas = {cards.Monster("Dragon", 50, 100)};
+    FloorDriver d(0, 3, 1, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_TRUE(d.Open(at[0]));
+    ASSERT_TRUE(d.Open(at[1]));
+    ASSERT_TRUE(d.TapPosition(at[0]));
+    EXPECT_TRUE(d.Hero().isDead);
+    EXPECT_EQ(d.Hero().health, 0);
+    EXPECT_EQ(d.Hero().healthText->GetText().substr(0, 2), "0/");
+    EXPECT_EQ(dynamic_cast<game::MonsterModel*>(d.CardAt(at[0])->GetTileModel())->health, 50);
+    ASSERT_TRUE(d.WindowOpen());
+    EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Lost);
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
+    // Taps under the lose panel reach nothing.
+    EXPECT_FALSE(d.TapPosition(at[1]));
+    // OK plays the same floor again.
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.WaitForFloor());
+    EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 3);
+    EXPECT_FALSE(d.Hero().isDead);
+}
+
+TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
+    game::Level& floor = cards.Floor();
+    floor.chests = 1;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.bossData = cards.Monster("Lich", 1, 1, nullptr, true, {"You will not leave!"});
+    FloorDriver d(1, 2, 1, &floor);
+    EXPECT_EQ(d.DeckCounter(), "x1");  // the boss counts before it appears
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const size_t chest = d.Occupied().at(0);
+    ASSERT_TRUE(d.Open(chest));
+    EXPECT_TRUE(d.CardAt(chest)->interactable);  // a single card is usable at once
+    ASSERT_TRUE(d.TapPosition(chest));
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+
+    // The entrance: at its place after 1 s, usable 3.3 s later, the spell block over 0.8 s on.
+    d.Step(1.05f);
+    game::Tile* boss = d.CardAt(4);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->GetBoss());
+    EXPECT_EQ(d.DeckCounter(), "x0");
+    EXPECT_FALSE(boss->interactable);
+    d.Step(3.35f);
+    EXPECT_TRUE(boss->interactable);
+    EXPECT_EQ(d.Turns().maxOpenedCardsPerTurn, 1);
+    EXPECT_EQ(d.Turns().maxAppliedCardsPerTurn, 1);
+    d.Step(0.9f);
+    ASSERT_FALSE(d.Board().IsBusy());
+    // A boss always speaks when it has entered.
+    ASSERT_TRUE(boss->speechContainer->Owner().ActiveSelf());
+    EXPECT_EQ(boss->speechContainer->text->GetText(), "You will not leave!");
+
+    ASSERT_TRUE(d.TapPosition(4));
+    EXPECT_EQ(d.Board().bossModel, nullptr);
+    ASSERT_TRUE(d.TapPosition(4));  // a second blow on the dying boss does nothing
+    d.Step(4.1f);
+    EXPECT_FALSE(d.WindowOpen());  // the death sequence runs 4.2 s
+    d.Step(0.3f);
+    ASSERT_TRUE(d.WindowOpen());
+    EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
+    EXPECT_EQ(d.Prefs().GetString("Dungeon_1_Level_3", ""), "Unlocked");
+
+    ASSERT_TRUE(d.TapButton("WindowButton0"));  // next floor
+    EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 1);
+    EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 3);
+    ASSERT_TRUE(d.WaitForFloor());
+}
+
+// The last kill of a floor shows its loot first, then the end of the floor; the next floor
+// starts with time running.
+TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 1;
+    auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, 1));
+    game::InventoryItemData coin;
+    coin.ItemName = "Coin";
+    coin.itemType = game::InventoryItemType::Coin;
+    rat->datas.push_back({game::PileItemType::Coin, {100, 100}, {3, 3}, &coin});
+    floor.monsterDatas = {rat};
+    FloorDriver d(0, 0, 1, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const size_t at = d.Occupied().at(0);
+    const int coins = game::MoneyManager::Instance()->GetCoinsAmount();
+    ASSERT_TRUE(d.Open(at));
+    ASSERT_TRUE(d.TapPosition(at));
+    ASSERT_TRUE(d.WindowOpen());
+    EXPECT_EQ(d.Window().Title(), "Rat");
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), coins + 3);
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.WindowOpen());  // now the end of the floor
+    EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.WaitForFloor());
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
+    d.Step(kStartShuffle);
+    EXPECT_TRUE(d.Settle());
+    EXPECT_EQ(d.Occupied().size(), 1u);
+}
+
+// A floor that deals no card does not wait for ever: after its first shuffle the boss enters, or
+// without one the floor is won.
+TEST_F(FloorPlayTest, AFloorWithoutCardsGoesStraightToItsBossOrItsWin) {
+    game::Level& withBoss = cards.Floor();
+    withBoss.bossData = cards.Monster("Lich", 1, 1, nullptr, true);
+    {
+        FloorDriver d(0, 0, 1, &withBoss);
+        EXPECT_EQ(d.DeckCounter(), "x1");
+        d.Step(kStartShuffle + 1.2f);
+        EXPECT_NE(d.CardAt(4), nullptr);
+        EXPECT_EQ(d.DeckCounter(), "x0");
+    }
+    game::Level& empty = cards.Floor();
+    FloorDriver d(0, 0, 1, &empty);
+    d.Step(kStartShuffle + 0.2f);
+    EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
+    EXPECT_TRUE(d.WindowOpen());
+}
+
+TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
+    game::Level& floor = cards.Floor();
+    floor.chests = 1;
+    floor.lastFloor = true;
+    floor.chestsDatas = {cards.Chest("Box")};
+    FloorDriver d(0, 0, 1, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const size_t chest = d.Occupied().at(0);
+    ASSERT_TRUE(d.Open(chest));
+    ASSERT_TRUE(d.TapPosition(chest));
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    d.Step(0.1f);
+    ASSERT_TRUE(d.WindowOpen());
+    EXPECT_EQ(d.Prefs().GetString("Dungeon_1", ""), "Unlocked");
+    EXPECT_EQ(d.Prefs().GetString("Dungeon_1_Level_0", ""), "Unlocked");
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 1);
+    EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 0);
+}
+
+TEST_F(FloorPlayTest, TwoCardsWithOneMergeResultMergeIntoTheDeckAndEndTheTurn) {
+    game::Level& floor = cards.Floor();
+    const game::MonsterData* result = cards.Monster("Giant", 9, 3);
+    floor.monstersCount = 6;
+    floor.monsterDatas = {cards.Monster("Goblin", 2, 1, result),
+                          cards.Monster("Orc", 3, 1, result)};
+    FloorDriver d(0, 0, 1, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_EQ(at.size(), 6u);
+    ASSERT_TRUE(d.Open(at[0]));
+    ASSERT_TRUE(d.Open(at[1]));
+    // 1.5 s after the second flip the pair is gone and the merged card is in the deck.
+    d.Step(1.5f);
+    EXPECT_EQ(d.Occupied().size(), 4u);
+    EXPECT_EQ(d.DeckCounter(), "x1");
+    ASSERT_EQ(d.Board().tilesToSpawn.size(), 1u);
+    EXPECT_EQ(d.Board().tilesToSpawn[0]->TileData(), result);
+    EXPECT_TRUE(d.BoardIsSound());
+    // At 2.5 s the turn ends: the merged card is dealt into a freed position.
+    d.Step(1.0f);
+    EXPECT_EQ(d.Occupied().size(), 5u);
+    EXPECT_EQ(d.DeckCounter(), "x0");
+    EXPECT_EQ(d.Turns().openedTiles, 0);
+    ASSERT_TRUE(d.Settle());
+    EXPECT_TRUE(d.BoardIsSound());
+}
+
+TEST_F(FloorPlayTest, CardsOfOneKindWithDifferentMergeResultsStayApart) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 4;
+    floor.monsterDatas = {cards.Monster("Goblin", 2, 1, cards.Monster("A", 1, 1)),
+                          cards.Monster("Orc", 3, 1, cards.Monster("B", 1, 1))};
+    FloorDriver d(0, 0, 1, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_TRUE(d.Open(at[0]));
+    ASSERT_TRUE(d.Open(at[1]));
+    d.Step(2);
+    EXPECT_EQ(d.Occupied().size(), 4u);
+    EXPECT_TRUE(d.CardAt(at[0])->interactable);
+    EXPECT_TRUE(d.CardAt(at[1])->interactable);
+}
+
+// The evasion roll at its bounds: a chance of 100 always dodges, 0 dodges only on a draw of 0.
+TEST_F(FloorPlayTest, TheTrapWindowsEvasionRollAtItsBounds) {
+    struct Case {
+        float chance;
+        float draw;
+        bool dodged;
+    };
+    for (const Case c : {Case{100, 1.0f, true}, Case{0, 0.0f, true}, Case{0, 0.01f, false}}) {
+        SCOPED_TRACE(testing::Message() << "chance " << c.chance << " draw " << c.draw);
+        FixtureCards local;
+        game::Level& floor = local.Floor();
+        floor.traps = 1;
+        floor.chests = 1;
+        floor.chestsDatas = {local.Chest("Box")};
+        floor.trapsDatas = {
+            local.Trap("Darts", game::TrapName::PressureTrap, {{"Damage", 3}}, c.chance, c.chance)};
+        FloorDriver d(0, 0, 1, &floor);
+        d.Step(kStartShuffle);
+        ASSERT_TRUE(d.Settle());
+        const auto trap = FirstOf(d, game::TileType::Trap);
+        const auto chest = FirstOf(d, game::TileType::Chest);
+        ASSERT_TRUE(d.Open(*trap));
+        ASSERT_TRUE(d.Open(*chest));
+        const float health = d.Hero().health;
+        ASSERT_TRUE(d.TapPosition(*trap));
+        ASSERT_TRUE(d.WindowOpen());
+        EXPECT_NE(d.Window().Body().find("A trap: 3"), std::string::npos);
+        d.Random().QueueFloat(c.draw);
+        ASSERT_TRUE(d.TapButton("WindowButton0"));  // try to avoid
+        EXPECT_EQ(d.Hero().health, c.dodged ? health : health - 3);
+        EXPECT_EQ(d.CardAt(*trap), nullptr);  // gone as applied either way
+        EXPECT_EQ(d.Turns().appliedTiles, 1);
+        EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
+        EXPECT_TRUE(d.BoardIsSound());
+    }
+}
+
+// The agility potion raises the chance by 10 for 50 coins; the next would be paid by an advert,
+// which is not offered yet, so the button rests.
+TEST_F(FloorPlayTest, TheAgilityPotionRaisesTheChanceForCoins) {
+    game::Level& floor = cards.Floor();
+    floor.traps = 1;
+    floor.chests = 1;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.trapsDatas = {cards.Trap("Darts", game::TrapName::PressureTrap, {{"Damage", 3}}, 20, 20)};
+    FloorDriver d(0, 0, 1, &floor);
+    game::MoneyManager::Instance()->ChangeCoins(120 -
+                                                game::MoneyManager::Instance()->GetCoinsAmount());
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const auto trap = FirstOf(d, game::TileType::Trap);
+    ASSERT_TRUE(d.Open(*trap));
+    ASSERT_TRUE(d.Open(*FirstOf(d, game::TileType::Chest)));
+    ASSERT_TRUE(d.TapPosition(*trap));
+    EXPECT_NE(d.Window().Body().find("20%"), std::string::npos);
+    ASSERT_TRUE(d.TapButton("WindowButton2"));
+    EXPECT_TRUE(d.WindowOpen());  // the potion keeps the window open
+    EXPECT_NE(d.Window().Body().find("30%"), std::string::npos);
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 70);
+    ASSERT_TRUE(d.TapButton("WindowButton2"));  // resting: nothing more
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 70);
+    EXPECT_NE(d.Window().Body().find("30%"), std::string::npos);
+    d.Random().QueueFloat(0.3f);  // exactly the chance: dodged
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    EXPECT_FALSE(d.WindowOpen());
+    EXPECT_EQ(d.Hero().health, d.Hero().maxHealth);
+}
+
+TEST(TrapWindowText, ChanceIsShownWithAtMostTwoDecimals) {
+    EXPECT_EQ(game::TrapWindowController::ChanceText(45.678f), "45.68%");
+    EXPECT_EQ(game::TrapWindowController::ChanceText(0.5f), ".5%");
+}
+
+// A snare of 2 over 3 turns: 2 at once, nothing at the first turn end, 2 at the second and third.
+TEST_F(FloorPlayTest, ASnareHurtsAtOnceThenAtTheSecondAndThirdTurnEnds) {
+    game::Level& floor = cards.Floor();
+    floor.traps = 1;
+    floor.chests = 7;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.trapsDatas = {
+        cards.Trap("Snare", game::TrapName::Snare, {{"Damage", 2}, {"Turns", 3}}, 0, 0)};
+    FloorDriver d(0, 0, 1, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const float health = d.Hero().health;
+    const auto trap = FirstOf(d, game::TileType::Trap);
+    ASSERT_TRUE(d.Open(*trap));
+    const auto chest = FirstOf(d, game::TileType::Chest);
+    ASSERT_TRUE(d.Open(*chest));
+    ASSERT_TRUE(d.TapPosition(*trap));
+    ASSERT_TRUE(d.TapButton("WindowButton1"));  // take the hit
+    EXPECT_EQ(d.Hero().health, health - 2);
+    ASSERT_TRUE(d.TapPosition(*chest));
+    ASSERT_TRUE(d.TapButton("WindowButton0"));  // the turn ends here: the first turn end
+    EXPECT_EQ(d.Hero().health, health - 2);
+    ASSERT_TRUE(d.Settle());
+    PlayChestTurn(d);
+    EXPECT_EQ(d.Hero().health, health - 4);
+    PlayChestTurn(d);
+    EXPECT_EQ(d.Hero().health, health - 6);
+    EXPECT_TRUE(d.Turns().turnProperties.empty());
+}
+
+// A slime puddle taken waits for the next applied card, which is exchanged for one from the deck
+// instead of being applied.
+TEST_F(FloorPlayTest, ASlimePuddleExchangesTheNextCardForOneFromTheDeck) {
+    game::Level& floor = cards.Floor();
+    floor.traps = 1;
+    floor.chests = 14;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.trapsDatas = {cards.Trap("Puddle", game::TrapName::SlimePuddle, {}, 0, 0)};
+    FloorDriver d(0, 0, 4, &floor);
+    d.Step(kStartShuffle + 1.5f);
+    ASSERT_TRUE(d.Settle());
+    auto trap = FirstOf(d, game::TileType::Trap);
+    if (!trap) {
+        GTEST_SKIP() << "the trap stayed in the deck with this seed";
+    }
+    const auto chest = FirstOf(d, game::TileType::Chest);
+    ASSERT_TRUE(d.Open(*trap));
+    ASSERT_TRUE(d.Open(*chest));
+    ASSERT_TRUE(d.TapPosition(*trap));
+    ASSERT_TRUE(d.TapButton("WindowButton1"));  // take it: the puddle waits
+    const std::string deck = d.DeckCounter();
+    game::Tile* before = d.CardAt(*chest);
+    ASSERT_TRUE(d.TapPosition(*chest));
+    EXPECT_FALSE(d.WindowOpen());  // exchanged, not searched
+    EXPECT_EQ(d.Turns().appliedTiles, 1);
+    EXPECT_EQ(d.DeckCounter(), deck);
+    EXPECT_TRUE(d.BoardIsSound());
+    d.Step(1.1f);
+    game::Tile* after = d.CardAt(*chest);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after->isOpen);
+    EXPECT_TRUE(after->interactable);
+    EXPECT_TRUE(d.Board().GetTileHandler()->trapsToApply.empty());
+    EXPECT_TRUE(d.BoardIsSound());
+    ASSERT_TRUE(d.PlayToEnd());
+}
+
+// Until the tutorial's guide comes its floor is played like any other; winning it leads to the
+// first floor of the first dungeon and unlocks nothing.
+TEST_F(FloorPlayTest, TheTutorialFloorPlaysAndItsWinLeadsToTheFirstDungeon) {
+    FloorDriver d(-1, -1, 5);
+    EXPECT_TRUE(d.Level().isTutorial);
+    EXPECT_TRUE(d.Logged("tutorial_begin"));
+    EXPECT_EQ(d.Find("LevelNumber")->GetComponent<engine::WorldText>()->GetText(), "0");
+    EXPECT_EQ(d.Board().bossModel, nullptr);  // its boss is dealt among the cards
+    ASSERT_TRUE(d.PlayToEnd());
+    ASSERT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
+    EXPECT_TRUE(d.Logged("tutorial_complete"));
+    EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 0);
+    EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 0);
+    EXPECT_FALSE(d.Prefs().HasKey("Dungeon_0_Level_1"));
+    EXPECT_FALSE(d.Logged("level_0_dungeon_0_passed"));
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.WaitForFloor());
+    EXPECT_FALSE(d.Level().isTutorial);
+    EXPECT_EQ(d.Level().GetCurrentLevel()->AssetName(), "D0_F0");
+    EXPECT_TRUE(d.Logged("level_1_dungeon_1_started"));
+}
+
+// A packaged floor: the real deck of the first floor of the first dungeon comes up and plays.
+TEST_F(FloorPlayTest, APackagedFloorIsDealtFromItsDefinition) {
+    FloorDriver d(0, 0, 7);
+    const game::Level* level = d.Level().GetCurrentLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->AssetName(), "D0_F0");
+    // The prologue goes on where the tutorial left it: its second page.
+    EXPECT_EQ(level->AssignedChapter(), 0);
+    EXPECT_EQ(level->ChapterTextNumber(), 1);
+    EXPECT_EQ(d.storyTitle, "The Last Torch");
+    d.Step(kStartShuffle + 2);
+    ASSERT_TRUE(d.Settle());
+    const int dealt =
+        level->MonstersCount() + level->ChestsCount() + level->TrapsCount() + level->PilesCount();
+    EXPECT_EQ(static_cast<int>(d.Occupied().size()), std::min(dealt, 12));
+    EXPECT_EQ(d.Find("LevelNumber")->GetComponent<engine::WorldText>()->GetText(), "1");
+    EXPECT_TRUE(d.BoardIsSound());
+}
+
+}  // namespace
