@@ -1,5 +1,5 @@
-// The menu and the game scene as far as they are built: each shows its backdrop and the way
-// back through the loading screen.
+// The game scene as far as it is built: its backdrop and the way back to the menu through the
+// loading screen.
 #include "engine/ui/Button.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/SceneFlow.h"
@@ -19,18 +19,6 @@ engine::Button& CaptionedButton(engine::SceneObject& parent, std::string name, e
     return button;
 }
 }  // namespace
-
-void BuildMenuScene(engine::Scene& scene) {
-    engine::SceneObject& canvas = ui::Canvas(scene, "MenuCanvas", 0);
-    ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/menu.svg");
-    auto& title = ui::Element(canvas, "Title", {0.5f, 1}, {0, -220}, {1000, 220});
-    ui::Label(title, "<b>TORCHDEEP</b>", 150, ui::kGold).outline = ui::kShadow;
-    CaptionedButton(canvas, "Play", {0.5f, 0.5f}, {0, -200}, "▶").onClick.Subscribe([] {
-        SoundHelper::PlayButtonSound();
-        SceneFlow::GoThroughLoading(TasksAndIndexes::TASK_GAME_SCENE,
-                                    TasksAndIndexes::MENU_SCENE_INDEX);
-    });
-}
 
 void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& canvas = ui::Canvas(scene, "GameCanvas", 0);
