@@ -27,7 +27,9 @@ void MainMenuController::Awake() {
 }
 
 void MainMenuController::OnDestroy() {
-    backKey.Reset();
+    if (engine::WindowStack* windows = stack.Get()) {
+        windows->onBackWithNoWindow.Unsubscribe(backKey);
+    }
     if (instance == this) {
         instance = nullptr;
     }
@@ -36,8 +38,9 @@ void MainMenuController::OnDestroy() {
 void MainMenuController::Start() {
     UpdateMoneyAndRunesUI();
     UpdateHeroBtn();
-    if (engine::WindowStack* stack = engine::WindowStack::Instance()) {
-        backKey = engine::Subscription<>(stack->onBackWithNoWindow, [this] { OnBackWithNoWindow(); });
+    if (engine::WindowStack* windows = engine::WindowStack::Instance()) {
+        stack = engine::Ref<engine::WindowStack>(*windows);
+        backKey = windows->onBackWithNoWindow.Subscribe([this] { OnBackWithNoWindow(); });
     }
     // A window closed any other way than its own Hide (the back key) still frees the menu.
     const engine::Ref<MainMenuController> self(*this);

@@ -13,6 +13,7 @@ namespace engine {
 class SceneObject;
 class Text;
 class Window;
+class WindowStack;
 }  // namespace engine
 
 namespace game {
@@ -74,7 +75,9 @@ private:
     engine::Ref<engine::Window> curAnim;
     bool reverseAnim = false;
     bool leaving = false;
-    engine::Subscription<> backKey;
+    // The stack lives in the persistent scene and may go first when the whole world closes.
+    engine::Ref<engine::WindowStack> stack;
+    engine::EventToken backKey = 0;
 };
 
 }  // namespace game

@@ -32,7 +32,8 @@ engine::SceneObject& Lock(engine::SceneObject& item, float padlockSize) {
 // One floor: background (child 0), the number (child 1), the boss mark (2), the lock (3).
 LevelSelectFloorItem& FloorItem(engine::SceneObject& content) {
     const LanguageHelper& texts = ui::Texts();
-    auto& rect = content.CreateChild("Floor").AddComponent<engine::RectTransform>();
+    const std::string name = "Floor" + std::to_string(content.Children().size() + 1);
+    auto& rect = content.CreateChild(name).AddComponent<engine::RectTransform>();
     rect.SetSize({0, 170});
     engine::SceneObject& o = rect.Owner();
     auto& item = o.AddComponent<LevelSelectFloorItem>();
