@@ -51,18 +51,7 @@ const TR_Labels* Labels() {
 
 std::string CountedCaption(const std::string& name, int count) {
     const TR_Labels* labels = Labels();
-    std::string pattern = labels && !labels->reward_count.empty() ? labels->reward_count
-                                                                    : std::string("{0}, x{1}");
-    const std::string withName = FormatPattern(pattern, name);
-    std::string out;
-    const std::string mark = "{1}";
-    size_t from = 0;
-    for (size_t at = withName.find(mark); at != std::string::npos;
-         at = withName.find(mark, from)) {
-        out += withName.substr(from, at - from) + std::to_string(count);
-        from = at + mark.size();
-    }
-    return out + withName.substr(from);
+    return name + (labels ? labels->reward_count : std::string(", x")) + std::to_string(count);
 }
 
 int DailyRewardSystem::GetCurrentDate(int& currentDayOfYear, int& currentYear) {
@@ -173,8 +162,8 @@ void DailyRewardSystem::GetReward(int item) {
         EngineRandom random;
         given = HandOut(ChestModel(chest).GetItemsInside(random));
         title = chest->Name;
-        description = text(given.empty() ? &TR_Labels::chest_empty : &TR_Labels::chest_desc,
-                           chest->Name);
+        description =
+            text(given.empty() ? &TR_Labels::chest_empty : &TR_Labels::chest_desc, chest->Name);
     } else if (const auto* data = dynamic_cast<const InventoryItemData*>(reward.item)) {
         const InventoryItemName id = data->ItemID();
         const bool isItem = id == InventoryItemName::Rune || id == InventoryItemName::RareScroll ||

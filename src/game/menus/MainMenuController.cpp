@@ -13,8 +13,9 @@
 #include "game/level/SoundHelper.h"
 #include "game/menus/DailyRewardSystem.h"
 #include "game/menus/LevelSelectWindow.h"
-#include "game/menus/SettingsWindow.h"
+#include "game/menus/MenuPopups.h"
 #include "game/menus/SceneFlow.h"
+#include "game/menus/SettingsWindow.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
@@ -160,7 +161,9 @@ void MainMenuController::OnShop() {
 
 void MainMenuController::OnBtnInfo() {
     SoundHelper::PlayButtonSound();
-    if (engine::Window* window = infoWindow.Get()) {
+    if (auto* info = dynamic_cast<InfoWindow*>(infoWindow.Get())) {
+        info->Show();
+    } else if (engine::Window* window = infoWindow.Get()) {
         window->Open();
     }
 }

@@ -15,8 +15,7 @@ namespace game {
 void InfoWindow::Show() {
     const LanguageHelper* texts = LanguageHelper::Instance();
     if (engine::Text* text = textContainer.Get(); text && texts) {
-        text->SetText(
-            FormatPattern(texts->labels.info, engine::Services::Device().VersionText()));
+        text->SetText(FormatPattern(texts->labels.info, engine::Services::Device().VersionText()));
     }
     Open();
 }

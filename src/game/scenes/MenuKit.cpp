@@ -36,8 +36,8 @@ engine::Button& TextButton(engine::SceneObject& parent, std::string name, engine
     auto& rect = Element(parent, std::move(name), anchor, offset, size);
     Picture(rect, "Sprites/UI/button.svg").raycastTarget = true;
     auto& button = rect.Owner().AddComponent<engine::Button>();
-    auto& area = Element(rect.Owner(), "Caption", {0.5f, 0.5f}, {0, 4},
-                         {size.x - 60, size.y * 0.62f});
+    auto& area =
+        Element(rect.Owner(), "Caption", {0.5f, 0.5f}, {0, 4}, {size.x - 60, size.y * 0.62f});
     Label(area, std::move(caption), size.y * 0.36f, kInk).settings.wrap = false;
     button.onClick.Subscribe(std::move(onClick));
     return button;
@@ -57,9 +57,8 @@ engine::Button& RoundButton(engine::SceneObject& parent, std::string name, engin
 
 engine::Text& InkLabel(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                        engine::Vec2 offset, engine::Vec2 size, std::string text, float fontSize) {
-    auto& label =
-        Label(Element(parent, std::move(name), anchor, offset, size), std::move(text), fontSize,
-              kInk);
+    auto& label = Label(Element(parent, std::move(name), anchor, offset, size), std::move(text),
+                        fontSize, kInk);
     label.settings.wrap = true;
     return label;
 }

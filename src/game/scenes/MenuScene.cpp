@@ -24,9 +24,8 @@ engine::Text& Balance(engine::SceneObject& bar, std::string name, float x, std::
     back.type = engine::Image::Type::Sliced;
     back.sliceBorder = 50;
     ui::Picture(ui::Element(plate.Owner(), "Icon", {0, 0.5f}, {10, 0}, {90, 90}), std::move(icon));
-    auto& amount =
-        ui::Label(ui::Element(plate.Owner(), "Amount", {0, 0.5f}, {110, 0}, {205, 90}), "0", 56,
-                  ui::kGold, engine::TextAnchor::MiddleLeft);
+    auto& amount = ui::Label(ui::Element(plate.Owner(), "Amount", {0, 0.5f}, {110, 0}, {205, 90}),
+                             "0", 56, ui::kGold, engine::TextAnchor::MiddleLeft);
     amount.settings.wrap = false;
     return amount;
 }
@@ -85,7 +84,8 @@ void BuildMenuScene(engine::Scene& scene) {
         bool built;
     };
     const Entry entries[] = {
-        {"Weapons", texts.btns.btn_weapons, &MainMenuController::OnWeapons, others.weapons != nullptr},
+        {"Weapons", texts.btns.btn_weapons, &MainMenuController::OnWeapons,
+         others.weapons != nullptr},
         {"Spells", texts.btns.btn_spells, &MainMenuController::OnSpells, others.spells != nullptr},
         {"Diary", texts.btns.btn_diary, &MainMenuController::OnDiary, others.diary != nullptr},
         {"Shop", texts.btns.btn_shop, &MainMenuController::OnShop, others.shop != nullptr},

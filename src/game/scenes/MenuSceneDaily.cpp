@@ -19,14 +19,13 @@ constexpr engine::Color kTodayColor = engine::Color::FromHex(0xFFE08A);
 // One reward of the cycle: picture (child 0), name (1), today's outline (2), the claimed
 // cover (3). The slot's own image is its background.
 void RewardSlot(engine::SceneObject& container, int day, engine::Vec2 at) {
-    auto& slot = ui::Element(container, "Day" + std::to_string(day + 1), {0.5f, 1}, at,
-                             {205, 300});
+    auto& slot = ui::Element(container, "Day" + std::to_string(day + 1), {0.5f, 1}, at, {205, 300});
     auto& back = ui::Picture(slot, "Sprites/UI/slot.svg", kSlotColor);
     back.type = engine::Image::Type::Sliced;
     back.sliceBorder = 40;
     engine::SceneObject& s = slot.Owner();
-    ui::Picture(ui::Element(s, "Picture", {0.5f, 1}, {0, -30}, {130, 130}), "")
-        .preserveAspect = true;
+    ui::Picture(ui::Element(s, "Picture", {0.5f, 1}, {0, -30}, {130, 130}), "").preserveAspect =
+        true;
     auto& name = ui::InkLabel(s, "Name", {0.5f, 0}, {0, 20}, {190, 120}, "", 36);
     name.settings.minSize = 20;
     name.color = ui::kParchment;
@@ -38,8 +37,8 @@ void RewardSlot(engine::SceneObject& container, int day, engine::Vec2 at) {
     ui::Picture(ui::Element(cover.Owner(), "Check", {0.5f, 0.5f}, {0, 20}, {120, 120}),
                 "emoji:2714")
         .preserveAspect = true;
-    ui::Label(ui::Element(s, "DayNumber", {0, 1}, {12, -8}, {60, 50}), std::to_string(day + 1),
-              34, ui::kGold, engine::TextAnchor::UpperLeft);
+    ui::Label(ui::Element(s, "DayNumber", {0, 1}, {12, -8}, {60, 50}), std::to_string(day + 1), 34,
+              ui::kGold, engine::TextAnchor::UpperLeft);
 }
 
 ItemsReceivedWindow& BuildReceivedWindow(engine::Scene& scene) {

@@ -31,11 +31,11 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
     engine::SceneObject& p = panel.Owner();
     const engine::Ref<SettingsWindow> w(window);
 
-    engine::Button& sound = Toggle(p, "Sound", -170, window.soundOn, texts.labels.sound,
-                                   [w] { w->OnBtnSound(); });
+    engine::Button& sound =
+        Toggle(p, "Sound", -170, window.soundOn, texts.labels.sound, [w] { w->OnBtnSound(); });
     window.soundImg = sound.Owner().FindPath("Icon")->GetComponent<engine::Image>();
-    engine::Button& music = Toggle(p, "Music", 170, "emoji:1F3B5", texts.labels.music,
-                                   [w] { w->OnBtnMusic(); });
+    engine::Button& music =
+        Toggle(p, "Music", 170, "emoji:1F3B5", texts.labels.music, [w] { w->OnBtnMusic(); });
     auto& cross = ui::Element(music.Owner(), "Cross", {0.5f, 0.5f}, {0, 0}, {150, 150});
     ui::Picture(cross, "emoji:274C").preserveAspect = true;
     window.musicCross = cross.Owner();
@@ -60,8 +60,7 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
                         [w, press = s.press] { ((*w).*press)(); });
         x += 170;
     }
-    ui::RoundButton(p, "Close", {1, 1}, {30, 30}, 120, "Sprites/UI/close.svg",
-                    [w] { w->Hide(); });
+    ui::RoundButton(p, "Close", {1, 1}, {30, 30}, 120, "Sprites/UI/close.svg", [w] { w->Hide(); });
     return window;
 }
 
@@ -99,8 +98,8 @@ MenuNotice& BuildMenuNotice(engine::Scene& scene) {
     auto& back = ui::Picture(line, "Sprites/UI/panel_dark.svg");
     back.type = engine::Image::Type::Sliced;
     back.sliceBorder = 60;
-    auto& label = ui::Label(ui::Element(line.Owner(), "Text", {0.5f, 0.5f}, {0, 0}, {880, 120}),
-                            "", 48, ui::kParchment);
+    auto& label = ui::Label(ui::Element(line.Owner(), "Text", {0.5f, 0.5f}, {0, 0}, {880, 120}), "",
+                            48, ui::kParchment);
     auto& notice = canvas.AddComponent<MenuNotice>();
     notice.text = label;
     // The whole line fades; the label sits on its own plate.

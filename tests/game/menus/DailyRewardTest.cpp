@@ -58,9 +58,7 @@ protected:
         services.device.dayOfYear = day;
         services.device.year = year;
     }
-    void SetUp() override {
-        services.prefs.SetInt(std::string(PrefsNames::RATE_NEVER_ASK), 1);
-    }
+    void SetUp() override { services.prefs.SetInt(std::string(PrefsNames::RATE_NEVER_ASK), 1); }
 };
 
 TEST_F(DailyRewardTest, TheFirstRewardIsDueOnTheFirstStartAndGivenOncePerDay) {
@@ -70,10 +68,9 @@ TEST_F(DailyRewardTest, TheFirstRewardIsDueOnTheFirstStartAndGivenOncePerDay) {
     EXPECT_FALSE(Outlined(1));
     EXPECT_FALSE(Covered(0));
     EXPECT_EQ(TextOf(At("DailyRewardWindow", "Panel/Rewards/Day1/Name")), "Coins, x25");
-    EXPECT_EQ(At("DailyRewardWindow", "Panel/Rewards/Day1/Picture")
-                  .GetComponent<engine::Image>()
-                  ->sprite,
-              "emoji:1FA99");
+    EXPECT_EQ(
+        At("DailyRewardWindow", "Panel/Rewards/Day1/Picture").GetComponent<engine::Image>()->sprite,
+        "emoji:1FA99");
 
     const int before = Coins();
     ASSERT_TRUE(TapAt("DailyRewardWindow", "Panel/Claim"));
@@ -186,6 +183,10 @@ TEST_F(RatingPromptTest, AsksOnEverySecondStartOnlyAndRatingPaysOnce) {
     ASSERT_TRUE(TapAt("RateUsWindow", "Panel/Later"));
     EXPECT_FALSE(IsOpen("RateUsWindow"));
     EXPECT_EQ(services.prefs.GetInt(std::string(PrefsNames::RATE_NEVER_ASK), 0), 0);
+    // Back from a floor in the same start: asked already.
+    ASSERT_NO_FATAL_FAILURE(PlayAFloorAndComeBack());
+    EXPECT_FALSE(IsOpen("RateUsWindow"));
+    EXPECT_EQ(Shown(), 3);
 
     StartClaimed();  // third: odd
     EXPECT_FALSE(IsOpen("RateUsWindow"));

@@ -47,6 +47,29 @@ void MenuFixture::Step(float seconds) {
     run->world.Advance(seconds);
 }
 
+void MenuFixture::PlayAFloorAndComeBack() {
+    engine::SceneManager& scenes = run->world.Scenes();
+    ASSERT_TRUE(TapAt("MenuCanvas", "Play"));
+    ASSERT_TRUE(TapAt("LevelSelectWindow", "Panel/Dungeons/Dungeon0"));
+    ASSERT_TRUE(TapAt("LevelSelectWindow", "Panel/Floors/View/Content/Floor1"));
+    ASSERT_TRUE(run->world.StepUntil(
+        [&] {
+            return scenes.IsLoaded(TasksAndIndexes::GAME_SCENE_INDEX) &&
+                   !scenes.IsLoaded(TasksAndIndexes::LOADING_SCENE_INDEX);
+        },
+        600));
+    engine::SceneObject* home =
+        scenes.GetScene(TasksAndIndexes::GAME_SCENE_INDEX)->Roots()[0]->FindPath("Home");
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(engine::Tap(*home));
+    ASSERT_TRUE(run->world.StepUntil(
+        [&] {
+            return scenes.IsLoaded(TasksAndIndexes::MENU_SCENE_INDEX) &&
+                   !scenes.IsLoaded(TasksAndIndexes::LOADING_SCENE_INDEX);
+        },
+        600));
+    Step();
+}
 
 engine::Scene& MenuFixture::MenuScene() const {
     engine::Scene* scene = run->world.Scenes().GetScene(TasksAndIndexes::MENU_SCENE_INDEX);
@@ -129,9 +152,8 @@ int MenuFixture::Coins() const {
 int MenuFixture::ButtonClicks() const {
     const std::string click = "PlaySound " + std::to_string(game::SoundHelper::buttonSoundID);
     const auto& calls = services.audio.Calls();
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
-        return c.rfind(click, 0) == 0;
-    }));
+    return static_cast<int>(std::count_if(
+        calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(click, 0) == 0; }));
 }
 
 }  // namespace menutest

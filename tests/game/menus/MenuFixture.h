@@ -29,8 +29,10 @@ protected:
 
     // Starts the game (again) and steps until the menu stands alone; `day`/`year` set the clock.
     void StartGame();
-    // Leaves the menu for a floor and comes back, within the same run.
+    // Lets frames (and window animations) run.
     void Step(float seconds = 0.5f);
+    // Starts the first floor from level select and goes home again, within the same run.
+    void PlayAFloorAndComeBack();
 
     engine::Scene& MenuScene() const;
     // The object of that name in the menu scene (depth first); fails the test when missing.
