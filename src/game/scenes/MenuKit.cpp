@@ -20,7 +20,7 @@ engine::RectTransform& Panel(engine::SceneObject& window, engine::Vec2 size, eng
 }
 
 engine::Text& PanelTitle(engine::RectTransform& panel, std::string text) {
-    auto& plate = Element(panel.Owner(), "Title", {0.5f, 1}, {0, 50}, {640, 130});
+    auto& plate = Element(panel.Owner(), "Title", {0.5f, 1}, {0, 50}, {720, 130});
     auto& image = Picture(plate, "Sprites/UI/top_bar.svg");
     image.type = engine::Image::Type::Sliced;
     image.sliceBorder = 40;

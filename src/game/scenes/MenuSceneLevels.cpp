@@ -13,16 +13,16 @@ namespace game {
 
 namespace {
 
-constexpr engine::Color kFloorColor = engine::Color::FromHex(0xE9D3A4);
-constexpr engine::Color kBossColor = engine::Color::FromHex(0xE07A5F);
+constexpr engine::Color kFloorColor = engine::Color::FromHex(0xFFFFFF);
+constexpr engine::Color kBossColor = engine::Color::FromHex(0xF0A48C);
 constexpr engine::Color kLockShade{0.08f, 0.06f, 0.05f, 0.72f};
 const char* const kDungeonIcons[] = {"emoji:1F3DA", "emoji:26CF", "emoji:26B0"};
 
 // A dark veil with a padlock over an item; it takes the press, so a locked item cannot be chosen.
-engine::SceneObject& Lock(engine::SceneObject& item, float padlockSize) {
+engine::SceneObject& Lock(engine::SceneObject& item, float padlockSize, float padlockX = 0.5f) {
     auto& lock = ui::Fill(item, "Lock");
     ui::Picture(lock, "Sprites/UI/slot.svg", kLockShade).raycastTarget = true;
-    auto& padlock = ui::Element(lock.Owner(), "Padlock", {0.5f, 0.5f}, {0, 0},
+    auto& padlock = ui::Element(lock.Owner(), "Padlock", {padlockX, 0.5f}, {0, 0},
                                 {padlockSize, padlockSize * 7 / 6});
     ui::Picture(padlock, "Sprites/UI/lock.svg").preserveAspect = true;
     ui::SwallowPresses(lock.Owner());
@@ -37,16 +37,17 @@ LevelSelectFloorItem& FloorItem(engine::SceneObject& content) {
     rect.SetSize({0, 170});
     engine::SceneObject& o = rect.Owner();
     auto& item = o.AddComponent<LevelSelectFloorItem>();
-    auto& background = ui::Picture(ui::Fill(o, "Background"), "Sprites/UI/slot.svg", kFloorColor);
+    auto& background = ui::Picture(ui::Fill(o, "Background"), "Sprites/UI/panel.svg", kFloorColor);
     background.type = engine::Image::Type::Sliced;
-    background.sliceBorder = 40;
+    background.sliceBorder = 70;
     background.raycastTarget = true;
     item.background = background;
-    auto& numberArea = ui::Element(o, "Number", {0, 0.5f}, {40, 0}, {520, 120});
-    ui::InkLabel(numberArea.Owner(), "Caption", {0, 0.5f}, {0, 0}, {330, 110}, texts.labels.floor,
-                 56)
-        .settings.alignment = engine::TextAnchor::MiddleLeft;
-    auto& number = ui::InkLabel(numberArea.Owner(), "Value", {1, 0.5f}, {0, 0}, {180, 110}, "", 64);
+    auto& numberArea = ui::Element(o, "Number", {0, 0.5f}, {50, 0}, {520, 120});
+    ui::InkLabel(numberArea.Owner(), "Caption", {0, 0.5f}, {0, 0}, {300, 110}, texts.labels.floor,
+                 60)
+        .settings.alignment = engine::TextAnchor::MiddleRight;
+    auto& number =
+        ui::InkLabel(numberArea.Owner(), "Value", {0, 0.5f}, {320, 0}, {180, 110}, "", 64);
     number.settings.alignment = engine::TextAnchor::MiddleLeft;
     item.number = number;
     auto& boss = ui::Element(o, "Boss", {1, 0.5f}, {-40, 0}, {260, 130});
@@ -54,7 +55,7 @@ LevelSelectFloorItem& FloorItem(engine::SceneObject& content) {
         .preserveAspect = true;
     ui::InkLabel(boss.Owner(), "Caption", {1, 0.5f}, {0, 0}, {140, 90}, texts.labels.boss, 44);
     item.bossMark = boss.Owner();
-    item.lock = Lock(o, 90);
+    item.lock = Lock(o, 90, 0.82f);
     const engine::Ref<LevelSelectFloorItem> ref(item);
     o.AddComponent<engine::Button>().onClick.Subscribe([ref] { ref->OnPress(); });
     return item;

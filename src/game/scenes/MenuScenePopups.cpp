@@ -26,7 +26,7 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
     auto& window = ui::WindowRoot<SettingsWindow>(scene, "SettingsWindow");
     window.soundOn = "emoji:1F50A";
     window.soundOff = "emoji:1F507";
-    auto& panel = ui::Panel(window.Owner(), {900, 1240});
+    auto& panel = ui::Panel(window.Owner(), {900, 1110});
     ui::PanelTitle(panel, texts.labels.settings);
     engine::SceneObject& p = panel.Owner();
     const engine::Ref<SettingsWindow> w(window);
