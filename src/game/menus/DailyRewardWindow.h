@@ -33,11 +33,9 @@ public:
     DailyRewardSystem* system = nullptr;
 
     void Show(DailyRewardSystem* rewardSystem, int curItem);
+    // The back key closes the window like any other; today's reward stays due and is offered
+    // again at the next visit of the menu.
     void OnBtnClaim();
-
-protected:
-    // The reward waits for tomorrow's visit only by being claimed: the back key leaves it open.
-    void OnBack() override {}
 };
 
 // What a reward held, shown after the claim. Every entry has already been handed out when the

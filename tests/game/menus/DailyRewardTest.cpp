@@ -100,7 +100,10 @@ TEST_F(DailyRewardTest, TheFirstRewardIsDueOnTheFirstStartAndGivenOncePerDay) {
 TEST_F(DailyRewardTest, AnUnclaimedRewardWaitsForTheNextVisit) {
     StartGame();
     ASSERT_TRUE(IsOpen("DailyRewardWindow"));
-    BackKey();  // the back key does not throw today's reward away
+    BackKey();  // closes the window, does not throw today's reward away
+    EXPECT_FALSE(IsOpen("DailyRewardWindow"));
+    EXPECT_EQ(services.prefs.GetInt(std::string(PrefsNames::DRS_ITEM), 0), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayAFloorAndComeBack());
     EXPECT_TRUE(IsOpen("DailyRewardWindow"));
     StartGame();
     EXPECT_TRUE(IsOpen("DailyRewardWindow"));
@@ -194,6 +197,7 @@ TEST_F(RatingPromptTest, AsksOnEverySecondStartOnlyAndRatingPaysOnce) {
     ASSERT_TRUE(IsOpen("RateUsWindow"));
     const int before = Coins();
     ASSERT_TRUE(TapAt("RateUsWindow", "Panel/Rate"));
+    EXPECT_EQ(services.analytics.Events().back().name, "rate_window_clicked");
     EXPECT_EQ(Coins(), before + 100);
     EXPECT_EQ(TextOf(At("MenuCanvas", "TopBar/Coins/Amount")), std::to_string(before + 100));
     ASSERT_EQ(services.device.openedUrls.size(), 1u);

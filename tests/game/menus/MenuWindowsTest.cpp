@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/Links.h"
 #include "game/menus/MainMenuController.h"
@@ -230,6 +231,16 @@ TEST_F(MenuWindowsTest, TheInfoWindowShowsTheVersion) {
     ASSERT_TRUE(TapAt("MenuCanvas", "TopBar/Info"));
     ASSERT_TRUE(IsOpen("InfoWindow"));
     EXPECT_NE(TextOf(At("InfoWindow", "Panel/Text")).find("7.8.9"), std::string::npos);
+
+    // A link in the text opens when it is one of the game's pages, and only then.
+    auto& text = *At("InfoWindow", "Panel/Text").GetComponent<engine::Text>();
+    for (const std::string& address :
+         {std::string(game::Links::URL_DISCORD), std::string("https://elsewhere.example.org/")}) {
+        text.SetText("<link=\"" + address + "\">xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx</link>");
+        ASSERT_TRUE(TapAt("InfoWindow", "Panel/Text"));
+    }
+    EXPECT_EQ(services.device.openedUrls,
+              std::vector<std::string>{std::string(game::Links::URL_DISCORD)});
     ASSERT_TRUE(TapAt("InfoWindow", "Panel/Ok"));
     EXPECT_FALSE(IsOpen("InfoWindow"));
 }
