@@ -2,6 +2,7 @@
 // one button per window.
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
 #include "game/menus/DailyRewardSystem.h"
 #include "game/menus/LevelSelectWindow.h"
 #include "game/menus/MainMenuController.h"
@@ -37,30 +38,33 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::SceneObject& canvas = ui::Canvas(scene, "MenuCanvas", 0);
     ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/menu.svg");
     auto& menu = canvas.AddComponent<MainMenuController>();
+    // The buttons keep clear of a notch or rounded corners; the backdrop fills the whole screen.
+    engine::SceneObject& content = ui::Fill(canvas, "Safe").Owner();
+    content.AddComponent<engine::SafeArea>();
     const engine::Ref<MainMenuController> m(menu);
 
-    auto& bar = ui::Element(canvas, "TopBar", {0.5f, 1}, {0, 0}, {1080, 200});
+    auto& bar = ui::Element(content, "TopBar", {0.5f, 1}, {0, 0}, {1080, 200});
     ui::Picture(bar, "Sprites/UI/top_bar.svg");
     menu.moneyText = Balance(bar.Owner(), "Coins", 30, "Sprites/UI/coin_icon.svg");
     menu.runesText = Balance(bar.Owner(), "Runes", 380, "Sprites/UI/rune_icon.svg");
     ui::RoundButton(bar.Owner(), "Info", {1, 0.5f}, {-40, 10}, 130, "emoji:2139",
                     [m] { m->OnBtnInfo(); });
 
-    auto& title = ui::Element(canvas, "Title", {0.5f, 1}, {0, -250}, {1000, 200});
+    auto& title = ui::Element(content, "Title", {0.5f, 1}, {0, -250}, {1000, 200});
     ui::Label(title, "<b>TORCHDEEP</b>", 140, ui::kGold).outline = ui::kShadow;
 
     // The hero's portrait: the button of the hero window.
-    auto& hero = ui::Element(canvas, "Hero", {0.5f, 1}, {0, -520}, {270, 270});
+    auto& hero = ui::Element(content, "Hero", {0.5f, 1}, {0, -520}, {270, 270});
     ui::Picture(hero, "Sprites/UI/button_round.svg").raycastTarget = true;
     auto& portrait = ui::Element(hero.Owner(), "Portrait", {0.5f, 0.5f}, {0, 4}, {170, 170});
     ui::Picture(portrait, "").preserveAspect = true;
     auto& heroButton = hero.Owner().AddComponent<engine::Button>();
     heroButton.onClick.Subscribe([m] { m->OnHero(); });
-    auto& heroCaption = ui::Element(canvas, "HeroCaption", {0.5f, 1}, {0, -800}, {420, 80});
+    auto& heroCaption = ui::Element(content, "HeroCaption", {0.5f, 1}, {0, -800}, {420, 80});
     ui::Label(heroCaption, texts.btns.btn_hero, 52, ui::kParchment).outline = ui::kShadow;
     menu.btnHero = hero.Owner();
 
-    auto& play = ui::TextButton(canvas, "Play", {0.5f, 0.5f}, {0, -50}, {640, 190}, "▶",
+    auto& play = ui::TextButton(content, "Play", {0.5f, 0.5f}, {0, -50}, {640, 190}, "▶",
                                 [m] { m->OnPlay(); });
     play.Owner().FindPath("Caption")->GetComponent<engine::Text>()->settings.maxSize = 110;
 
@@ -97,7 +101,7 @@ void BuildMenuScene(engine::Scene& scene) {
         const Entry& e = entries[i];
         const float x = i % 2 == 0 ? -225.0f : 225.0f;
         const float y = -260.0f - static_cast<float>(i / 2) * 170;
-        auto& button = ui::TextButton(canvas, e.name, {0.5f, 0.5f}, {x, y}, {420, 145}, e.caption,
+        auto& button = ui::TextButton(content, e.name, {0.5f, 0.5f}, {x, y}, {420, 145}, e.caption,
                                       [m, press = e.press] {
                                           if (press) {
                                               ((*m).*press)();

@@ -78,7 +78,7 @@ TEST_F(DailyRewardTest, TheFirstRewardIsDueOnTheFirstStartAndGivenOncePerDay) {
     EXPECT_TRUE(IsOpen("RewardReceivedWindow"));
     EXPECT_EQ(TextOf(At("RewardReceivedWindow", "Panel/Items")), "Coins, x25");
     EXPECT_EQ(Coins(), before + 25);
-    EXPECT_EQ(TextOf(At("MenuCanvas", "TopBar/Coins/Amount")), std::to_string(before + 25));
+    EXPECT_EQ(TextOf(At("MenuCanvas", "Safe/TopBar/Coins/Amount")), std::to_string(before + 25));
     EXPECT_EQ(Saved(PrefsNames::DRS_ITEM), 1);
     EXPECT_EQ(Saved(PrefsNames::DRS_DAY), 100);
     EXPECT_EQ(Saved(PrefsNames::DRS_YEAR), 2025);
@@ -199,7 +199,7 @@ TEST_F(RatingPromptTest, AsksOnEverySecondStartOnlyAndRatingPaysOnce) {
     ASSERT_TRUE(TapAt("RateUsWindow", "Panel/Rate"));
     EXPECT_EQ(services.analytics.Events().back().name, "rate_window_clicked");
     EXPECT_EQ(Coins(), before + 100);
-    EXPECT_EQ(TextOf(At("MenuCanvas", "TopBar/Coins/Amount")), std::to_string(before + 100));
+    EXPECT_EQ(TextOf(At("MenuCanvas", "Safe/TopBar/Coins/Amount")), std::to_string(before + 100));
     ASSERT_EQ(services.device.openedUrls.size(), 1u);
     EXPECT_EQ(services.device.openedUrls[0], game::Links::URL_GOOGLE_PLAY);
     EXPECT_TRUE(Named("Notice").ActiveSelf());

@@ -181,7 +181,7 @@ TEST_F(LoadingFlowTest, ManyTripsBetweenMenuAndGameLeaveNothingBehind) {
         const int there =
             inGame ? TasksAndIndexes::MENU_SCENE_INDEX : TasksAndIndexes::GAME_SCENE_INDEX;
         engine::Scene& scene = *run.world.Scenes().GetScene(here);
-        engine::SceneObject* button = scene.Roots()[0]->FindPath(inGame ? "Home" : "Play");
+        engine::SceneObject* button = scene.Roots()[0]->FindPath(inGame ? "Home" : "Safe/Play");
         ASSERT_NE(button, nullptr) << "trip " << trip;
         ASSERT_TRUE(engine::Tap(*button)) << "trip " << trip;
         if (!inGame) {  // the first floor from level select

@@ -47,9 +47,9 @@ void MenuFixture::Step(float seconds) {
     run->world.Advance(seconds);
 }
 
-void MenuFixture::PlayAFloorAndComeBack() {
+void MenuFixture::PlayTheFirstFloor() {
     engine::SceneManager& scenes = run->world.Scenes();
-    ASSERT_TRUE(TapAt("MenuCanvas", "Play"));
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Play"));
     ASSERT_TRUE(TapAt("LevelSelectWindow", "Panel/Dungeons/Dungeon0"));
     ASSERT_TRUE(TapAt("LevelSelectWindow", "Panel/Floors/View/Content/Floor1"));
     ASSERT_TRUE(run->world.StepUntil(
@@ -58,6 +58,10 @@ void MenuFixture::PlayAFloorAndComeBack() {
                    !scenes.IsLoaded(TasksAndIndexes::LOADING_SCENE_INDEX);
         },
         600));
+}
+
+void MenuFixture::GoHome() {
+    engine::SceneManager& scenes = run->world.Scenes();
     engine::SceneObject* home =
         scenes.GetScene(TasksAndIndexes::GAME_SCENE_INDEX)->Roots()[0]->FindPath("Home");
     ASSERT_NE(home, nullptr);
@@ -69,6 +73,11 @@ void MenuFixture::PlayAFloorAndComeBack() {
         },
         600));
     Step();
+}
+
+void MenuFixture::PlayAFloorAndComeBack() {
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstFloor());
+    ASSERT_NO_FATAL_FAILURE(GoHome());
 }
 
 engine::Scene& MenuFixture::MenuScene() const {

@@ -33,6 +33,9 @@ protected:
     void Step(float seconds = 0.5f);
     // Starts the first floor from level select and goes home again, within the same run.
     void PlayAFloorAndComeBack();
+    void PlayTheFirstFloor();
+    // From the game scene back to the menu.
+    void GoHome();
 
     engine::Scene& MenuScene() const;
     // The object of that name in the menu scene (depth first); fails the test when missing.

@@ -11,8 +11,10 @@
 #include "game/level/SoundHelper.h"
 #include "game/menus/Links.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/SettingsWindow.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
+#include "game/scenes/MenuSceneParts.h"
 
 namespace menutest {
 namespace {
@@ -29,7 +31,7 @@ protected:
     }
     bool Shown(engine::SceneObject& o) const { return o.ActiveInHierarchy(); }
     void OpenDungeon(int d) {
-        ASSERT_TRUE(TapAt("MenuCanvas", "Play"));
+        ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Play"));
         ASSERT_TRUE(IsOpen("LevelSelectWindow"));
         ASSERT_TRUE(TapAt("LevelSelectWindow", "Panel/Dungeons/Dungeon" + std::to_string(d)));
     }
@@ -47,7 +49,7 @@ protected:
 
 TEST_F(MenuWindowsTest, AFreshPlayerSeesOnlyTheFirstDungeonAndItsFirstFloorOpen) {
     StartGame();
-    ASSERT_TRUE(TapAt("MenuCanvas", "Play"));
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Play"));
     ASSERT_TRUE(IsOpen("LevelSelectWindow"));
     EXPECT_FALSE(Shown(At("LevelSelectWindow", "Panel/Dungeons/Dungeon0/Lock")));
     EXPECT_TRUE(Shown(At("LevelSelectWindow", "Panel/Dungeons/Dungeon1/Lock")));
@@ -128,7 +130,7 @@ TEST_F(MenuWindowsTest, AnOpenSecondDungeonListsItsOwnFloors) {
 TEST_F(MenuWindowsTest, SettingsActAtOnceAndSurviveARestart) {
     StartGame();
     ASSERT_TRUE(MenuMusicPlaying());
-    ASSERT_TRUE(TapAt("MenuCanvas", "Settings"));
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
     ASSERT_TRUE(IsOpen("SettingsWindow"));
     auto icon = [&] {
         return At("SettingsWindow", "Panel/Sound/Icon").GetComponent<engine::Image>()->sprite;
@@ -149,7 +151,7 @@ TEST_F(MenuWindowsTest, SettingsActAtOnceAndSurviveARestart) {
 
     StartGame();
     EXPECT_FALSE(MenuMusicPlaying());
-    ASSERT_TRUE(TapAt("MenuCanvas", "Settings"));
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
     EXPECT_EQ(icon(), "emoji:1F507");
     EXPECT_TRUE(At("SettingsWindow", "Panel/Music/Cross").ActiveSelf());
     ASSERT_TRUE(TapAt("SettingsWindow", "Panel/Music"));
@@ -159,9 +161,36 @@ TEST_F(MenuWindowsTest, SettingsActAtOnceAndSurviveARestart) {
     EXPECT_EQ(services.prefs.GetInt(std::string(PrefsNames::SETTINGS_SOUND), 0), 1);
 }
 
+TEST_F(MenuWindowsTest, SettingsInTheGameSwitchTheGameMusicAndTheMenuStartsItsOwn) {
+    StartGame();
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstFloor());
+    auto playing = [&](int track) {
+        const auto state = services.audio.TrackState(track);
+        return state && state->playing;
+    };
+    ASSERT_TRUE(playing(game::SoundHelper::gameMusicID));
+    engine::Scene& gameScene = *run->world.Scenes().GetScene(TasksAndIndexes::GAME_SCENE_INDEX);
+    game::SettingsWindow& settings = game::BuildSettingsWindow(gameScene);
+    settings.Show();
+    Step();
+    ASSERT_TRUE(settings.IsOpen());
+    ASSERT_TRUE(TapOn(*settings.Owner().FindPath("Panel/Music")));
+    EXPECT_FALSE(playing(game::SoundHelper::gameMusicID));
+    EXPECT_FALSE(playing(game::SoundHelper::menuMusicID));
+    ASSERT_TRUE(TapOn(*settings.Owner().FindPath("Panel/Close")));
+    EXPECT_FALSE(settings.IsOpen());
+
+    ASSERT_NO_FATAL_FAILURE(GoHome());
+    EXPECT_FALSE(playing(game::SoundHelper::menuMusicID));
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
+    ASSERT_TRUE(TapAt("SettingsWindow", "Panel/Music"));
+    EXPECT_TRUE(playing(game::SoundHelper::menuMusicID));
+    EXPECT_FALSE(playing(game::SoundHelper::gameMusicID));
+}
+
 TEST_F(MenuWindowsTest, SettingsLinksOpenTheGamesPagesOnly) {
     StartGame();
-    ASSERT_TRUE(TapAt("MenuCanvas", "Settings"));
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
     for (const char* button : {"RateUs", "Policy", "Instagram", "VK", "YouTube", "Discord"}) {
         ASSERT_TRUE(TapAt("SettingsWindow", std::string("Panel/") + button)) << button;
     }
@@ -180,8 +209,8 @@ TEST_F(MenuWindowsTest, SettingsLinksOpenTheGamesPagesOnly) {
 
 TEST_F(MenuWindowsTest, AnotherAnimatedWindowOpensOnlyOnceTheLastHasFoldedAway) {
     StartGame();
-    ASSERT_TRUE(engine::Tap(At("MenuCanvas", "Settings")));
-    ASSERT_TRUE(engine::Tap(At("MenuCanvas", "Settings")));  // a double tap
+    ASSERT_TRUE(engine::Tap(At("MenuCanvas", "Safe/Settings")));
+    ASSERT_TRUE(engine::Tap(At("MenuCanvas", "Safe/Settings")));  // a double tap
     Step();
     ASSERT_TRUE(IsOpen("SettingsWindow"));
     ASSERT_TRUE(engine::Tap(At("SettingsWindow", "Panel/Close")));
@@ -195,7 +224,7 @@ TEST_F(MenuWindowsTest, AnotherAnimatedWindowOpensOnlyOnceTheLastHasFoldedAway) 
     EXPECT_FALSE(IsOpen("SettingsWindow"));
     EXPECT_FALSE(IsOpen("LevelSelectWindow")) << "pressed while the settings were closing";
     EXPECT_FALSE(menu->AnimatedWindowBusy());
-    ASSERT_TRUE(TapAt("MenuCanvas", "Play"));
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Play"));
     EXPECT_TRUE(IsOpen("LevelSelectWindow"));
 }
 
@@ -206,7 +235,7 @@ TEST_F(MenuWindowsTest, TheBackKeyAsksBeforeLeavingAndClosesTheTopWindowFirst) {
     BackKey();
     EXPECT_FALSE(IsOpen("ExitWindow"));
 
-    ASSERT_TRUE(TapAt("MenuCanvas", "Play"));
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Play"));
     ASSERT_TRUE(TapAt("LevelSelectWindow", "Panel/Dungeons/Dungeon0"));
     BackKey();  // floors to dungeons
     EXPECT_TRUE(IsOpen("LevelSelectWindow"));
@@ -228,7 +257,7 @@ TEST_F(MenuWindowsTest, TheBackKeyAsksBeforeLeavingAndClosesTheTopWindowFirst) {
 TEST_F(MenuWindowsTest, TheInfoWindowShowsTheVersion) {
     services.device.version = "7.8.9";
     StartGame();
-    ASSERT_TRUE(TapAt("MenuCanvas", "TopBar/Info"));
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/TopBar/Info"));
     ASSERT_TRUE(IsOpen("InfoWindow"));
     EXPECT_NE(TextOf(At("InfoWindow", "Panel/Text")).find("7.8.9"), std::string::npos);
 
@@ -249,9 +278,9 @@ TEST_F(MenuWindowsTest, TheMenuShowsTheBalancesAndTheChosenHero) {
     services.prefs.SetInt(std::string(PrefsNames::COINS_AMOUNT), 1234);
     services.prefs.SetInt(std::string(PrefsNames::RUNES_AMOUNT), 56);
     StartGame();
-    EXPECT_EQ(TextOf(At("MenuCanvas", "TopBar/Coins/Amount")), "1234");
-    EXPECT_EQ(TextOf(At("MenuCanvas", "TopBar/Runes/Amount")), "56");
-    EXPECT_EQ(At("MenuCanvas", "Hero/Portrait").GetComponent<engine::Image>()->sprite,
+    EXPECT_EQ(TextOf(At("MenuCanvas", "Safe/TopBar/Coins/Amount")), "1234");
+    EXPECT_EQ(TextOf(At("MenuCanvas", "Safe/TopBar/Runes/Amount")), "56");
+    EXPECT_EQ(At("MenuCanvas", "Safe/Hero/Portrait").GetComponent<engine::Image>()->sprite,
               "emoji:1F9D1");
 }
 
