@@ -98,6 +98,7 @@ MenuNotice& BuildMenuNotice(engine::Scene& scene) {
     auto& back = ui::Picture(line, "Sprites/UI/panel_dark.svg");
     back.type = engine::Image::Type::Sliced;
     back.sliceBorder = 60;
+    back.raycastTarget = false;  // a message never stands in the way of a tap
     auto& label = ui::Label(ui::Element(line.Owner(), "Text", {0.5f, 0.5f}, {0, 0}, {880, 120}), "",
                             48, ui::kParchment);
     auto& notice = canvas.AddComponent<MenuNotice>();
