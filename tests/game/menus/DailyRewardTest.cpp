@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "game/menus/DailyRewardSystem.h"
 #include "game/menus/Links.h"
 #include "game/progression/PrefsNames.h"
@@ -204,6 +205,7 @@ TEST_F(RatingPromptTest, AsksOnEverySecondStartOnlyAndRatingPaysOnce) {
     EXPECT_EQ(services.device.openedUrls[0], game::Links::URL_GOOGLE_PLAY);
     EXPECT_TRUE(Named("Notice").ActiveSelf());
     EXPECT_EQ(TextOf(Named("Notice")), "Thank you! +100 coins");
+    EXPECT_TRUE(engine::Tap(At("MenuCanvas", "Safe/Hero"))) << "the message lets taps through";
     EXPECT_EQ(services.prefs.GetInt(std::string(PrefsNames::RATE_NEVER_ASK), 0), 1);
 
     for (int i = 0; i < 2; ++i) {
