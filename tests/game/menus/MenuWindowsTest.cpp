@@ -282,6 +282,16 @@ TEST_F(MenuWindowsTest, TheMenuShowsTheBalancesAndTheChosenHero) {
     EXPECT_EQ(TextOf(At("MenuCanvas", "Safe/TopBar/Runes/Amount")), "56");
     EXPECT_EQ(At("MenuCanvas", "Safe/Hero/Portrait").GetComponent<engine::Image>()->sprite,
               "emoji:1F9D1");
+
+    // A choice and a purchase made while a window is up show as soon as it has closed.
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
+    services.prefs.SetString(std::string(PrefsNames::CURRENT_CHARACTER), "Knight");
+    services.prefs.SetInt(std::string(PrefsNames::COINS_AMOUNT), 234);
+    BackKey();
+    EXPECT_FALSE(IsOpen("SettingsWindow"));
+    EXPECT_EQ(TextOf(At("MenuCanvas", "Safe/TopBar/Coins/Amount")), "234");
+    EXPECT_EQ(At("MenuCanvas", "Safe/Hero/Portrait").GetComponent<engine::Image>()->sprite,
+              "emoji:1F482");
 }
 
 }  // namespace
