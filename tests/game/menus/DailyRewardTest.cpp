@@ -143,6 +143,33 @@ TEST_F(DailyRewardTest, AClockSetBackGivesNothingUntilTheClaimedDayHasPassedAndK
     EXPECT_TRUE(Outlined(1));  // the streak was not lost
 }
 
+TEST_F(DailyRewardTest, EveryRewardOfTheCycleLandsWhereItBelongs) {
+    struct Day {
+        const char* key;  // what grows; null for a chest, whose contents are drawn
+        int by;
+    };
+    const Day days[] = {{"Coins Amount", 25},
+                        {nullptr, 0},
+                        {"Runes Amount", 2},
+                        {"Coins Amount", 50},
+                        {"INVENTORY_ITEM_RareScroll", 1},
+                        {nullptr, 0},
+                        {"INVENTORY_ITEM_EpicScroll", 1}};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE("day " + std::to_string(i + 1));
+        SetDay(10 + i, 2025);
+        StartGame();
+        ASSERT_TRUE(Outlined(i));
+        const int before = days[i].key ? services.prefs.GetInt(days[i].key, 0) : 0;
+        ASSERT_NO_FATAL_FAILURE(Claim());
+        if (days[i].key) {
+            EXPECT_EQ(services.prefs.GetInt(days[i].key, 0), before + days[i].by);
+        }
+    }
+    EXPECT_EQ(services.prefs.GetInt("INVENTORY_ITEM_Rune", 0), 2) << "runes mirror the balance";
+    EXPECT_EQ(Saved(PrefsNames::DRS_ITEM), 0);
+}
+
 TEST_F(DailyRewardTest, AChestRewardHandsOutWhatItHolds) {
     services.prefs.SetInt(std::string(PrefsNames::DRS_ITEM), 1);  // the small chest
     StartGame();
