@@ -1,6 +1,5 @@
 #include "game/menus/DailyRewardSystem.h"
 
-#include <algorithm>
 #include <tuple>
 
 #include "engine/services/Analytics.h"

@@ -1,7 +1,5 @@
 #include "game/scenes/MenuKit.h"
 
-#include <stdexcept>
-
 #include "engine/ui/Image.h"
 
 namespace game::ui {
