@@ -170,6 +170,20 @@ TEST_F(DailyRewardTest, EveryRewardOfTheCycleLandsWhereItBelongs) {
     EXPECT_EQ(Saved(PrefsNames::DRS_ITEM), 0);
 }
 
+TEST_F(DailyRewardTest, AHandEditedCyclePositionStartsTheCycleOver) {
+    for (const int stored : {99, -3}) {
+        SCOPED_TRACE(stored);
+        services.prefs.SetInt(std::string(PrefsNames::DRS_ITEM), stored);
+        SetDay(services.device.dayOfYear + 1, 2025);
+        StartGame();
+        ASSERT_TRUE(Outlined(0));
+        const int before = Coins();
+        ASSERT_NO_FATAL_FAILURE(Claim());
+        EXPECT_EQ(Coins(), before + 25);
+        EXPECT_EQ(Saved(PrefsNames::DRS_ITEM), 1);
+    }
+}
+
 TEST_F(DailyRewardTest, AChestRewardHandsOutWhatItHolds) {
     services.prefs.SetInt(std::string(PrefsNames::DRS_ITEM), 1);  // the small chest
     StartGame();
