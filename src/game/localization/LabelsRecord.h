@@ -65,7 +65,11 @@
     X(daily_reward) \
     X(rate_us) \
     X(info) \
-    X(exit)
+    X(exit) \
+    X(reward_count) \
+    X(unknown_item) \
+    X(sound) \
+    X(music)
 // clang-format on
 
 namespace game {

@@ -195,6 +195,11 @@ TEST_F(LoadingFlowTest, UnsavedProgressIsAnnouncedAtStartAndInPlay) {
 }
 
 TEST_F(LoadingFlowTest, ManyTripsBetweenMenuAndGameLeaveNothingBehind) {
+    // Today's reward claimed and the rating prompt answered: the bare menu each time.
+    services.prefs.SetInt("DRS_Day", services.device.dayOfYear);
+    services.prefs.SetInt("DRS_YEAR", services.device.year);
+    services.prefs.SetInt("DRS Reward Claimed", 1);
+    services.prefs.SetInt("Never Ask for Rate", 1);
     Run run;
     ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
     auto objectsKept = [&] {
@@ -213,10 +218,29 @@ TEST_F(LoadingFlowTest, ManyTripsBetweenMenuAndGameLeaveNothingBehind) {
             inGame ? TasksAndIndexes::GAME_SCENE_INDEX : TasksAndIndexes::MENU_SCENE_INDEX;
         const int there =
             inGame ? TasksAndIndexes::MENU_SCENE_INDEX : TasksAndIndexes::GAME_SCENE_INDEX;
-        engine::SceneObject* button =
-            run.world.Scenes().GetScene(here)->Roots()[0]->FindPath(inGame ? "Home" : "Play");
+        engine::Scene& scene = *run.world.Scenes().GetScene(here);
+        engine::SceneObject* button = scene.Roots()[0]->FindPath(inGame ? "Home" : "Safe/Play");
         ASSERT_NE(button, nullptr) << "trip " << trip;
-        ASSERT_TRUE(engine::Tap(*button)) << "trip " << trip;
+        // A floor opens with its chapter's page over the board: the back key puts it away.
+        bool tapped = engine::Tap(*button);
+        for (int tries = 0; inGame && !tapped && tries < 5; ++tries) {
+            engine::Input::Current().BackKey();
+            run.world.Advance(0.1f);
+            tapped = engine::Tap(*button);
+        }
+        ASSERT_TRUE(tapped) << "trip " << trip;
+        if (!inGame) {  // the first floor from level select
+            engine::SceneObject* levels = nullptr;
+            for (const auto& root : scene.Roots()) {
+                levels = root->Name() == "LevelSelectWindow" ? root.get() : levels;
+            }
+            ASSERT_NE(levels, nullptr);
+            for (const char* path :
+                 {"Panel/Dungeons/Dungeon0", "Panel/Floors/View/Content/Floor1"}) {
+                run.world.Advance(0.5f);
+                ASSERT_TRUE(engine::Tap(*levels->FindPath(path))) << path << ", trip " << trip;
+            }
+        }
         ASSERT_TRUE(SettleOn(run, there)) << "trip " << trip;
         EXPECT_FALSE(run.Loaded(here)) << "trip " << trip;
     }

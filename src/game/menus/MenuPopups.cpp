@@ -1,0 +1,55 @@
+#include "game/menus/MenuPopups.h"
+
+#include <string>
+
+#include "engine/services/Device.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Text.h"
+#include "game/level/SoundHelper.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/localization/TextPattern.h"
+#include "game/menus/Links.h"
+
+namespace game {
+
+void InfoWindow::Show() {
+    const LanguageHelper* texts = LanguageHelper::Instance();
+    if (engine::Text* text = textContainer.Get(); text && texts) {
+        text->SetText(FormatPattern(texts->labels.info, engine::Services::Device().VersionText()));
+    }
+    Open();
+}
+
+void InfoWindow::Hide() {
+    SoundHelper::PlayButtonSound();
+    Close();
+}
+
+void InfoWindow::OnTextPressed(engine::Vec2 canvasPoint) {
+    const engine::Text* text = textContainer.Get();
+    if (!text) {
+        return;
+    }
+    const std::string link = text->FindLinkAt(canvasPoint);
+    if (!link.empty()) {
+        Links::Open(link);
+    }
+}
+
+void InfoTextPress::OnPointerClick(const engine::PointerEvent& e) {
+    if (InfoWindow* w = window.Get()) {
+        w->OnTextPressed(e.position);
+    }
+}
+
+void ExitWindow::OnBtnBack() {
+    SoundHelper::PlayButtonSound();
+    Close();
+}
+
+void ExitWindow::OnBtnConfirm() {
+    SoundHelper::PlayButtonSound();
+    engine::Services::Device().Quit();
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "game/menus/SettingsWindow.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Image.h"
+#include "game/level/SoundHelper.h"
+#include "game/menus/Links.h"
+#include "game/menus/MainMenuController.h"
+#include "game/progression/PrefsNames.h"
+
+namespace game {
+
+namespace {
+bool Setting(std::string_view key) {
+    return engine::Services::Prefs().GetInt(std::string(key), 1) == 1;
+}
+void Toggle(std::string_view key) {
+    engine::Services::Prefs().SetInt(std::string(key), Setting(key) ? 0 : 1);
+}
+}  // namespace
+
+bool SettingsWindow::SoundOn() {
+    return Setting(PrefsNames::SETTINGS_SOUND);
+}
+bool SettingsWindow::MusicOn() {
+    return Setting(PrefsNames::SETTINGS_MUSIC);
+}
+
+void SettingsWindow::Show(MainMenuController* menu) {
+    menuController = menu;
+    RefreshSound();
+    RefreshMusic();
+    if (!menu) {
+        Open();  // the menu opens its own windows
+    }
+}
+
+void SettingsWindow::Hide() {
+    SoundHelper::PlayButtonSound();
+    if (menuController && MainMenuController::Instance() == menuController) {
+        menuController->PlayReverseAnim();
+    } else {
+        Close();
+    }
+}
+
+void SettingsWindow::RefreshSound() {
+    if (engine::Image* image = soundImg.Get()) {
+        image->sprite = SoundOn() ? soundOn : soundOff;
+    }
+}
+
+void SettingsWindow::RefreshMusic() {
+    const bool on = MusicOn();
+    if (on) {
+        menuController ? SoundHelper::PlayMenuMusic() : SoundHelper::PlayGameMusic();
+    } else {
+        menuController ? SoundHelper::StopMenuMusic() : SoundHelper::StopGameMusic();
+    }
+    if (engine::SceneObject* cross = musicCross.Get()) {
+        cross->SetActive(!on);
+    }
+}
+
+// The click plays before the change: switching sounds off still clicks, switching them on is
+// silent.
+void SettingsWindow::OnBtnSound() {
+    SoundHelper::PlayButtonSound();
+    Toggle(PrefsNames::SETTINGS_SOUND);
+    RefreshSound();
+}
+
+void SettingsWindow::OnBtnMusic() {
+    SoundHelper::PlayButtonSound();
+    Toggle(PrefsNames::SETTINGS_MUSIC);
+    RefreshMusic();
+}
+
+void SettingsWindow::OpenLink(std::string_view address) {
+    SoundHelper::PlayButtonSound();
+    Links::Open(address);
+}
+
+void SettingsWindow::OnBtnRateUs() {
+    OpenLink(Links::URL_GOOGLE_PLAY);
+}
+void SettingsWindow::OnBtnPolicy() {
+    OpenLink(Links::URL_POLICY);
+}
+void SettingsWindow::OnBtnInst() {
+    OpenLink(Links::URL_INST);
+}
+void SettingsWindow::OnBtnVK() {
+    OpenLink(Links::URL_VK);
+}
+void SettingsWindow::OnBtnYT() {
+    OpenLink(Links::URL_YT);
+}
+void SettingsWindow::OnBtnDiscord() {
+    OpenLink(Links::URL_DISCORD);
+}
+
+}  // namespace game
