@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Version.h"
+#include "game/services/AdsHelper.h"
 #include "sdl/App.h"
 #include "sdl/Options.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
                     game::VersionText().data());
         return 0;
     }
+    game::AdsHelper::SetMode(options.ads == "fail" ? game::AdsHelper::Mode::Fail
+                                                   : game::AdsHelper::Mode::House);
     try {
         return sdl::RunGame(options);
     } catch (const std::exception& error) {
