@@ -23,9 +23,9 @@ sdl::Options Parse(std::vector<std::string> arguments) {
 }
 
 TEST(OptionsTest, ReadsEveryOptionInBothForms) {
-    const sdl::Options options =
-        Parse({"--data", "/d", "--save-dir=/s", "--seed", "18446744073709551615", "--lang=ru",
-               "--screenshot", "shot.png", "--after", "0.5", "--size", "720x1280", "--frames", "2"});
+    const sdl::Options options = Parse(
+        {"--data", "/d", "--save-dir=/s", "--seed", "18446744073709551615", "--lang=ru",
+         "--screenshot", "shot.png", "--after", "0.5", "--size", "720x1280", "--frames", "2"});
     EXPECT_EQ(options.dataFolder, std::filesystem::path("/d"));
     EXPECT_EQ(options.saveFolder, std::filesystem::path("/s"));
     EXPECT_EQ(options.seed, 18446744073709551615u);
@@ -42,6 +42,8 @@ TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
     EXPECT_EQ(defaults.frames, 0);
+    EXPECT_EQ(defaults.ads, "house");
+    EXPECT_EQ(Parse({"--ads=fail"}).ads, "fail");
     EXPECT_TRUE(Parse({"--version"}).version);
     EXPECT_TRUE(Parse({"--help"}).help);
 }
@@ -67,6 +69,7 @@ TEST(OptionsTest, RefusesBadCommandLinesNamingTheOption) {
         {{"--screenshot="}, "--screenshot"},
         {{"--frames", "0"}, "--frames"},
         {{"--frames", "two"}, "--frames"},
+        {{"--ads", "none"}, "--ads"},
     };
     for (const auto& [arguments, named] : cases) {
         SCOPED_TRACE(arguments.back());
