@@ -11,10 +11,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/services/TestServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/WindowStack.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/scenes/HouseAdvert.h"
+#include "game/scenes/UiKit.h"
 #include "game/services/AdsHelper.h"
 #include "game/services/HouseAdvertWindow.h"
 
@@ -114,6 +117,36 @@ TEST_F(HouseAdvertTest, TheBackKeyLeavesAtAnyTimeAndEarlyItEarnsNothing) {
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(world.GetClock().TimeScale(), 1);
     EXPECT_FALSE(helper->AdvertOnScreen());
+}
+
+TEST_F(HouseAdvertTest, NothingBeneathTakesATapAndAWindowOpenedLaterStaysUnder) {
+    // A board-sized button under everything, and a window the floor might open meanwhile.
+    engine::SceneObject& below = game::ui::Canvas(*scene, "Board", 0);
+    int boardTaps = 0;
+    game::ui::Fill(below, "Tap").Owner().AddComponent<engine::Image>();
+    below.Children().front()->AddComponent<engine::Button>().onClick.Subscribe(
+        [&] { ++boardTaps; });
+    engine::SceneObject& later = game::ui::Canvas(*scene, "Story", 0);
+    game::ui::Fill(later, "Page").Owner().AddComponent<engine::Image>();
+    auto& story = later.AddComponent<engine::Window>();
+    later.SetActive(false);
+
+    helper->ShowInterstitial(nullptr);
+    Seconds(1.0 / 60);
+    story.Open();
+    Seconds(1.0 / 60);
+    const engine::Vec2 middle{engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f};
+    input.Tap(middle);
+    input.Tap(middle);
+    EXPECT_EQ(boardTaps, 0);
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_TRUE(story.IsOpen());
+
+    Seconds(5.5);
+    ASSERT_TRUE(input.TapObject(*window->closeButton));
+    Seconds(1.0 / 60);
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_TRUE(story.IsOpen()) << "only the advert closes";
 }
 
 TEST_F(HouseAdvertTest, AnInterstitialCallsBackAsItOpens) {
