@@ -16,6 +16,8 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/WindowStack.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menus/SceneFlow.h"
+#include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/HouseAdvert.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/AdsHelper.h"
@@ -147,6 +149,31 @@ TEST_F(HouseAdvertTest, NothingBeneathTakesATapAndAWindowOpenedLaterStaysUnder) 
     Seconds(1.0 / 60);
     EXPECT_FALSE(window->IsOpen());
     EXPECT_TRUE(story.IsOpen()) << "only the advert closes";
+}
+
+TEST_F(HouseAdvertTest, TheNextFloorLoadsUnderTheAdvertAndStaysStillUntilItCloses) {
+    world.Scenes().Register(game::TasksAndIndexes::LOADING_SCENE_INDEX, "Loading",
+                            [](engine::Scene&) {});
+    world.Scenes().Register(game::TasksAndIndexes::GAME_SCENE_INDEX, "Game", [](engine::Scene&) {});
+    world.Scenes().LoadScene(game::TasksAndIndexes::GAME_SCENE_INDEX);
+    for (int press = 0; press < AdsHelper::kPressesPerInterstitial; ++press) {
+        helper->NextLevelPressed([] {
+            game::SceneFlow::GoThroughLoading(game::TasksAndIndexes::TASK_GAME_SCENE,
+                                              game::TasksAndIndexes::GAME_SCENE_INDEX);
+        });
+    }
+    Seconds(0.5);
+    ASSERT_TRUE(window->IsOpen());
+    EXPECT_FALSE(world.Scenes().IsLoaded(game::TasksAndIndexes::GAME_SCENE_INDEX))
+        << "the floor is left as the advert opens";
+    const double gameTime = world.GetClock().Time();
+    Seconds(2.0);
+    EXPECT_EQ(world.GetClock().TimeScale(), 0) << "nothing plays beneath the advert";
+    EXPECT_EQ(world.GetClock().Time(), gameTime);
+    Seconds(3.0);
+    ASSERT_TRUE(input.TapObject(*window->closeButton));
+    Seconds(1.0 / 60);
+    EXPECT_EQ(world.GetClock().TimeScale(), 1);
 }
 
 TEST_F(HouseAdvertTest, AnInterstitialCallsBackAsItOpens) {
