@@ -12,6 +12,7 @@ namespace game {
 
 namespace {
 AdsHelper::Mode mode = AdsHelper::Mode::House;
+engine::Ads* defaultService = nullptr;
 
 constexpr int kInterstitial = 0;
 constexpr int kRewarded = 1;
@@ -31,6 +32,10 @@ AdsHelper::Mode AdsHelper::CurrentMode() {
     return mode;
 }
 
+void AdsHelper::SetDefaultService(engine::Ads* service) {
+    defaultService = service;
+}
+
 void AdsHelper::Awake() {
     if (!instance) {
         instance = this;
@@ -45,6 +50,9 @@ void AdsHelper::OnDestroy() {
 }
 
 void AdsHelper::Start() {
+    if (!service) {
+        service = defaultService;
+    }
     if (!service) {
         engine::HouseAds::Settings settings;
         settings.failEveryLoad = mode == Mode::Fail;

@@ -23,14 +23,17 @@ public:
     enum class Mode { House, Fail };
     static void SetMode(Mode mode);
     static Mode CurrentMode();
+    // A service every helper started later uses when it is given none: a scenario test installs
+    // a scripted one before the game's scenes are built, and puts back nullptr after.
+    static void SetDefaultService(engine::Ads* service);
 
     // The first helper created.
     static AdsHelper* Instance() { return instance; }
 
     // Settings, set by the scene builder before the helper starts.
     bool testAd = true;
-    // The service; when none is set, Start makes the game's own (house adverts shown through
-    // `housePresenter`, or failing ones, by the mode).
+    // The service; when none is set, Start takes the default service or else makes the game's
+    // own (house adverts shown through `housePresenter`, or failing ones, by the mode).
     engine::Ads* service = nullptr;
     engine::HouseAds::Presenter housePresenter;
     // How "nothing to show" reaches the player. The floor's floating messages plug in here; until

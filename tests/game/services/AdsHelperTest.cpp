@@ -11,7 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/services/ScriptedAds.h"
 #include "engine/services/TestServices.h"
+#include "game/Game.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/menus/SceneFlow.h"
+#include "game/progression/TasksAndIndexes.h"
 #include "game/services/AdsHelper.h"
 #include "game/services/AdsValues.h"
 
@@ -228,6 +231,37 @@ TEST_F(AdsHelperTest, EveryFourthNextFloorPressWaitsForAnInterstitial) {
     press();
     EXPECT_EQ(floors, 8);
     EXPECT_EQ(ads.Shows(AdKind::Interstitial), 1);
+}
+
+// The whole game started with a scripted service: the persistent scene's helper uses it, and a
+// scene change keeps the count of next-floor presses.
+TEST(AdsHelperInTheGameTest, ThePersistentHelperTakesTheDefaultServiceAndKeepsItsCount) {
+    engine::TestServices services{TORCHDEEP_DATA_DIR};
+    ScriptedAds scripted;
+    AdsHelper::SetDefaultService(&scripted);
+    {
+        engine::World world;
+        world.Scenes().LoadScene(game::RegisterScenes(world));
+        // A first start goes to the tutorial floor.
+        ASSERT_TRUE(world.StepUntil(
+            [&] {
+                return world.Scenes().IsLoaded(game::TasksAndIndexes::GAME_SCENE_INDEX) &&
+                       !world.Scenes().IsLoaded(game::TasksAndIndexes::LOADING_SCENE_INDEX);
+            },
+            600));
+        ASSERT_NE(AdsHelper::Instance(), nullptr);
+        EXPECT_EQ(AdsHelper::Instance()->service, &scripted);
+        EXPECT_EQ(scripted.LastUnit(AdKind::Rewarded), game::AdsValues::REWARDED_ID)
+            << "the game's own units";
+        AdsHelper::Instance()->nextLevelPressed = 2;
+        game::SceneFlow::GoThroughLoading(game::TasksAndIndexes::TASK_MAIN_MENU,
+                                          game::TasksAndIndexes::GAME_SCENE_INDEX);
+        ASSERT_TRUE(world.StepUntil(
+            [&] { return world.Scenes().IsLoaded(game::TasksAndIndexes::MENU_SCENE_INDEX); }, 600));
+        EXPECT_EQ(AdsHelper::Instance()->nextLevelPressed, 2);
+        EXPECT_EQ(scripted.Loads(AdKind::Interstitial), 1) << "one of each, requested once";
+    }
+    AdsHelper::SetDefaultService(nullptr);
 }
 
 }  // namespace
