@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/Version.h"
 #include "game/level/AutoPlayer.h"
+#include "game/services/AdsHelper.h"
 #include "sdl/App.h"
 #include "sdl/Options.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
                     game::VersionText().data());
         return 0;
     }
+    game::AdsHelper::SetMode(options.ads == "fail" ? game::AdsHelper::Mode::Fail
+                                                   : game::AdsHelper::Mode::House);
     if (options.floor) {
         game::StartOnFloor(options.floor->first, options.floor->second);
     }

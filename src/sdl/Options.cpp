@@ -114,6 +114,13 @@ Options ParseOptions(std::span<const std::string> arguments) {
              }
              options.autoplay = floors;
          }},
+        {"--ads",
+         [&](const std::string& v) {
+             if (v != "house" && v != "fail") {
+                 throw OptionsError("--ads needs house or fail, not '" + v + "'");
+             }
+             options.ads = v;
+         }},
         {"--after", [&](const std::string& v) { options.after = ParseSeconds(v); }},
         {"--frames", [&](const std::string& v) { options.frames = ParseFrames(v); }},
         {"--size",
@@ -177,6 +184,8 @@ Options:
   --after SECONDS      game time to run before the screenshot (default 3)
   --size WxH           window or screenshot size in pixels (default 540x960)
   --frames N           quit after showing N frames in the window (for timing start-up)
+  --ads house|fail     our own adverts, made on the device (default), or adverts that never
+                       load, to try what the game does without them
 )";
     return text;
 }

@@ -30,6 +30,8 @@ struct Options {
     int autoplay = 0;
     int width = 540;
     int height = 960;
+    // "house" (our own adverts) or "fail" (every advert fails to load).
+    std::string ads = "house";
 };
 
 // A bad command line; the message says which option and why.

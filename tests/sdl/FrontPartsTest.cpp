@@ -47,6 +47,8 @@ TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(defaults.frames, 0);
     EXPECT_FALSE(defaults.floor);
     EXPECT_EQ(defaults.autoplay, 0);
+    EXPECT_EQ(defaults.ads, "house");
+    EXPECT_EQ(Parse({"--ads=fail"}).ads, "fail");
     EXPECT_TRUE(Parse({"--version"}).version);
     EXPECT_TRUE(Parse({"--help"}).help);
 }
@@ -79,6 +81,7 @@ TEST(OptionsTest, RefusesBadCommandLinesNamingTheOption) {
         {{"--floor", "0:1:2"}, "--floor"},
         {{"--autoplay", "0"}, "--autoplay"},
         {{"--autoplay", "many"}, "--autoplay"},
+        {{"--ads", "none"}, "--ads"},
     };
     for (const auto& [arguments, named] : cases) {
         SCOPED_TRACE(arguments.back());

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/board/EnumNames.h"
 #include "game/menus/LoadingManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -128,11 +128,11 @@ const QuestData* QuestManager::GetQuestByName(QuestName name) const {
 }
 
 void QuestManager::SendDataToAnalytics(int caseType, QuestName name) {
-    const char* event = caseType == 0 ? "quest_started" : caseType == 1 ? "quest_passed" : nullptr;
-    if (event == nullptr) {
-        return;
+    if (caseType == 0) {
+        AnalyticsEvents::QuestStarted(name);
+    } else if (caseType == 1) {
+        AnalyticsEvents::QuestPassed(name);
     }
-    engine::Services::Analytics().LogEvent(event, "quest_name", std::string(EnumName(name)));
 }
 
 }  // namespace game

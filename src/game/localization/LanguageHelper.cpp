@@ -47,6 +47,7 @@ constexpr std::string_view kNPCSpeech = "Languages/Speeches/MonsterSpeeches/NPCs
 constexpr std::string_view kQuestMonsters = "Languages/Quests/QuestMonsters/";
 constexpr std::string_view kQuestMonsterSpeech =
     "Languages/Speeches/MonsterSpeeches/QuestMonstersSpeeches/";
+constexpr std::string_view kAdverts = "Languages/Adverts/";
 
 }  // namespace folder
 
@@ -146,6 +147,7 @@ void LanguageHelper::Init(Definitions& definitions) {
     LoadChests();
     LoadNPCs();
     LoadQuestMonsters();
+    LoadAdverts();
     LoadingManager::OnComponentLoaded.Invoke(LoadingManager::CODE_LANGUAGE);
 }
 
@@ -222,6 +224,13 @@ void CheckTutorial(const std::string& text, const std::string& path, const GameT
     }
 }
 
+// Our own adverts show the tips one after another.
+void CheckAdverts(const std::string& text, const std::string& path, const GameTuning*) {
+    if (Checked<TR_Adverts>(text, path).tips.empty()) {
+        throw engine::DataError(path + ": field 'tips' needs at least 1 tip");
+    }
+}
+
 struct CatalogueFile {
     std::string_view folder;
     void (*check)(const std::string& text, const std::string& path, const GameTuning* tuning);
@@ -255,6 +264,7 @@ constexpr CatalogueFile kCatalogueFiles[] = {
     {folder::kNPCSpeech, CheckAs<TR_NPCSpeech>},
     {folder::kQuestMonsters, CheckAs<TR_QuestMonsters>},
     {folder::kQuestMonsterSpeech, CheckAs<TR_QuestMonsterSpeech>},
+    {folder::kAdverts, CheckAdverts},
 };
 }  // namespace
 
@@ -376,6 +386,10 @@ void LanguageHelper::LoadNPCs() {
 void LanguageHelper::LoadQuestMonsters() {
     questMonsters = ReadFile<TR_QuestMonsters>(folder::kQuestMonsters);
     Handler().LocalizeQuesMonsters(allQuestMonsters);
+}
+
+void LanguageHelper::LoadAdverts() {
+    adverts = ReadFile<TR_Adverts>(folder::kAdverts);
 }
 
 TR_HeroSpeech LanguageHelper::LoadHeroSpeech() {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/localization/AdvertsRecord.h"
 #include "game/localization/ButtonsRecord.h"
 #include "game/localization/CardRecords.h"
 #include "game/localization/DefinitionRecords.h"
@@ -86,6 +87,7 @@ public:
     void LoadChests();
     void LoadNPCs();
     void LoadQuestMonsters();
+    void LoadAdverts();
 
     // Speech files are read afresh on every call and not kept.
     TR_HeroSpeech LoadHeroSpeech();
@@ -115,6 +117,7 @@ public:
     TR_Chests chests;
     TR_NPCs NPCs;
     TR_QuestMonsters questMonsters;
+    TR_Adverts adverts;
 
     // The definitions the texts are written into.
     std::vector<SpellData*> allSpells;

@@ -1,7 +1,6 @@
 #include "game/menus/LoadingController.h"
 
 #include "engine/core/World.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
@@ -11,6 +10,7 @@
 #include "game/progression/PrefsNames.h"
 #include "game/progression/SavedNumbers.h"
 #include "game/progression/TasksAndIndexes.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ void LoadingController::Start() {
         const std::string openCount = Str(PrefsNames::GAME_OPEN_COUNT);
         prefs.SetInt(openCount, SavedNumbers::AddSaturated(prefs.GetInt(openCount, 0), 1));
         prefs.SetInt(Str(PrefsNames::RATE_SHOW_ALLOWED), 1);
-        engine::Services::Analytics().LogEvent("game_open");
+        AnalyticsEvents::GameOpen();
         return;
     }
     progressMultipier = 1;

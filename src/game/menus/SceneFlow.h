@@ -8,8 +8,8 @@ namespace game {
 
 struct SceneFlow {
     // `task` is TasksAndIndexes::TASK_MAIN_MENU or TASK_GAME_SCENE; `leaving` the index of the
-    // scene to unload. Leaving the game sets the game speed back to normal first and is a save
-    // point.
+    // scene to unload. Leaving the game sets the game speed back to normal first (unless an
+    // advert is up: its closing does) and is a save point.
     static void GoThroughLoading(std::string_view task, int leaving);
 };
 

@@ -13,8 +13,10 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/WeaponManager.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/HouseAdvert.h"
 #include "game/scenes/SaveNotice.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/services/AdsHelper.h"
 #include "game/spells/SpellManager.h"
 
 namespace game {
@@ -51,6 +53,11 @@ void BuildPersistentScene(engine::Scene& scene) {
     weapons.staffs = defs.Tuning().staffs;
     auto& spells = managers.AddComponent<SpellManager>();
     spells.allSpells = defs.Spells();
+
+    // Adverts: the game's own units, shown in our own window above everything.
+    auto& ads = managers.AddComponent<AdsHelper>();
+    ads.testAd = false;
+    ads.housePresenter = PresenterFor(BuildHouseAdvert(scene));
 
     auto& loading = managers.AddComponent<LoadingManager>();
     loading.initializers = {

@@ -46,6 +46,7 @@ constexpr Folder kFolders[] = {
     {"npcSpeech", "Speeches/MonsterSpeeches/NPCsSpeeches"},
     {"questMonsters", "Quests/QuestMonsters"},
     {"questMonsterSpeech", "Speeches/MonsterSpeeches/QuestMonstersSpeeches"},
+    {"adverts", "Adverts"},
 };
 
 const std::set<std::string> kSpeechSections = {"heroSpeech", "monsterSpeech", "bossSpeech",
@@ -203,6 +204,9 @@ const std::map<std::string, json>& Schemas() {
         s["questMonsters"] = Fields({"dungeon_crystal_guardian", "warrior_ghost"}, named);
         s["questMonsterSpeech"] =
             Fields({"dungeon_crystal_guardian", "warrior_ghost"}, MonsterSpeechSchema());
+        s["adverts"] = {{"title", "text"},         {"countdown", "text"},
+                        {"can_close", "text"},     {"reward_pending", "text"},
+                        {"reward_earned", "text"}, {"tips", "lines"}};
         return s;
     }();
     return schemas;
@@ -315,6 +319,7 @@ const std::vector<std::string> kValueTexts = {
     "inventoryItems.big_heal_potion.desc",
     "spells.fireball.desc",
     "spells.water_dome.desc",
+    "adverts.countdown",
 };
 
 std::vector<std::string> Joined(std::vector<std::string> first,
