@@ -65,7 +65,10 @@
     X(daily_reward) \
     X(rate_us) \
     X(info) \
-    X(exit)
+    X(exit) \
+    X(level_caption) \
+    X(level_in_text) \
+    X(max_level)
 // clang-format on
 
 namespace game {
