@@ -4,9 +4,8 @@
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/level/SoundHelper.h"
-#include "game/localization/LanguageHelper.h"
-#include "game/localization/TextPattern.h"
 #include "game/progression/CharacterManager.h"
+#include "game/progression/LevelTexts.h"
 #include "game/progression/PrefsNames.h"
 
 namespace game {
@@ -26,16 +25,6 @@ std::string ChosenHeroName() {
                                                std::string(PrefsNames::DEFAULT_CHARACTER));
 }
 }  // namespace
-
-std::string HeroUpgradeWindow::LevelInText(int shownLevel) {
-    return FormatPattern(LanguageHelper::Required().labels.level_in_text,
-                         static_cast<float>(shownLevel));
-}
-
-std::string HeroUpgradeWindow::LevelCaption(int shownLevel) {
-    return FormatPattern(LanguageHelper::Required().labels.level_caption,
-                         static_cast<float>(shownLevel));
-}
 
 void HeroUpgradeWindow::Show() {
     allCharacters.clear();

@@ -102,10 +102,6 @@ public:
     void RefreshDescPanel();
     void ShowMainPanel();
 
-    // "level 3" as a sentence writes it, and "Level 3" as a caption.
-    static std::string LevelInText(int shownLevel);
-    static std::string LevelCaption(int shownLevel);
-
 protected:
     void OnShow() override { Show(); }
 

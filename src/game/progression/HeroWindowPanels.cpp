@@ -10,6 +10,7 @@
 #include "game/level/SoundHelper.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/HeroUpgradeWindow.h"
+#include "game/progression/LevelTexts.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/NoRunesList.h"
 #include "game/progression/PrefsNames.h"
@@ -142,8 +143,7 @@ void HeroWindowLockPanel::Show(HeroUpgradeWindow& window, CharacterModel& hero) 
     if (locked) {
         SetText(lockDesc, labels.hero_locked_1 + "<color=red>" + prev->CharacterName() +
                               "</color> " + labels.hero_locked_to + "<color=red>" +
-                              HeroUpgradeWindow::LevelInText(hero.UnlockLevel()) + "</color>" +
-                              labels.hero_locked_2);
+                              LevelInText(hero.UnlockLevel()) + "</color>" + labels.hero_locked_2);
     } else {
         SetText(lockDesc, labels.hero_unlock_desc);
     }

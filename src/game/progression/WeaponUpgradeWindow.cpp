@@ -4,7 +4,7 @@
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/level/SoundHelper.h"
-#include "game/progression/HeroUpgradeWindow.h"
+#include "game/progression/LevelTexts.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/WeaponManager.h"
 
@@ -60,7 +60,7 @@ void WeaponUpgradeWindow::RefreshDescPanel() {
         t->SetText(selectedWeapon->WeaponName());
     }
     if (engine::Text* t = weaponLevel.Get()) {
-        t->SetText(HeroUpgradeWindow::LevelCaption(selectedWeapon->WeaponUpgradeLevel() + 1));
+        t->SetText(LevelCaption(selectedWeapon->WeaponUpgradeLevel() + 1));
     }
     if (engine::Image* image = weaponImg.Get()) {
         image->sprite = selectedWeapon->WeaponSprite();

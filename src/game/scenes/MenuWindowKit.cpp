@@ -4,6 +4,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "game/inventory/InventoryHelper.h"
 #include "game/scenes/UiKit.h"
 
 namespace game::ui {
@@ -22,6 +23,13 @@ engine::Text& Balance(engine::RectTransform& strip, const char* name, const char
     return Label(count, "0", 44, kParchment, engine::TextAnchor::MiddleLeft);
 }
 }  // namespace
+
+std::string ItemSprite(const std::string& itemName) {
+    const InventoryHelper* inventory = InventoryHelper::Instance();
+    const InventoryItemData* item =
+        inventory != nullptr ? inventory->GetNeededDataByName(itemName) : nullptr;
+    return item != nullptr ? item->ObjectSprite() : std::string();
+}
 
 WindowFrame WindowShell(engine::Scene& scene, std::string name, std::string title) {
     WindowFrame frame;
@@ -62,9 +70,10 @@ BalanceTexts BalanceStrip(engine::RectTransform& panel, bool scrolls) {
     // Coins take the widest cell: a long-kept save can hold ten digits.
     texts.coins = Balance(strip, "Coins", "Sprites/UI/coin_icon.svg", 20, 280);
     texts.runes = Balance(strip, "Runes", "Sprites/UI/rune_icon.svg", 300, 150);
-    texts.commonScrolls = Balance(strip, "CommonScrolls", "emoji:1F4DC", 450, 150);
-    texts.rareScrolls = Balance(strip, "RareScrolls", "emoji:1F4D8", 600, 150);
-    texts.epicScrolls = Balance(strip, "EpicScrolls", "emoji:1F4D5", 750, 150);
+    texts.commonScrolls =
+        Balance(strip, "CommonScrolls", ItemSprite("CommonScroll").c_str(), 450, 150);
+    texts.rareScrolls = Balance(strip, "RareScrolls", ItemSprite("RareScroll").c_str(), 600, 150);
+    texts.epicScrolls = Balance(strip, "EpicScrolls", ItemSprite("EpicScroll").c_str(), 750, 150);
     return texts;
 }
 

@@ -34,6 +34,9 @@ WindowFrame WindowShell(engine::Scene& scene, std::string name, std::string titl
 // Coin and rune counts (and the three scroll counts when `scrolls`) along the sheet's top.
 BalanceTexts BalanceStrip(engine::RectTransform& panel, bool scrolls);
 
+// The picture of a bag item, by its name.
+std::string ItemSprite(const std::string& itemName);
+
 // A button of the skin with a caption; `sprite` picks the plain or the round button.
 engine::Button& CaptionButton(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                               engine::Vec2 offset, engine::Vec2 size, std::string caption,

@@ -8,6 +8,7 @@ MenuWindows BuildMenuWindows(engine::Scene& scene) {
     MenuWindows windows;
     windows.heroes = &BuildHeroWindow(scene);
     windows.weapons = &BuildWeaponWindow(scene);
+    windows.spells = &BuildSpellWindow(scene);
     return windows;
 }
 
