@@ -9,6 +9,7 @@ MenuWindows BuildMenuWindows(engine::Scene& scene) {
     windows.heroes = &BuildHeroWindow(scene);
     windows.weapons = &BuildWeaponWindow(scene);
     windows.spells = &BuildSpellWindow(scene);
+    windows.shop = &BuildShopWindow(scene);
     return windows;
 }
 
