@@ -14,5 +14,7 @@ engine::Window& BuildWeaponWindow(engine::Scene& scene);
 engine::Window& BuildSpellWindow(engine::Scene& scene);
 engine::Window& BuildShopWindow(engine::Scene& scene);
 engine::Window& BuildDiaryWindow(engine::Scene& scene);
+// During play the diary stops the game while it is up.
+engine::Window& BuildDiaryWindow(engine::Scene& scene, bool duringPlay);
 
 }  // namespace game

@@ -10,6 +10,7 @@ MenuWindows BuildMenuWindows(engine::Scene& scene) {
     windows.weapons = &BuildWeaponWindow(scene);
     windows.spells = &BuildSpellWindow(scene);
     windows.shop = &BuildShopWindow(scene);
+    windows.diary = &BuildDiaryWindow(scene);
     return windows;
 }
 
