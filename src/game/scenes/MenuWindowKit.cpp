@@ -12,12 +12,11 @@ namespace game::ui {
 namespace {
 constexpr engine::Vec2 kPanelSize{1000, 1640};
 constexpr float kTitleBand = 150;
-constexpr float kStripBand = 100;
 
 // One icon and count of the balance strip.
-engine::Text& Balance(engine::RectTransform& strip, const char* name, const char* icon, float x,
-                      float width) {
-    auto& cell = Element(strip.Owner(), name, {0, 0.5f}, {x, 0}, {width, 80});
+engine::Text& Balance(engine::RectTransform& strip, const char* name, const std::string& icon,
+                      float x, float y, float width) {
+    auto& cell = Element(strip.Owner(), name, {0, 0.5f}, {x, y}, {width, 80});
     Picture(Element(cell.Owner(), "Icon", {0, 0.5f}, {0, 0}, {64, 64}), icon).preserveAspect = true;
     auto& count = Element(cell.Owner(), "Count", {0, 0.5f}, {72, 0}, {width - 76, 70});
     return Label(count, "0", 44, kParchment, engine::TextAnchor::MiddleLeft);
@@ -50,30 +49,27 @@ WindowFrame WindowShell(engine::Scene& scene, std::string name, std::string titl
     Picture(close, "Sprites/UI/close.svg");
     frame.close = &close.Owner().AddComponent<engine::Button>();
 
-    frame.body =
-        &Element(frame.panel->Owner(), "Body", {0.5f, 0},  // below the strip
-                 {0, 50}, {kPanelSize.x - 100, kPanelSize.y - kTitleBand - kStripBand - 90});
     return frame;
 }
 
 BalanceTexts BalanceStrip(engine::RectTransform& panel, bool scrolls) {
-    auto& strip = Element(panel.Owner(), "Balances", {0.5f, 1}, {0, -kTitleBand - 10}, {900, 90});
+    auto& strip = Element(panel.Owner(), "Balances", {0.5f, 1}, {0, -kTitleBand - 10},
+                          {900, scrolls ? 90 + kScrollRowHeight : 90});
     auto& back = Picture(strip, "Sprites/UI/panel_dark.svg");
     back.type = engine::Image::Type::Sliced;
     back.sliceBorder = 40;
+    // Every count gets room for ten digits: a long-kept save can hold that many.
     BalanceTexts texts;
-    if (!scrolls) {
-        texts.coins = Balance(strip, "Coins", "Sprites/UI/coin_icon.svg", 60, 380);
-        texts.runes = Balance(strip, "Runes", "Sprites/UI/rune_icon.svg", 480, 380);
-        return texts;
+    const float top = scrolls ? kScrollRowHeight / 2 : 0;
+    texts.coins = Balance(strip, "Coins", "Sprites/UI/coin_icon.svg", 60, top, 380);
+    texts.runes = Balance(strip, "Runes", "Sprites/UI/rune_icon.svg", 480, top, 380);
+    if (scrolls) {
+        const float y = -kScrollRowHeight / 2;
+        texts.commonScrolls =
+            Balance(strip, "CommonScrolls", ItemSprite("CommonScroll"), 20, y, 280);
+        texts.rareScrolls = Balance(strip, "RareScrolls", ItemSprite("RareScroll"), 310, y, 280);
+        texts.epicScrolls = Balance(strip, "EpicScrolls", ItemSprite("EpicScroll"), 600, y, 280);
     }
-    // Coins take the widest cell: a long-kept save can hold ten digits.
-    texts.coins = Balance(strip, "Coins", "Sprites/UI/coin_icon.svg", 20, 280);
-    texts.runes = Balance(strip, "Runes", "Sprites/UI/rune_icon.svg", 300, 150);
-    texts.commonScrolls =
-        Balance(strip, "CommonScrolls", ItemSprite("CommonScroll").c_str(), 450, 150);
-    texts.rareScrolls = Balance(strip, "RareScrolls", ItemSprite("RareScroll").c_str(), 600, 150);
-    texts.epicScrolls = Balance(strip, "EpicScrolls", ItemSprite("EpicScroll").c_str(), 750, 150);
     return texts;
 }
 

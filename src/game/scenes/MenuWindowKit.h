@@ -31,7 +31,9 @@ struct WindowFrame {
 // component to `root` and closes the root when the build is done.
 WindowFrame WindowShell(engine::Scene& scene, std::string name, std::string title);
 
-// Coin and rune counts (and the three scroll counts when `scrolls`) along the sheet's top.
+// Coin and rune counts along the sheet's top; with `scrolls` a second row under them holds the
+// three scroll counts, and the strip is kScrollRowHeight taller.
+inline constexpr float kScrollRowHeight = 80;
 BalanceTexts BalanceStrip(engine::RectTransform& panel, bool scrolls);
 
 // The picture of a bag item, by its name.

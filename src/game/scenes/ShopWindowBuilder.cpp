@@ -104,16 +104,19 @@ engine::Window& BuildShopWindow(engine::Scene& scene) {
     frame.close->onClick.Subscribe([&window] { window.Hide(); });
     engine::SceneObject& sheet = frame.panel->Owner();
 
-    auto& packsTab = ui::CaptionButton(sheet, "PacksTab", {0.5f, 1}, {-220, -275}, {420, 110},
-                                       texts.btns.btn_packs, 48);
-    auto& resTab = ui::CaptionButton(sheet, "ResourcesTab", {0.5f, 1}, {220, -275}, {420, 110},
-                                     texts.btns.btn_resources, 48);
+    auto& packsTab =
+        ui::CaptionButton(sheet, "PacksTab", {0.5f, 1}, {-220, -275 - ui::kScrollRowHeight},
+                          {420, 110}, texts.btns.btn_packs, 48);
+    auto& resTab =
+        ui::CaptionButton(sheet, "ResourcesTab", {0.5f, 1}, {220, -275 - ui::kScrollRowHeight},
+                          {420, 110}, texts.btns.btn_resources, 48);
     window.tabs = {*packsTab.Owner().GetComponent<engine::Image>(),
                    *resTab.Owner().GetComponent<engine::Image>()};
     packsTab.onClick.Subscribe([&window] { window.OnPacksTabPressed(); });
     resTab.onClick.Subscribe([&window] { window.OnResTabPressed(); });
 
-    auto& area = ui::Element(sheet, "Pages", {0.5f, 1}, {0, -410}, {900, 1180});
+    auto& area =
+        ui::Element(sheet, "Pages", {0.5f, 1}, {0, -410 - ui::kScrollRowHeight}, {900, 1090});
     BuildPacks(window, area.Owner());
     BuildResources(window, area.Owner());
 

@@ -154,7 +154,8 @@ engine::Window& BuildSpellWindow(engine::Scene& scene) {
     frame.close->onClick.Subscribe([&window] { window.Hide(); });
     engine::SceneObject& sheet = frame.panel->Owner();
 
-    auto& tiles = ui::Element(sheet, "Spells", {0.5f, 1}, {0, -280}, {900, 380});
+    auto& tiles =
+        ui::Element(sheet, "Spells", {0.5f, 1}, {0, -280 - ui::kScrollRowHeight}, {900, 190});
     auto& grid = tiles.Owner().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {170, 170};
     grid.spacing = {36, 30};
@@ -162,7 +163,8 @@ engine::Window& BuildSpellWindow(engine::Scene& scene) {
     window.spellsChoosePanel = tiles.Owner();
     window.spellChooseItemTemplate = MakeSpellTile;
 
-    auto& area = ui::Element(sheet, "Pages", {0.5f, 1}, {0, -500}, {900, 1000});
+    auto& area =
+        ui::Element(sheet, "Pages", {0.5f, 1}, {0, -480 - ui::kScrollRowHeight}, {900, 1000});
     auto& empty = ui::Fill(area.Owner(), "EmptyPanel");
     ui::Paragraph(ui::Element(empty.Owner(), "Hint", {0.5f, 1}, {0, -200}, {800, 200}),
                   texts.labels.spells_empty, 44, ui::kDarkInk, engine::TextAnchor::MiddleCenter);

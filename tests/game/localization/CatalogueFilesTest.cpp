@@ -309,6 +309,8 @@ const std::vector<std::string> kValueTexts = {
     "labels.you_found",
     "labels.monster_search_desc",
     "labels.quest_monster_desc",
+    "labels.level_caption",
+    "labels.level_in_text",
     "inventoryItems.note_with_code.desc",
     "inventoryItems.small_heal_potion.desc",
     "inventoryItems.heal_potion.desc",

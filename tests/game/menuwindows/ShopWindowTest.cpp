@@ -67,10 +67,10 @@ TEST_F(ShopWindowTest, AWatchedAdvertGivesThePackEveryTime) {
 }
 
 TEST_F(ShopWindowTest, PotionsAreOfferedWhileAffordable) {
+    Start();
     const std::vector<int> prices = game::GameContent::Get().Tuning().pricesCoinsValues;
     ASSERT_EQ(prices.size(), 3u);
     services.prefs.SetInt("Coins Amount", prices[1]);  // exactly a healing potion
-    Start();
     engine::SceneObject& w = Open(windows.shop);
     ASSERT_TRUE(TapAt(w, "Panel/ResourcesTab"));
     EXPECT_TRUE(Shown(w, "Panel/Pages/Resources"));
