@@ -178,10 +178,12 @@ TEST_P(MenuWindowsFitTest, DiaryWithEveryQuestAndEveryPage) {
     }
     Start();
     game::QuestManager& quests = *game::QuestManager::Instance();
+    engine::SceneObject& w = Open(windows.diary);
+    CheckFits(w, "no quests");
     for (const game::QuestData* quest : quests.GetAllQuests()) {
         quests.SetActiveQuest(quest->QuestID());
     }
-    engine::SceneObject& w = Open(windows.diary);
+    TapAt(w, "Panel/Pages/QuestPanel/ActiveQuests");
     CheckFits(w, "active quests");
     for (const game::QuestData* quest : quests.GetAllQuests()) {
         quests.SetPassedQuest(quest->QuestID());

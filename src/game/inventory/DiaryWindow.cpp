@@ -76,7 +76,12 @@ void QuestDiaryPanel::Fill(bool passed) {
         return;
     }
     ClearRows(*container);
-    for (const QuestData* quest : passed ? quests->GetPassedQuests() : quests->GetActiveQuests()) {
+    const std::vector<const QuestData*> list =
+        passed ? quests->GetPassedQuests() : quests->GetActiveQuests();
+    if (engine::SceneObject* hint = emptyHint.Get()) {
+        hint->SetActive(list.empty());
+    }
+    for (const QuestData* quest : list) {
         QuestDiaryItem& row = templateItem(*container);
         row.Owner().SetActive(true);
         row.Show(quest->QuestImg(), quest->QuestName, quest->QuestItemText());

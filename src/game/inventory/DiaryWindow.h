@@ -38,8 +38,10 @@ public:
     engine::Ref<engine::Image> btnPassedQuests;
     engine::Ref<engine::SceneObject> itemsContainer;
     std::function<QuestDiaryItem&(engine::SceneObject& container)> templateItem;
+    // Shown in place of an empty list.
+    engine::Ref<engine::SceneObject> emptyHint;
     engine::Color active = engine::Color::FromHex(0xF2C46D);
-    engine::Color deactive = engine::Color::FromHex(0x6B5A48);
+    engine::Color deactive = engine::Color::FromHex(0x9A8670);
 
     void Show();
     void Hide();
@@ -122,7 +124,7 @@ public:
     engine::Ref<engine::Image> questTab;
     engine::Ref<engine::Image> storyTab;
     engine::Color activeTab = engine::Color::FromHex(0xF2C46D);
-    engine::Color otherTab = engine::Color::FromHex(0x6B5A48);
+    engine::Color otherTab = engine::Color::FromHex(0x9A8670);
     // Opened during play: the window stops the game (the board and spells follow the stack's
     // pause event).
     bool duringPlay = false;

@@ -68,7 +68,8 @@
     X(exit) \
     X(level_caption) \
     X(level_in_text) \
-    X(max_level)
+    X(max_level) \
+    X(diary_empty)
 // clang-format on
 
 namespace game {

@@ -62,7 +62,7 @@ public:
     BalanceTexts balances;
     engine::Ref<FloatingNotice> notice;
     engine::Color yellow = engine::Color::FromHex(0xF2C46D);
-    engine::Color black = engine::Color::FromHex(0x6B5A48);
+    engine::Color black = engine::Color::FromHex(0x9A8670);
 
     void Show();
     void Hide();

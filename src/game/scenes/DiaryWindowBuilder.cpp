@@ -91,6 +91,10 @@ void BuildQuestPanel(DiaryWindowController& window, engine::SceneObject& area) {
     auto& listArea = ui::Element(rect.Owner(), "List", {0.5f, 1}, {0, -120}, {900, 1130});
     panel.itemsContainer = ui::ScrollList(listArea, "Quests", 16).Owner();
     panel.templateItem = MakeQuestRow;
+    auto& hint = ui::Element(rect.Owner(), "Empty", {0.5f, 1}, {0, -300}, {780, 200});
+    ui::Paragraph(hint, LanguageHelper::Required().labels.diary_empty, 42, ui::kDarkInk,
+                  engine::TextAnchor::MiddleCenter);
+    panel.emptyHint = hint.Owner();
 }
 
 void BuildStoryPanel(DiaryWindowController& window, engine::SceneObject& area) {

@@ -66,9 +66,9 @@ BalanceTexts BalanceStrip(engine::RectTransform& panel, bool scrolls) {
     if (scrolls) {
         const float y = -kScrollRowHeight / 2;
         texts.commonScrolls =
-            Balance(strip, "CommonScrolls", ItemSprite("CommonScroll"), 20, y, 280);
-        texts.rareScrolls = Balance(strip, "RareScrolls", ItemSprite("RareScroll"), 310, y, 280);
-        texts.epicScrolls = Balance(strip, "EpicScrolls", ItemSprite("EpicScroll"), 600, y, 280);
+            Balance(strip, "CommonScrolls", ItemSprite("CommonScroll"), 60, y, 260);
+        texts.rareScrolls = Balance(strip, "RareScrolls", ItemSprite("RareScroll"), 345, y, 260);
+        texts.epicScrolls = Balance(strip, "EpicScrolls", ItemSprite("EpicScroll"), 630, y, 260);
     }
     return texts;
 }

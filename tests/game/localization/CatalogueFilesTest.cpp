@@ -156,7 +156,7 @@ const std::map<std::string, json>& Schemas() {
             "join_us", "you_found", "pause", "win_floor_passed", "win_monsters", "win_chests",
             "win_traps", "win_piles", "lose_dead", "lose_desc", "lose_revive", "story_chapter",
             "monster_search_desc", "boss", "trap_evasion_chance", "tutorial_passed", "daily_reward",
-            "rate_us", "info", "exit", "level_caption", "level_in_text", "max_level"},
+            "rate_us", "info", "exit", "level_caption", "level_in_text", "max_level", "diary_empty"},
             "text");
         // clang-format on
         s["flMessages"] =

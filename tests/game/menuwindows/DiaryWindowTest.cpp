@@ -90,6 +90,12 @@ TEST_F(DiaryWindowTest, QuestsMoveFromTheActiveToTheCompletedList) {
     EXPECT_EQ(QuestNames(w), (std::vector<std::string>{Name(QuestName::WoundedWolfKid)}));
     ASSERT_TRUE(TapAt(w, "Panel/Pages/QuestPanel/PassedQuests"));
     EXPECT_EQ(QuestNames(w).size(), 2u);
+    EXPECT_FALSE(Shown(w, "Panel/Pages/QuestPanel/Empty"));
+
+    quests.SetPassedQuest(QuestName::WoundedWolfKid);
+    ASSERT_TRUE(TapAt(w, "Panel/Pages/QuestPanel/ActiveQuests"));
+    EXPECT_TRUE(QuestNames(w).empty());
+    EXPECT_TRUE(Shown(w, "Panel/Pages/QuestPanel/Empty"));
 }
 
 TEST_F(DiaryWindowTest, ANewPlayerReadsTheFirstChaptersAndIsToldTheOthersWait) {
