@@ -5,6 +5,7 @@
 #include "game/inventory/DiaryWindow.h"
 #include "game/inventory/QuestManager.h"
 #include "game/localization/LanguageHelper.h"
+#include "game/scenes/MenuWindowBuilders.h"
 
 namespace menutest {
 namespace {
@@ -181,6 +182,32 @@ TEST_F(DiaryWindowTest, SkipAndTheBackKeyCloseThePageBeforeTheDiary) {
     input.BackKey();
     world.Advance(0.5f);
     EXPECT_FALSE(windows.diary->IsOpen());
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+TEST_F(DiaryWindowTest, DuringPlayTheDiaryStopsTheGameUntilItCloses) {
+    Start();
+    engine::Window* diary = nullptr;
+    world.Scenes().Register(kWindowsScene + 1, "PlayDiary", [&](engine::Scene& scene) {
+        diary = &game::BuildDiaryWindow(scene, true);
+    });
+    world.Scenes().LoadScene(kWindowsScene + 1);
+    world.Advance(0.1f);
+    ASSERT_NE(diary, nullptr);
+    engine::SceneObject& w = Open(diary);
+    EXPECT_EQ(world.GetClock().TimeScale(), 0);
+    ASSERT_TRUE(TapAt(w, "Panel/Close"));
+    world.Advance(0.5f);
+    EXPECT_FALSE(diary->IsOpen());
+    EXPECT_EQ(world.GetClock().TimeScale(), 1);
+    // From the menu the diary leaves time alone.
+    Open(windows.diary);
+    EXPECT_EQ(world.GetClock().TimeScale(), 1);
 }
 
 }  // namespace
