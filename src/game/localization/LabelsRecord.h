@@ -69,7 +69,11 @@
     X(reward_count) \
     X(unknown_item) \
     X(sound) \
-    X(music)
+    X(music) \
+    X(level_caption) \
+    X(level_in_text) \
+    X(max_level) \
+    X(diary_empty)
 // clang-format on
 
 namespace game {

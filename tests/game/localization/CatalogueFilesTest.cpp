@@ -157,7 +157,8 @@ const std::map<std::string, json>& Schemas() {
             "join_us", "you_found", "pause", "win_floor_passed", "win_monsters", "win_chests",
             "win_traps", "win_piles", "lose_dead", "lose_desc", "lose_revive", "story_chapter",
             "monster_search_desc", "boss", "trap_evasion_chance", "tutorial_passed", "daily_reward",
-            "rate_us", "info", "exit", "reward_count", "unknown_item", "sound", "music"},
+            "rate_us", "info", "exit", "reward_count", "unknown_item", "sound", "music",
+            "level_caption", "level_in_text", "max_level", "diary_empty"},
             "text");
         // clang-format on
         s["flMessages"] =
@@ -313,6 +314,8 @@ const std::vector<std::string> kValueTexts = {
     "labels.you_found",
     "labels.monster_search_desc",
     "labels.quest_monster_desc",
+    "labels.level_caption",
+    "labels.level_in_text",
     "inventoryItems.note_with_code.desc",
     "inventoryItems.small_heal_potion.desc",
     "inventoryItems.heal_potion.desc",

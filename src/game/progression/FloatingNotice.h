@@ -1,0 +1,31 @@
+// A short message floating over a menu window (a chapter still locked, no advert to watch): it
+// shows at once, rises a little and fades, counted in real time so it also runs while the game
+// stands still under a window.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class FloatingNotice : public engine::Component {
+public:
+    engine::Ref<engine::Text> text;
+    float showSeconds = 2.0f;
+    float fadeSeconds = 0.4f;
+
+    void Show(const std::string& message);
+    bool IsShowing() const { return Owner().ActiveSelf(); }
+
+private:
+    engine::RoutineId routine_ = 0;
+    engine::Vec3 base_{};
+    bool hasBase_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,195 @@
+// The two panels of the weapon window: buying a weapon and upgrading an owned one.
+#include <cstdint>
+
+#include "engine/core/SceneObject.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Services.h"
+#include "engine/ui/NumberFormat.h"
+#include "game/level/SoundHelper.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/progression/Character.h"
+#include "game/progression/MoneyManager.h"
+#include "game/progression/PrefsNames.h"
+#include "game/progression/WeaponUpgradeWindow.h"
+
+namespace game {
+
+namespace {
+int At(const std::vector<int>& values, int i) {
+    return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
+}
+int Gain(const std::vector<UpgradeDataStatsValues>& rows, int stat, int level) {
+    return stat >= 0 && stat < static_cast<int>(rows.size())
+               ? At(rows[static_cast<size_t>(stat)].statValue, level)
+               : 0;
+}
+int Coins() {
+    const MoneyManager* money = MoneyManager::Instance();
+    return money != nullptr ? money->GetCoinsAmount() : 0;
+}
+void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (engine::Text* t = label.Get()) {
+        t->SetText(std::move(text));
+    }
+}
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
+    if (engine::SceneObject* o = object.Get()) {
+        o->SetActive(on);
+    }
+}
+
+void BuyWeapon(const WeaponModel& weapon, int price) {
+    MoneyManager::Instance()->ChangeCoins(-price);
+    const std::string& asset = weapon.AssignedWeapon().AssetName();
+    engine::Services::Analytics().LogEvent("weapon_bought_weapon_" + asset + "_price_" +
+                                           std::to_string(price));
+    engine::Services::Prefs().SetString(PrefsNames::Key(PrefsNames::WEAPON, asset),
+                                        std::string(PrefsNames::UNLOCKED));
+}
+
+void BuyWeaponUpgrade(WeaponModel& weapon, int level) {
+    const WeaponUpgradeData& data = weapon.UpgradeData();
+    const std::string& asset = weapon.AssignedWeapon().AssetName();
+    MoneyManager::Instance()->ChangeCoins(-At(data.CoinsUpgradePrice(), level));
+    weapon.weaponDamage += static_cast<float>(Gain(data.UpgradeDatas(), 0, level));
+    const int maxLevel = data.WeaponMaxUpgradeLevel();
+    weapon.weaponUpgradeLevel = level < maxLevel - 1 ? level + 1 : maxLevel;
+    engine::Services::Prefs().SetInt(PrefsNames::Key(PrefsNames::WEAPON_UPGRADE_LVL, asset),
+                                     weapon.weaponUpgradeLevel);
+    engine::Services::Analytics().LogEvent(
+        "weapon_upgrade",
+        {{"weapon", asset}, {"weapon_level", std::int64_t{weapon.weaponUpgradeLevel + 1}}});
+}
+}  // namespace
+
+void WeaponStatRows::Show(const WeaponModel& weapon, const std::function<float(int)>& gain) const {
+    engine::SceneObject* container = statsContainer.Get();
+    if (container == nullptr || !statTemplateItem) {
+        return;
+    }
+    const WeaponUpgradeData& data = weapon.UpgradeData();
+    const auto& names = data.WeaponStatsNames();
+    while (container->Children().size() < names.size() + 1) {
+        statTemplateItem(*container);
+    }
+    for (const auto& child : container->Children()) {
+        child->SetActive(false);
+    }
+    const auto& icons = data.WeaponStatsIcons();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int stat = static_cast<int>(i);
+        engine::SceneObject& row = *container->Children()[i + 1];
+        row.SetActive(true);
+        const float current = stat == 0 ? weapon.WeaponDamage() : 0;
+        float max = current;
+        // Matched by position, as the upgrade reads them; the captions are translated.
+        if (i < data.UpgradeDatas().size()) {
+            for (int v : data.UpgradeDatas()[i].statValue) {
+                max += static_cast<float>(v);
+            }
+        }
+        if (auto* item = row.GetComponent<WeaponStatItem>()) {
+            item->Init(i < icons.size() ? icons[i] : std::string(), max, names[i], current,
+                       gain(stat));
+        }
+    }
+}
+
+void WeaponWindowLockPanel::Show(WeaponUpgradeWindow& window, WeaponModel& model) {
+    weaponUpgrade = &window;
+    weapon = &model;
+    price = model.WeaponPrice();
+    SetText(priceText, std::to_string(price));
+    stats.Show(model, [](int) { return 0.0f; });
+    if (engine::Button* buy = btnBuy.Get()) {
+        buy->interactable = Coins() >= price;
+    }
+}
+
+void WeaponWindowLockPanel::OnBuyPressed() {
+    SoundHelper::PlayButtonSound();
+    if (weapon == nullptr || weaponUpgrade == nullptr || Coins() < price) {
+        return;  // a second tap in the same frame buys nothing
+    }
+    BuyWeapon(*weapon, price);
+    weaponUpgrade->ShowMainPanel();
+}
+
+std::string WeaponWindowStatsPanel::BonusSentence(const WeaponModel& model) const {
+    std::string classes;
+    for (const Character* hero : model.BonusAppliedCharacters()) {
+        if (hero == nullptr) {
+            continue;
+        }
+        if (!classes.empty()) {
+            classes += ", ";
+        }
+        classes += hero->CharacterName();
+    }
+    return bonusTextPart1 + "<color=red>" + model.WeaponName() + "</color>" + bonusTextPart2 +
+           "<color=red>" + classes + "</color>" + bonusTextPart3 + "<color=green>+ " +
+           engine::FormatNumber(static_cast<float>(model.BonusDamage())) + "</color>" +
+           bonusTextPart4;
+}
+
+void WeaponWindowStatsPanel::Show(WeaponUpgradeWindow& window, WeaponModel& model) {
+    weaponUpgrade = &window;
+    weapon = &model;
+    const TR_Labels& labels = LanguageHelper::Required().labels;
+    bonusTextPart1 = labels.weapons_bonus_1;
+    bonusTextPart2 = labels.weapons_bonus_2;
+    bonusTextPart3 = labels.weapons_bonus_3;
+    bonusTextPart4 = labels.weapons_bonus_4;
+    if (model.WeaponUpgradeLevel() < model.UpgradeData().WeaponMaxUpgradeLevel()) {
+        ShowUpgradeView();
+    } else {
+        ShowMaxView();
+    }
+}
+
+void WeaponWindowStatsPanel::ShowUpgradeView() {
+    const int level = weapon->WeaponUpgradeLevel();
+    const WeaponUpgradeData& data = weapon->UpgradeData();
+    stats.Show(*weapon, [&](int stat) {
+        return static_cast<float>(Gain(data.UpgradeDatas(), stat, level));
+    });
+    SetText(bonusText, BonusSentence(*weapon));
+    SetActive(maxLevel, false);
+    SetActive(btnUpgrade, true);
+    const int price = At(data.CoinsUpgradePrice(), level);
+    SetText(coinsValue, std::to_string(price));
+    if (engine::SceneObject* holder = btnUpgrade.Get()) {
+        if (auto* button = holder->GetComponent<engine::Button>()) {
+            button->interactable = Coins() >= price;
+        }
+    }
+}
+
+void WeaponWindowStatsPanel::ShowMaxView() {
+    stats.Show(*weapon, [](int) { return 0.0f; });
+    SetText(bonusText, BonusSentence(*weapon));
+    SetActive(btnUpgrade, false);
+    SetActive(maxLevel, true);
+}
+
+void WeaponWindowStatsPanel::OnUpgrade() {
+    SoundHelper::PlayButtonSound();
+    if (weapon == nullptr || weaponUpgrade == nullptr) {
+        return;
+    }
+    const int level = weapon->WeaponUpgradeLevel();
+    const WeaponUpgradeData& data = weapon->UpgradeData();
+    if (level >= data.WeaponMaxUpgradeLevel() || Coins() < At(data.CoinsUpgradePrice(), level)) {
+        return;
+    }
+    BuyWeaponUpgrade(*weapon, level);
+    if (weapon->WeaponUpgradeLevel() < data.WeaponMaxUpgradeLevel()) {
+        ShowUpgradeView();
+    } else {
+        ShowMaxView();
+    }
+    weaponUpgrade->RefreshDescPanel();
+}
+
+}  // namespace game
