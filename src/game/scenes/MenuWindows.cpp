@@ -2,6 +2,8 @@
 
 namespace game {
 
-MenuWindows BuildMenuWindows(engine::Scene& /*scene*/) { return {}; }
+MenuWindows BuildMenuWindows(engine::Scene& /*scene*/) {
+    return {};
+}
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/WeaponManager.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/InventoryWindows.h"
 #include "game/scenes/SaveNotice.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/spells/SpellManager.h"
@@ -38,6 +39,7 @@ void BuildPersistentScene(engine::Scene& scene) {
 
     auto& inventory = managers.AddComponent<InventoryHelper>();
     inventory.inventoryItems = defs.InventoryItems();
+    BuildInventoryWindows(scene, inventory);
 
     auto& quests = managers.AddComponent<QuestManager>();
     for (const QuestData* quest : defs.Quests()) {
