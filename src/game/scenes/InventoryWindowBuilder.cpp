@@ -49,7 +49,7 @@ void BuildInventoryWindow(engine::Scene& scene, InventoryHelper& inventory) {
     auto& view = ui::Element(panel, "Scroll", {0.5f, 1}, {0, -200}, {860, 1060});
     ui::Picture(view, "", engine::Color{0.17f, 0.11f, 0.07f, 0.18f});
     auto& content = ui::Element(view.Owner(), "Items", {0.5f, 1}, {0, 0}, {860, 0});
-    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetPosition({0, 0});
+    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetPosition({0, 0}).SetSize({0, 0});
     auto& grid = content.Owner().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {190, 190};
     grid.spacing = {20, 20};

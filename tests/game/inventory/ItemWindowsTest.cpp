@@ -1,0 +1,352 @@
+// The shared windows as the running game builds them in the persistent scene, driven by taps on
+// their buttons: loot handed out and saved, quest conversations acting on close, the code lock,
+// the bag's cells, the board kept still while a window is up, and double taps and the back key.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/services/TestServices.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "game/Game.h"
+#include "game/inventory/DescriptionWindow.h"
+#include "game/inventory/GetItemWindow.h"
+#include "game/inventory/InventoryCodeWriteWindow.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/InventoryWindow.h"
+#include "game/inventory/QuestData.h"
+#include "game/inventory/QuestManager.h"
+#include "game/inventory/StoryWindow.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/localization/TextPattern.h"
+#include "game/progression/TasksAndIndexes.h"
+
+namespace {
+
+using game::InventoryHelper;
+using game::TasksAndIndexes;
+
+class ItemWindowsTest : public ::testing::Test {
+protected:
+    ItemWindowsTest() { Start(); }
+
+    // A start of the game on the store as it stands (a second call is a restart).
+    void Start() {
+        world.reset();
+        TasksAndIndexes::CURRENT_TASK.clear();
+        world = std::make_unique<engine::World>();
+        world->Scenes().LoadScene(game::RegisterScenes(*world));
+        const bool settled = world->StepUntil(
+            [&] {
+                return (world->Scenes().IsLoaded(TasksAndIndexes::GAME_SCENE_INDEX) ||
+                        world->Scenes().IsLoaded(TasksAndIndexes::MENU_SCENE_INDEX)) &&
+                       !world->Scenes().IsLoaded(TasksAndIndexes::LOADING_SCENE_INDEX);
+            },
+            900);
+        EXPECT_TRUE(settled);
+        Bag().board = Hooks();
+    }
+
+    // A stand-in board that records what the windows ask of it.
+    game::BoardHooks Hooks() {
+        game::BoardHooks hooks;
+        hooks.lockTiles = [this](bool locked) { lockCalls.push_back(locked); };
+        hooks.blockSpells = [this](bool blocked) { spellsBlocked = blocked; };
+        hooks.removeTile = [this](const game::CardHandle& card, bool applied) {
+            removed.push_back(card.Get());
+            EXPECT_TRUE(applied);
+        };
+        hooks.healHero = [this](int amount) {
+            healed += amount;
+            return true;
+        };
+        hooks.replaceWithQuestMonster = [this](const game::CardHandle& npc, const game::TileData&) {
+            transformed.push_back(npc.Get());
+        };
+        return hooks;
+    }
+
+    InventoryHelper& Bag() { return *InventoryHelper::Instance(); }
+    const game::LanguageHelper& Texts() { return *game::LanguageHelper::Instance(); }
+    void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            world->Advance(1.0 / 60);
+        }
+    }
+    engine::SceneObject& Find(engine::Component& window, const std::string& path) {
+        engine::SceneObject* found = window.Owner().FindPath(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    // Two taps in one frame, as a quick double tap lands.
+    void DoubleTap(engine::Component& window, const std::string& path) {
+        engine::SceneObject& button = Find(window, path);
+        EXPECT_TRUE(engine::Tap(button)) << path;
+        engine::Tap(button);
+        Frame();
+    }
+    int Count(const std::string& item) { return Bag().GetItemCountByName(item); }
+    // The bag's cell of an item kind (a live one: cells are rebuilt when counts change).
+    engine::SceneObject* Cell(const std::string& asset) {
+        for (const auto& cell : Bag().inventory->itemsContainer->Children()) {
+            auto* item = cell->GetComponent<game::InventoryItem>();
+            if (!cell->IsDestroying() && item != nullptr && item->itemData->AssetName() == asset) {
+                return cell.get();
+            }
+        }
+        return nullptr;
+    }
+    bool Locked() const { return !lockCalls.empty() && lockCalls.back(); }
+    engine::SceneObject& Card(const std::string& name) {
+        return world->Scenes().GetScene(3)->CreateObject(name);
+    }
+    game::PileItem Entry(const std::string& item, int low, int high) {
+        return {game::PileItemType::InventoryItem,
+                {100, 101},
+                {low, high},
+                Bag().GetNeededDataByName(item)};
+    }
+
+    engine::TestServices services{TORCHDEEP_DATA_DIR};
+    std::unique_ptr<engine::World> world;
+    std::vector<bool> lockCalls;
+    bool spellsBlocked = false;
+    std::vector<engine::SceneObject*> removed;
+    std::vector<engine::SceneObject*> transformed;
+    int healed = 0;
+};
+
+TEST_F(ItemWindowsTest, LootIsHandedOutAndSavedOnOpeningAndItsCardLeavesOnceOnOk) {
+    engine::SceneObject& chest = Card("chest");
+    game::PileItem coins{
+        game::PileItemType::Coin, {100, 101}, {3, 4}, Bag().GetNeededDataByName("Coin")};
+    const int coinsBefore = services.prefs.GetInt("Coins Amount", 0);
+    Bag().ShowGetItemWindow({coins, Entry("CommonScroll", 2, 3)}, "Chest",
+                            Texts().labels.chest_desc, true, chest);
+    // Handed out at once, before any tap.
+    EXPECT_EQ(services.prefs.GetInt("Coins Amount", 0), coinsBefore + 3);
+    EXPECT_EQ(Count("CommonScroll"), 2);
+    Frame();
+    game::GetItemWindow& window = *Bag().getItemWindow;
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_TRUE(Locked());
+    EXPECT_TRUE(spellsBlocked);
+    EXPECT_EQ(world->GetClock().TimeScale(), 0);
+    EXPECT_EQ(Find(window, "Panel/Items").Children().size(), 2u);
+
+    DoubleTap(window, "Panel/BtnOk");
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(removed, std::vector<engine::SceneObject*>{&chest});
+    EXPECT_FALSE(Locked());
+    EXPECT_FALSE(spellsBlocked);
+    EXPECT_EQ(world->GetClock().TimeScale(), 1);
+
+    Start();  // the loot was saved
+    EXPECT_EQ(Count("CommonScroll"), 2);
+}
+
+TEST_F(ItemWindowsTest, AConversationShowsItsLinesAndTakesTheQuestOnClose) {
+    engine::SceneObject& npc = Card("npc");
+    Bag().ShowStoryWindow({"one", "two", "three"}, {}, game::QuestPhase::Start,
+                          game::QuestName::WoundedWolfKid, true, npc);
+    Frame();
+    game::StoryWindow& story = *Bag().storyWindow;
+    auto caption = [&] { return story.btnBackCaption->GetText(); };
+    EXPECT_EQ(caption(), Texts().btns.btn_next);
+    EXPECT_TRUE(story.btnSkip->Owner().ActiveSelf());
+    engine::Tap(Find(story, "Panel/BtnBack"));
+    Frame();
+    EXPECT_EQ(story.description->GetText(), "two");
+    engine::Tap(Find(story, "Panel/BtnBack"));
+    Frame();
+    EXPECT_EQ(caption(), Texts().btns.btn_ok);
+    EXPECT_FALSE(story.btnSkip->Owner().ActiveSelf());
+    EXPECT_FALSE(services.prefs.HasKey("Quest_Active_WoundedWolfKid"));
+
+    DoubleTap(story, "Panel/BtnBack");
+    EXPECT_FALSE(story.IsOpen());
+    EXPECT_TRUE(services.prefs.HasKey("Quest_Active_WoundedWolfKid"));
+    EXPECT_EQ(removed, std::vector<engine::SceneObject*>{&npc});
+    EXPECT_FALSE(Locked());
+    ASSERT_FALSE(services.analytics.Events().empty());
+    EXPECT_EQ(services.analytics.Events().back().name, "quest_started");
+}
+
+TEST_F(ItemWindowsTest, TheBackKeySkipsAConversationAndStillTakesTheQuest) {
+    engine::SceneObject& npc = Card("npc");
+    Bag().ShowStoryWindow({"one", "two"}, {}, game::QuestPhase::Start,
+                          game::QuestName::WarriorGhost, true, npc);
+    Frame();
+    engine::Input::Current().BackKey();
+    engine::Input::Current().BackKey();
+    Frame(2);
+    EXPECT_FALSE(Bag().storyWindow->IsOpen());
+    EXPECT_TRUE(services.prefs.HasKey("Quest_Active_WarriorGhost"));
+    EXPECT_EQ(removed.size(), 1u);
+}
+
+TEST_F(ItemWindowsTest, ClosingAQuestWithItsRewardHandsItOutAndThePassSurvivesARestart) {
+    engine::SceneObject& npc = Card("npc");
+    services.prefs.SetString("Quest_Active_WoundedWolfKid", "Unlocked");
+    Bag().ShowStoryWindow({"thanks"}, {Entry("HealPotion", 2, 3)}, game::QuestPhase::End,
+                          game::QuestName::WoundedWolfKid, true, npc);
+    Frame();
+    DoubleTap(*Bag().storyWindow, "Panel/BtnBack");
+    game::GetItemWindow& loot = *Bag().getItemWindow;
+    EXPECT_FALSE(Bag().storyWindow->IsOpen());
+    ASSERT_TRUE(loot.IsOpen());
+    EXPECT_EQ(loot.descText->GetText(), game::FormatPattern(Texts().labels.you_found, ""));
+    EXPECT_EQ(Count("HealPotion"), 2);
+    // The board stayed locked from one window to the next, and the card went with the loot.
+    EXPECT_EQ(lockCalls, std::vector<bool>{true});
+    EXPECT_TRUE(removed.empty());
+    DoubleTap(loot, "Panel/BtnOk");
+    EXPECT_EQ(removed, std::vector<engine::SceneObject*>{&npc});
+
+    Start();
+    const auto passed = game::QuestManager::Instance()->GetPassedQuests();
+    ASSERT_EQ(passed.size(), 1u);
+    EXPECT_EQ(passed[0]->QuestID(), game::QuestName::WoundedWolfKid);
+    EXPECT_TRUE(game::QuestManager::Instance()->GetActiveQuests().empty());
+}
+
+TEST_F(ItemWindowsTest, ATransformConversationHandsTheNpcToTheBoardToTurn) {
+    engine::SceneObject& npc = Card("npc");
+    const game::QuestData* transform = nullptr;
+    for (const game::QuestData* quest : game::QuestManager::Instance()->GetAllQuests()) {
+        if (dynamic_cast<const game::QuestMonsterTransform*>(quest) != nullptr) {
+            transform = quest;
+        }
+    }
+    ASSERT_NE(transform, nullptr);
+    Bag().ShowStoryWindow({"grr"}, {}, game::QuestPhase::MonsterTransform, transform->QuestID(),
+                          true, npc);
+    Frame();
+    DoubleTap(*Bag().storyWindow, "Panel/BtnBack");
+    EXPECT_EQ(transformed, std::vector<engine::SceneObject*>{&npc});
+    EXPECT_TRUE(removed.empty());  // the monster took its place
+}
+
+TEST_F(ItemWindowsTest, AStoryPageRunsItsCloseActionOnce) {
+    int closed = 0;
+    Bag().ShowStoryWindow({"page"}, false, {}, [&] { ++closed; });
+    Frame();
+    DoubleTap(*Bag().storyWindow, "Panel/BtnBack");
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(lockCalls.empty());  // outside play nothing was locked
+}
+
+// Opens the code lock of the first chest from the bag and returns its window.
+class CodeLockTest : public ItemWindowsTest {
+protected:
+    game::InventoryCodeWriteWindow& OpenLock() {
+        Bag().AddNewInventoryItem("PocketMiniChestWithCodeLock2", 1);
+        Bag().OnBtnInventoryPressed();
+        Frame();
+        engine::SceneObject* cell = Cell("PocketMiniChestWithCodeLock2");
+        EXPECT_TRUE(cell != nullptr && engine::Tap(*cell));
+        Frame();
+        EXPECT_TRUE(Bag().inventoryCodeWrite->IsOpen());
+        return *Bag().inventoryCodeWrite;
+    }
+    void Enter(game::InventoryCodeWriteWindow& lock, const std::string& symbol) {
+        for (const auto& child : lock.symbolBtnsContainer->Children()) {
+            auto* button = child->GetComponent<game::CodeWriteSymbolButton>();
+            if (button != nullptr && button->symbolStr == symbol && !child->IsDestroying()) {
+                engine::Tap(*child);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << symbol;
+    }
+};
+
+TEST_F(CodeLockTest, AWrongCodeKeepsTheInputAndTheChest) {
+    auto& lock = OpenLock();
+    std::vector<std::string> messages;
+    auto sub = InventoryHelper::OnFloatingMessage.Subscribe(
+        [&](const std::string& m) { messages.push_back(m); });
+    Enter(lock, "7");
+    Enter(lock, "3");
+    engine::Tap(Find(lock, "Panel/BtnErase"));
+    Enter(lock, "1");
+    EXPECT_EQ(lock.inputText->GetText(), "71");
+    engine::Tap(Find(lock, "Panel/BtnConfirm"));
+    Frame();
+    EXPECT_EQ(messages, std::vector<std::string>{Texts().flMessages.box_code_fail});
+    EXPECT_TRUE(lock.IsOpen());
+    EXPECT_EQ(lock.inputTextStr, "71");
+    EXPECT_EQ(Count("PocketMiniChestWithCodeLock2"), 1);
+    InventoryHelper::OnFloatingMessage.Unsubscribe(sub);
+}
+
+TEST_F(CodeLockTest, TheRightCodeOpensTheChestOnceEvenOnADoubleTap) {
+    auto& lock = OpenLock();
+    // Its own symbols plus one to three two-symbol decoys.
+    const std::size_t buttons = lock.symbolBtnsContainer->Children().size();
+    EXPECT_GE(buttons, 6u);
+    EXPECT_LE(buttons, 8u);
+    for (const char* symbol : {"7", "3", "5", "1"}) {
+        Enter(lock, symbol);
+    }
+    DoubleTap(lock, "Panel/BtnConfirm");
+    EXPECT_FALSE(lock.IsOpen());
+    EXPECT_EQ(Count("PocketMiniChestWithCodeLock2"), 0);
+    EXPECT_TRUE(Bag().getItemWindow->IsOpen());
+    EXPECT_TRUE(lock.inputTextStr.empty());
+}
+
+TEST_F(ItemWindowsTest, APotionDrunkFromTheBagHealsAndTheLastOneClosesTheWindow) {
+    Bag().AddNewInventoryItem("HealPotion", 2);
+    const auto* potion = Bag().GetNeededDataByName("HealPotion");
+    Bag().ShowDescriptionWindowWithBtnUse(*potion);
+    Frame();
+    game::DescriptionWindow& desc = *Bag().inventoryDesc;
+    engine::Tap(Find(desc, "Panel/BtnUse"));
+    Frame();
+    EXPECT_EQ(healed, 10);
+    EXPECT_EQ(desc.counterText->GetText(), "1");
+    EXPECT_TRUE(desc.IsOpen());
+    DoubleTap(desc, "Panel/BtnUse");
+    EXPECT_EQ(healed, 20);
+    EXPECT_EQ(Count("HealPotion"), 0);
+    EXPECT_FALSE(desc.IsOpen());
+    // The board is let go 0.2 s after the game runs again.
+    EXPECT_TRUE(Locked());
+    Frame(15);
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(ItemWindowsTest, ABoxWithItsKeyUsesBothAndWithoutOnlyShowsItself) {
+    Bag().AddNewInventoryItem("BoxWithLock", 1);
+    Bag().OnBtnInventoryPressed();
+    Frame();
+    // Two quick presses on the box's cell.
+    auto pressBox = [&] {
+        engine::SceneObject* cell = Cell("BoxWithLock");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(engine::Tap(*cell));
+        engine::Tap(*cell);
+        Frame();
+    };
+    pressBox();
+    EXPECT_TRUE(Bag().inventoryDesc->IsOpen());
+    EXPECT_EQ(Count("BoxWithLock"), 1);
+    DoubleTap(*Bag().inventoryDesc, "Panel/BtnClose");
+    Bag().AddNewInventoryItem("SmallGoldenKey", 2);
+    pressBox();
+    EXPECT_EQ(Count("BoxWithLock"), 0);
+    EXPECT_EQ(Count("SmallGoldenKey"), 1);
+    EXPECT_TRUE(Bag().getItemWindow->IsOpen());
+    // The bag closes from its back button; time runs again.
+    DoubleTap(*Bag().getItemWindow, "Panel/BtnOk");
+    DoubleTap(*Bag().inventory, "Panel/BtnBack");
+    EXPECT_FALSE(Bag().inventory->IsOpen());
+    EXPECT_FALSE(Bag().inventoryShowed);
+    EXPECT_EQ(world->GetClock().TimeScale(), 1);
+}
+
+}  // namespace
