@@ -3,6 +3,7 @@
 #include "game/board/EnumNames.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/InventoryItemData.h"
+#include "game/inventory/InventoryWindow.h"
 #include "game/level/SoundHelper.h"
 #include "game/localization/TextPattern.h"
 
@@ -71,7 +72,7 @@ void DescriptionWindow::RefreshCounter(const InventoryItemData& data) {
     }
     if (counterText && bag != nullptr) {
         counterText->SetText(
-            std::to_string(bag->GetItemCountByName(std::string(EnumName(data.ItemID())))));
+            CompactCount(bag->GetItemCountByName(std::string(EnumName(data.ItemID())))));
     }
 }
 

@@ -91,9 +91,23 @@ std::vector<PileItem> InventoryCodeWriteWindow::GetItemsInside(
     return kept;
 }
 
+// The input has no length limit; the line shows its end, which is what the player just typed.
+static std::string InputTail(const std::string& input) {
+    constexpr std::size_t kShown = 14;
+    std::size_t points = 0;
+    std::size_t at = input.size();
+    while (at > 0 && points < kShown) {
+        --at;
+        if ((static_cast<unsigned char>(input[at]) & 0xC0) != 0x80) {
+            ++points;
+        }
+    }
+    return at == 0 ? input : "\u2026" + input.substr(at);
+}
+
 void InventoryCodeWriteWindow::ShowInput(bool wrong) {
     if (inputText) {
-        inputText->SetText(inputTextStr);
+        inputText->SetText(InputTail(inputTextStr));
         inputText->color = wrong ? kWrongInk : kInputInk;
     }
 }

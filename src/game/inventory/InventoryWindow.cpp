@@ -11,6 +11,16 @@
 
 namespace game {
 
+std::string CompactCount(int count) {
+    if (count < 10000) {
+        return std::to_string(count);
+    }
+    if (count < 1000000) {
+        return std::to_string(count / 1000) + "K";
+    }
+    return std::to_string(count / 1000000) + "M";
+}
+
 void InventoryItem::Init(InventoryHelper& helper, const InventoryItemData& data) {
     inventoryHelper = helper;
     itemData = &data;
@@ -22,7 +32,7 @@ void InventoryItem::Init(InventoryHelper& helper, const InventoryItemData& data)
     }
     if (count && data.Stackable()) {
         count->SetText(
-            std::to_string(helper.GetItemCountByName(std::string(EnumName(data.ItemID())))));
+            CompactCount(helper.GetItemCountByName(std::string(EnumName(data.ItemID())))));
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -14,6 +15,9 @@ namespace game {
 
 class InventoryHelper;
 class InventoryItemData;
+
+// A count as a small badge shows it: 9999 as it is, then 12K, then 3M.
+std::string CompactCount(int count);
 
 // One cell of the bag.
 class InventoryItem : public engine::Component {

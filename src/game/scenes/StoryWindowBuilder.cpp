@@ -20,7 +20,7 @@ void BuildStoryWindow(engine::Scene& scene, InventoryHelper& inventory) {
     auto& next =
         ui::SkinButton(panel, "BtnBack", {1, 0}, {-60, 50}, {360, 130}, "btn_next", &caption);
     next.onClick.Subscribe([&window] { window.Hide(); });
-    auto& skip = ui::SkinButton(panel, "BtnSkip", {0, 0}, {60, 50}, {300, 130}, "btn_skip");
+    auto& skip = ui::SkinButton(panel, "BtnSkip", {0, 0}, {60, 50}, {360, 130}, "btn_skip");
     skip.onClick.Subscribe([&window] { window.Skip(); });
 
     window.description = line;

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <climits>
 #include "engine/core/World.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WindowStack.h"
 #include "game/Game.h"
+#include "game/board/EnumNames.h"
 #include "game/inventory/DescriptionWindow.h"
 #include "game/inventory/GetItemWindow.h"
 #include "game/inventory/InventoryCodeWriteWindow.h"
@@ -347,6 +351,96 @@ TEST_F(ItemWindowsTest, ABoxWithItsKeyUsesBothAndWithoutOnlyShowsItself) {
     EXPECT_FALSE(Bag().inventory->IsOpen());
     EXPECT_FALSE(Bag().inventoryShowed);
     EXPECT_EQ(world->GetClock().TimeScale(), 1);
+}
+
+// The bag opened on the floor holds the board and spells; closed during a shuffle it leaves the
+// board to the shuffle. Outside play a potion cannot be drunk.
+TEST_F(ItemWindowsTest, TheBagHoldsTheBoardAndLeavesAShufflingBoardLocked) {
+    bool shuffling = true;
+    Bag().board.isShuffling = [&] { return shuffling; };
+    Bag().OnBtnInventoryPressed();
+    Bag().OnBtnInventoryPressed();  // a double press opens it once
+    Frame();
+    EXPECT_TRUE(Bag().inventory->IsOpen());
+    EXPECT_EQ(lockCalls, std::vector<bool>{true});
+    EXPECT_TRUE(spellsBlocked);
+    DoubleTap(*Bag().inventory, "Panel/BtnBack");
+    EXPECT_FALSE(Bag().inventory->IsOpen());
+    EXPECT_EQ(lockCalls, std::vector<bool>{true});
+    EXPECT_FALSE(spellsBlocked);
+
+    Bag().board = {};
+    Bag().AddNewInventoryItem("HealPotion", 1);
+    Bag().ShowDescriptionWindowWithBtnUse(*Bag().GetNeededDataByName("HealPotion"));
+    Frame();
+    EXPECT_TRUE(Bag().inventoryDesc->btnUse->Owner().ActiveSelf());
+    EXPECT_FALSE(Bag().inventoryDesc->btnUse->interactable);
+    engine::Tap(Find(*Bag().inventoryDesc, "Panel/BtnUse"));
+    Frame();
+    EXPECT_EQ(Count("HealPotion"), 1);
+}
+
+// Each kind of the bag pressed from its cell opens what that kind does.
+TEST_F(ItemWindowsTest, EveryKindOfTheBagOpensItsOwnWindow) {
+    for (const game::InventoryItemData* item : Bag().inventoryItems) {
+        SCOPED_TRACE(item->AssetName());
+        const auto* quest = dynamic_cast<const game::QuestInventoryItem*>(item);
+        const auto action = quest != nullptr ? quest->ActionType() : game::ActionType::None;
+        Bag().AddNewInventoryItem(item->AssetName(), 1);
+        if (action == game::ActionType::NeedKey) {
+            Bag().AddNewInventoryItem(std::string(game::EnumName(quest->KeyItemName())), 1);
+        }
+        Bag().OnBtnInventoryPressed();
+        Frame();
+        engine::SceneObject* cell = Cell(item->AssetName());
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(engine::Tap(*cell));
+        Frame();
+        engine::Window* opened = nullptr;
+        if (action == game::ActionType::CodeWrite) {
+            opened = Bag().inventoryCodeWrite.Get();
+        } else if (action == game::ActionType::NeedKey) {
+            opened = Bag().getItemWindow.Get();
+            EXPECT_EQ(Count(item->AssetName()), 0);
+        } else {
+            opened = Bag().inventoryDesc.Get();
+            const bool potion = item->ItemType() == game::InventoryItemType::Drinkable;
+            EXPECT_FALSE(Bag().inventoryDesc->description->GetText().empty());
+            EXPECT_EQ(Bag().inventoryDesc->btnUse->Owner().ActiveSelf(), potion);
+        }
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->IsOpen());
+        EXPECT_EQ(engine::WindowStack::Instance()->Top(), opened);
+        // The back key closes the top window, then the bag, leaving the game running.
+        engine::Input::Current().BackKey();
+        Frame();
+        engine::Input::Current().BackKey();
+        Frame();
+        EXPECT_FALSE(Bag().inventoryShowed);
+        EXPECT_FALSE(engine::WindowStack::Instance()->AnyOpen());
+        EXPECT_EQ(world->GetClock().TimeScale(), 1);
+    }
+}
+
+// A bag holding every kind at the largest count a save holds: one cell a kind, the badge
+// short enough for its circle, and the last cell reachable by scrolling.
+TEST_F(ItemWindowsTest, AFullBagScrollsToItsLastCell) {
+    for (const game::InventoryItemData* item : Bag().inventoryItems) {
+        services.prefs.SetInt("INVENTORY_ITEM_" + item->AssetName(), INT_MAX);
+    }
+    Bag().OnBtnInventoryPressed();
+    Frame();
+    const auto& cells = Bag().inventory->itemsContainer->Children();
+    ASSERT_EQ(cells.size(), Bag().inventoryItems.size());
+    EXPECT_EQ(cells.front()->GetComponent<game::InventoryItem>()->count->GetText(), "2147M");
+    engine::SceneObject& last = *cells.back();
+    auto* scroll =
+        Bag().inventory->Owner().FindPath("Panel/Scroll")->GetComponent<engine::ScrollView>();
+    scroll->SetVerticalNormalizedPosition(0);
+    Frame();
+    ASSERT_TRUE(engine::Tap(last));
+    Frame();
+    EXPECT_TRUE(Bag().inventoryDesc->IsOpen());
 }
 
 }  // namespace
