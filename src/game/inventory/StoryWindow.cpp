@@ -116,7 +116,7 @@ bool StoryWindow::PerformQuestStep() {
             engine::Prefs& prefs = engine::Services::Prefs();
             // The quest passing and its reward are one saved change.
             const engine::Prefs::Batch batch(prefs);
-            quests->SetPassedQuest(questName);
+            quests->CompleteQuest(questName);
             if (!itemsToGet.empty() && bag != nullptr) {
                 const LanguageHelper* texts = LanguageHelper::Instance();
                 // Opened before this closes, so the game stays still between the two, and the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <climits>
+#include <functional>
 #include "engine/core/World.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Input.h"
@@ -241,6 +242,113 @@ TEST_F(ItemWindowsTest, AStoryPageRunsItsCloseActionOnce) {
     DoubleTap(*Bag().storyWindow, "Panel/BtnBack");
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(lockCalls.empty());  // outside play nothing was locked
+}
+
+// Closing a collect quest takes every needed item with the pass (5 herbs for 3 leave 0); a
+// transform quest's monster dying does the same for its items.
+TEST_F(ItemWindowsTest, PassingAQuestTakesEveryNeededItemWithThePass) {
+    for (const game::QuestData* quest : game::QuestManager::Instance()->GetAllQuests()) {
+        const auto* collect = dynamic_cast<const game::QuestCollectItems*>(quest);
+        const auto* transform = dynamic_cast<const game::QuestMonsterTransform*>(quest);
+        const game::InventoryItemData* needed = collect     ? collect->NeededItemsType()
+                                                : transform ? transform->NeededItemsType()
+                                                            : nullptr;
+        if (needed == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(quest->AssetName());
+        const int asked = collect ? collect->NeededItemsCount() : transform->NeededItemsCount();
+        Bag().AddNewInventoryItem(needed->AssetName(), asked + 2);
+        services.prefs.SetString("Quest_Active_" + std::string(game::EnumName(quest->QuestID())),
+                                 "Unlocked");
+        if (collect != nullptr) {
+            Bag().ShowStoryWindow({"done"}, {}, game::QuestPhase::End, quest->QuestID(), true,
+                                  Card("npc"));
+            Frame();
+            DoubleTap(*Bag().storyWindow, "Panel/BtnBack");
+        } else {
+            game::QuestManager::Instance()->PassTransformQuest(quest->QuestID());
+        }
+        EXPECT_EQ(Count(needed->AssetName()), 0);
+        EXPECT_TRUE(game::QuestManager::Instance()->IsPassed(quest->QuestID()));
+        EXPECT_FALSE(game::QuestManager::Instance()->IsActive(quest->QuestID()));
+    }
+}
+
+// The back key or a double tap on the closing button of each window resolves it once: one
+// card taken off the board, the board locked once and released once.
+TEST_F(ItemWindowsTest, EveryWayOfClosingAWindowResolvesItOnce) {
+    struct Case {
+        const char* name;
+        std::function<engine::Window&(const game::CardHandle&)> open;
+        const char* button;  // null: the back key, pressed twice
+        bool removesCard;
+    };
+    const std::vector<Case> cases = {
+        {"loot OK",
+         [&](const game::CardHandle& c) -> engine::Window& {
+             Bag().ShowGetItemWindow("Chest", Texts().labels.chest_empty, true, c);
+             return *Bag().getItemWindow;
+         },
+         "Panel/BtnOk", true},
+        {"loot back",
+         [&](const game::CardHandle& c) -> engine::Window& {
+             Bag().ShowGetItemWindow("Chest", Texts().labels.chest_empty, true, c);
+             return *Bag().getItemWindow;
+         },
+         nullptr, true},
+        {"story OK",
+         [&](const game::CardHandle& c) -> engine::Window& {
+             Bag().ShowStoryWindow({"a"}, true, c, nullptr);
+             return *Bag().storyWindow;
+         },
+         "Panel/BtnBack", true},
+        {"story skip",
+         [&](const game::CardHandle& c) -> engine::Window& {
+             Bag().ShowStoryWindow({"a", "b", "c"}, true, c, nullptr);
+             return *Bag().storyWindow;
+         },
+         "Panel/BtnSkip", true},
+        {"story back",
+         [&](const game::CardHandle& c) -> engine::Window& {
+             Bag().ShowStoryWindow({"a", "b", "c"}, true, c, nullptr);
+             return *Bag().storyWindow;
+         },
+         nullptr, true},
+        {"description close",
+         [&](const game::CardHandle&) -> engine::Window& {
+             Bag().ShowDescriptionWindow("text");
+             return *Bag().inventoryDesc;
+         },
+         "Panel/BtnClose", false},
+        {"description back",
+         [&](const game::CardHandle&) -> engine::Window& {
+             Bag().ShowDescriptionWindow("text");
+             return *Bag().inventoryDesc;
+         },
+         nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        removed.clear();
+        lockCalls.clear();
+        engine::SceneObject& card = Card("card");
+        engine::Window& window = c.open(card);
+        Frame();
+        ASSERT_TRUE(window.IsOpen());
+        if (c.button != nullptr) {
+            DoubleTap(window, c.button);
+        } else {
+            engine::Input::Current().BackKey();
+            engine::Input::Current().BackKey();
+            Frame();
+        }
+        Frame(20);
+        EXPECT_FALSE(window.IsOpen());
+        EXPECT_EQ(removed.size(), c.removesCard ? 1u : 0u);
+        EXPECT_EQ(lockCalls, (std::vector<bool>{true, false}));
+        EXPECT_EQ(world->GetClock().TimeScale(), 1);
+    }
 }
 
 // Opens the code lock of the first chest from the bag and returns its window.
