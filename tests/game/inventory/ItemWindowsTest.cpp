@@ -28,6 +28,7 @@
 #include "game/localization/LanguageHelper.h"
 #include "game/localization/TextPattern.h"
 #include "game/progression/TasksAndIndexes.h"
+#include "game/scenes/UiKit.h"
 
 namespace {
 
@@ -349,6 +350,25 @@ TEST_F(ItemWindowsTest, EveryWayOfClosingAWindowResolvesItOnce) {
         EXPECT_EQ(lockCalls, (std::vector<bool>{true, false}));
         EXPECT_EQ(world->GetClock().TimeScale(), 1);
     }
+}
+
+// While a window is up its dim layer takes the taps meant for what lies beneath.
+TEST_F(ItemWindowsTest, TapsOnTheScreenBeneathAWindowReachNothing) {
+    engine::Scene& scene = *world->Scenes().GetScene(TasksAndIndexes::INVENTORY_SCENE_INDEX);
+    engine::SceneObject& canvas = game::ui::Canvas(scene, "Beneath", 0);
+    auto& under = game::ui::Element(canvas, "Under", {0.5f, 1}, {0, -40}, {300, 120});
+    game::ui::Picture(under, "");
+    int pressed = 0;
+    under.Owner().AddComponent<engine::Button>().onClick.Subscribe([&] { ++pressed; });
+    Frame();
+    ASSERT_TRUE(engine::Tap(under.Owner()));
+    ASSERT_EQ(pressed, 1);
+    Bag().ShowStoryWindow({"a"}, false, {}, nullptr);
+    Bag().ShowDescriptionWindow("b");  // a second window over the first
+    Frame();
+    EXPECT_FALSE(engine::Tap(under.Owner()));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(engine::WindowStack::Instance()->Top(), Bag().inventoryDesc.Get());
 }
 
 // Opens the code lock of the first chest from the bag and returns its window.
