@@ -2,8 +2,6 @@
 
 namespace game {
 
-MenuWindows BuildMenuWindows(engine::Scene& /*scene*/) {
-    return {};
-}
+MenuWindows BuildMenuWindows(engine::Scene& /*scene*/) { return {}; }
 
 }  // namespace game
