@@ -19,6 +19,7 @@ void InventoryHelper::Awake() {
 }
 
 void InventoryHelper::OnDestroy() {
+    DropPauseSubscription();
     if (instance == this) {
         instance = nullptr;
     }
@@ -30,6 +31,7 @@ std::string InventoryHelper::CountKey(const InventoryItemData& item) {
 
 void InventoryHelper::ItemsChanged() {
     if (inventoryShowed) {
+        ShowInventory();
         OnShownItemsChanged.Invoke();
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/board/EnumNames.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/InventoryItemData.h"
 #include "game/menus/LoadingManager.h"
 #include "game/progression/PrefsNames.h"
 #include "game/services/AnalyticsEvents.h"
@@ -92,6 +94,59 @@ void QuestManager::SetPassedQuest(QuestName name) {
     }
     Announce(kQuestPassedText, name);
     SendDataToAnalytics(1, name);
+}
+
+void QuestManager::CompleteQuest(QuestName name) {
+    engine::Prefs& prefs = engine::Services::Prefs();
+    const engine::Prefs::Batch batch(prefs);
+    if (const auto* collect = dynamic_cast<const QuestCollectItems*>(GetQuestByName(name))) {
+        TakeNeededItems(*collect);
+    }
+    SetPassedQuest(name);
+}
+
+void QuestManager::PassTransformQuest(QuestName name) {
+    engine::Prefs& prefs = engine::Services::Prefs();
+    const engine::Prefs::Batch batch(prefs);
+    SetPassedQuest(name);
+    if (const QuestData* quest = GetQuestByName(name)) {
+        TakeNeededItems(*quest);
+    }
+}
+
+void QuestManager::TakeNeededItems(const QuestData& quest) {
+    const InventoryItemData* needed = nullptr;
+    if (const auto* collect = dynamic_cast<const QuestCollectItems*>(&quest)) {
+        needed = collect->NeededItemsType();
+    } else if (const auto* transform = dynamic_cast<const QuestMonsterTransform*>(&quest)) {
+        needed = transform->NeededItemsType();
+    }
+    InventoryHelper* bag = InventoryHelper::Instance();
+    if (needed == nullptr || bag == nullptr) {
+        return;
+    }
+    const std::string item(EnumName(needed->ItemID()));
+    bag->RemoveInventoryItem(item, bag->GetItemCountByName(item));
+}
+
+QuestPhase QuestManager::GetSavedPhase(const QuestData& quest) {
+    const std::string saved = engine::Services::Prefs().GetString(
+        PrefsNames::Key(PrefsNames::QUEST_PHASE, quest.AssetName()), "");
+    return saved == EnumName(QuestPhase::MonsterTransform) ? QuestPhase::MonsterTransform
+                                                           : QuestPhase::Start;
+}
+
+void QuestManager::SaveMonsterTransformPhase(const QuestData& quest) {
+    engine::Services::Prefs().SetString(PrefsNames::Key(PrefsNames::QUEST_PHASE, quest.AssetName()),
+                                        std::string(EnumName(QuestPhase::MonsterTransform)));
+}
+
+bool QuestManager::IsActive(QuestName name) const {
+    return engine::Services::Prefs().HasKey(QuestKey(PrefsNames::QUEST_ACTIVE, name));
+}
+
+bool QuestManager::IsPassed(QuestName name) const {
+    return engine::Services::Prefs().HasKey(QuestKey(PrefsNames::QUEST_PASSED, name));
 }
 
 void QuestManager::Announce(const char* textPath, QuestName name) const {

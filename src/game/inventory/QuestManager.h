@@ -36,6 +36,20 @@ public:
 
     void SetActiveQuest(QuestName name);
     void SetPassedQuest(QuestName name);
+    // A quest that collects items, closed with its reward: the needed items leave the bag and
+    // the quest passes as one saved change, so a kill in between never takes the items
+    // without the pass. Other kinds simply pass.
+    void CompleteQuest(QuestName name);
+    // A transform quest whose monster died: it passes and the needed items leave the bag, as
+    // one saved change.
+    void PassTransformQuest(QuestName name);
+    // Every unit of the quest's needed item leaves the bag (collect and transform quests).
+    static void TakeNeededItems(const QuestData& quest);
+    // The saved phase of a transform quest: MonsterTransform once its NPC has turned.
+    static QuestPhase GetSavedPhase(const QuestData& quest);
+    static void SaveMonsterTransformPhase(const QuestData& quest);
+    bool IsActive(QuestName name) const;
+    bool IsPassed(QuestName name) const;
     // The quests, in authored order, whose active (passed) key exists.
     std::vector<const QuestData*> GetActiveQuests() const;
     std::vector<const QuestData*> GetPassedQuests() const;

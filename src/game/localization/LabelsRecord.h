@@ -48,6 +48,8 @@
     X(settings) \
     X(join_us) \
     X(you_found) \
+    X(item_amount) \
+    X(bag_empty) \
     X(pause) \
     X(win_floor_passed) \
     X(win_monsters) \

@@ -14,6 +14,7 @@
 #include "game/progression/WeaponManager.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/HouseAdvert.h"
+#include "game/scenes/InventoryWindows.h"
 #include "game/scenes/SaveNotice.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/services/AdsHelper.h"
@@ -40,6 +41,7 @@ void BuildPersistentScene(engine::Scene& scene) {
 
     auto& inventory = managers.AddComponent<InventoryHelper>();
     inventory.inventoryItems = defs.InventoryItems();
+    BuildInventoryWindows(scene, inventory);
 
     auto& quests = managers.AddComponent<QuestManager>();
     for (const QuestData* quest : defs.Quests()) {
