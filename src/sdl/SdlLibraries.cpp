@@ -22,7 +22,9 @@ SdlLibraries::SdlLibraries(Mode mode_) : mode(mode_) {
         PrepareOffscreen();
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // No timer subsystem: the game sets no SDL timers, and starting one spends a few
+    // milliseconds of the first frame on a timer thread and its priority.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Cannot start SDL: ") + SDL_GetError());
     }
     const char* driver = SDL_GetCurrentVideoDriver();
