@@ -17,7 +17,7 @@ engine::Audio& DeferredAudio::Open() {
         audio = std::make_unique<engine::SilentAudio>();
     }
     if (!audio) {
-        audio = MixerAudio::Make(libraries.OpenSound(), dataFolder);
+        audio = MixerAudio::Open(dataFolder);
         mixer = dynamic_cast<MixerAudio*>(audio.get());
     }
     return *audio;

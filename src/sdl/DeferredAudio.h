@@ -1,5 +1,6 @@
-// Audio that opens the sound device the first time the game asks for a sound or a track, not at
-// start-up: opening a device can take tens of milliseconds the first frame should not wait for.
+// Audio that loads the mixer and opens the sound device the first time the game asks for a sound
+// or a track, not at start-up: loading the mixer's libraries and opening a device take tens of
+// milliseconds that the first frame should not wait for.
 #pragma once
 
 #include <filesystem>

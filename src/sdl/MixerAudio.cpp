@@ -1,5 +1,7 @@
 #include "sdl/MixerAudio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,33 +19,55 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(std::filesystem::path dataFolder) : assets(std::move(dataFolder)) {}
+MixerAudio::MixerAudio(const MixerLibrary& mixer, std::filesystem::path dataFolder)
+    : mix(mixer), assets(std::move(dataFolder)) {}
 
 MixerAudio::~MixerAudio() {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix.HaltMusic();
+    mix.HaltChannel(-1);
+    // What was loaded goes before the device it plays on.
+    tracks.clear();
+    sounds.clear();
+    mix.CloseAudio();
+    mix.Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<engine::Audio> MixerAudio::Make(bool soundAvailable,
-                                                const std::filesystem::path& dataFolder) {
-    if (soundAvailable) {
-        return std::make_unique<MixerAudio>(dataFolder);
+std::unique_ptr<engine::Audio> MixerAudio::Open(const std::filesystem::path& dataFolder,
+                                                const std::string& library) {
+    engine::Log& log = engine::Services::Log();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.Info("No sound device; playing silently");
+        return std::make_unique<engine::SilentAudio>();
     }
-    engine::Services::Log().Info("No sound device; playing silently");
-    return std::make_unique<engine::SilentAudio>();
+    std::string why;
+    const MixerLibrary* const mixer = MixerLibrary::Load(library, why);
+    if (!mixer) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        log.Warning("Cannot load the sound library: " + why + "; playing silently");
+        return std::make_unique<engine::SilentAudio>();
+    }
+    mixer->Init(MIX_INIT_OGG);
+    if (mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mixer->Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        log.Info("No sound device; playing silently");
+        return std::make_unique<engine::SilentAudio>();
+    }
+    return std::make_unique<MixerAudio>(*mixer, dataFolder);
 }
 
 void MixerAudio::CreateSoundPool(int count) {
-    Mix_HaltChannel(-1);
+    mix.HaltChannel(-1);
     const int channels = std::max(count, 0);
-    Mix_AllocateChannels(channels);
+    mix.AllocateChannels(channels);
     streams = std::make_unique<engine::SoundStreams>(channels);
 }
 
 int MixerAudio::LoadSound(const std::string& path) {
     ChunkPtr chunk;
     if (assets.Exists(path)) {
-        chunk.reset(Mix_LoadWAV(assets.FullPath(path).c_str()));
+        chunk = ChunkPtr(mix.LoadWAV(assets.FullPath(path).c_str()), MixerDeleter{&mix});
     }
     if (!chunk) {
         engine::Services::Log().Warning("Cannot load the sound " + path + ": " + Mix_GetError());
@@ -58,7 +82,7 @@ void MixerAudio::PlaySound(int sound, float volume) {
         return;
     }
     for (int stream = 0; stream < streams->Count(); ++stream) {
-        if (!Mix_Playing(stream)) {
+        if (!mix.Playing(stream)) {
             streams->Finish(stream);
         }
     }
@@ -67,16 +91,16 @@ void MixerAudio::PlaySound(int sound, float volume) {
         return;
     }
     if (start->stopsOlder) {
-        Mix_HaltChannel(start->stream);
+        mix.HaltChannel(start->stream);
     }
-    Mix_Volume(start->stream, MixerVolume(volume));
-    Mix_PlayChannel(start->stream, sounds[static_cast<std::size_t>(sound - 1)].get(), 0);
+    mix.Volume(start->stream, MixerVolume(volume));
+    mix.PlayChannel(start->stream, sounds[static_cast<std::size_t>(sound - 1)].get(), 0);
 }
 
 int MixerAudio::LoadMusic(const std::string& path) {
     MusicPtr music;
     if (assets.Exists(path)) {
-        music.reset(Mix_LoadMUS(assets.FullPath(path).c_str()));
+        music = MusicPtr(mix.LoadMUS(assets.FullPath(path).c_str()), MixerDeleter{&mix});
     }
     if (!music) {
         engine::Services::Log().Warning("Cannot load the music " + path + ": " + Mix_GetError());
@@ -108,7 +132,7 @@ void MixerAudio::SetVolume(int track, float volume) {
     if (Track* t = Find(track)) {
         t->volume = std::clamp(volume, 0.0f, 1.0f);
         if (current == track) {
-            Mix_VolumeMusic(MixerVolume(t->volume));
+            mix.VolumeMusic(MixerVolume(t->volume));
         }
     }
 }
@@ -117,16 +141,16 @@ void MixerAudio::SeekTo(int track, int milliseconds) {
     if (Track* t = Find(track)) {
         t->position = std::max(milliseconds, 0) / 1000.0;
         if (current == track) {
-            Mix_SetMusicPosition(t->position);
+            mix.SetMusicPosition(t->position);
         }
     }
 }
 
 void MixerAudio::Park() {
     if (Track* t = Find(current)) {
-        const double at = Mix_GetMusicPosition(t->music.get());
+        const double at = mix.GetMusicPosition(t->music.get());
         t->position = at > 0 ? at : 0;
-        Mix_HaltMusic();
+        mix.HaltMusic();
     }
     current = 0;
     currentPaused = false;
@@ -137,9 +161,9 @@ void MixerAudio::Play(int track) {
     if (!t) {
         return;
     }
-    if (current == track && Mix_PlayingMusic()) {
+    if (current == track && mix.PlayingMusic()) {
         if (currentPaused) {
-            Mix_ResumeMusic();
+            mix.ResumeMusic();
             currentPaused = false;
         }
         return;
@@ -149,20 +173,20 @@ void MixerAudio::Play(int track) {
         t->position = 0;
     }
     Park();
-    Mix_VolumeMusic(MixerVolume(t->volume));
-    if (Mix_PlayMusic(t->music.get(), t->looping ? -1 : 0) != 0) {
+    mix.VolumeMusic(MixerVolume(t->volume));
+    if (mix.PlayMusic(t->music.get(), t->looping ? -1 : 0) != 0) {
         engine::Services::Log().Warning(std::string("Cannot play music: ") + Mix_GetError());
         return;
     }
     if (t->position > 0) {
-        Mix_SetMusicPosition(t->position);
+        mix.SetMusicPosition(t->position);
     }
     current = track;
 }
 
 void MixerAudio::Pause(int track) {
-    if (current == track && Mix_PlayingMusic() && !currentPaused) {
-        Mix_PauseMusic();
+    if (current == track && mix.PlayingMusic() && !currentPaused) {
+        mix.PauseMusic();
         currentPaused = true;
     }
 }
@@ -171,7 +195,7 @@ void MixerAudio::Stop(int track) {
     if (Track* t = Find(track)) {
         t->position = 0;
         if (current == track) {
-            Mix_HaltMusic();
+            mix.HaltMusic();
             current = 0;
             currentPaused = false;
         }
@@ -180,20 +204,20 @@ void MixerAudio::Stop(int track) {
 
 bool MixerAudio::IsPlaying(int track) const {
     // The mixer reports paused music as playing.
-    return track != 0 && current == track && Mix_PlayingMusic() && !currentPaused;
+    return track != 0 && current == track && mix.PlayingMusic() && !currentPaused;
 }
 
 void MixerAudio::Suspend(bool suspended) {
     if (suspended) {
-        Mix_Pause(-1);
-        suspendedMusic = current != 0 && !currentPaused && Mix_PlayingMusic();
+        mix.Pause(-1);
+        suspendedMusic = current != 0 && !currentPaused && mix.PlayingMusic();
         if (suspendedMusic) {
-            Mix_PauseMusic();
+            mix.PauseMusic();
         }
     } else {
-        Mix_Resume(-1);
+        mix.Resume(-1);
         if (suspendedMusic) {
-            Mix_ResumeMusic();
+            mix.ResumeMusic();
         }
         suspendedMusic = false;
     }

@@ -10,21 +10,23 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Audio.h"
 #include "engine/services/SoundStreams.h"
-#include "sdl/SdlHandles.h"
+#include "sdl/MixerLibrary.h"
 
 namespace sdl {
 
 class MixerAudio final : public engine::Audio {
 public:
-    // The mixer must be open (SdlLibraries::SoundAvailable). Files are read from `dataFolder`.
-    explicit MixerAudio(std::filesystem::path dataFolder);
+    // Plays through `mixer`, whose device must be open; this audio then closes it when it goes.
+    // Files are read from `dataFolder`.
+    MixerAudio(const MixerLibrary& mixer, std::filesystem::path dataFolder);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    // The best audio there is: this one when a sound device was opened, silence otherwise.
-    static std::unique_ptr<engine::Audio> Make(bool soundAvailable,
-                                               const std::filesystem::path& dataFolder);
+    // The best audio there is: this one when SDL's sound starts, the mixer's library `library`
+    // loads and a device opens; otherwise silence, with a log line that says why.
+    static std::unique_ptr<engine::Audio> Open(const std::filesystem::path& dataFolder,
+                                               const std::string& library = MixerLibrary::kName);
 
     void CreateSoundPool(int streams) override;
     int LoadSound(const std::string& path) override;
@@ -56,6 +58,7 @@ private:
     // Takes the current track out of the mixer, keeping its position.
     void Park();
 
+    const MixerLibrary& mix;
     engine::Assets assets;
     std::vector<ChunkPtr> sounds;
     std::vector<Track> tracks;

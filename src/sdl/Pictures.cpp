@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <thread>
 #include <vector>
+
+#include "sdl/SvgBands.h"
 
 namespace sdl {
 
 namespace {
+
+// More bands than this gain little: each one parses the whole picture again.
+constexpr unsigned kMostBands = 4;
 
 bool EndsWith(std::string_view text, std::string_view ending) {
     if (text.size() < ending.size()) {
@@ -118,13 +125,19 @@ SurfacePtr Pictures::LoadSvg(const std::filesystem::path& file, int w, int h) co
 }
 
 SurfacePtr Pictures::RasteriseSvg(const std::filesystem::path& file, int w, int h) {
-    SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
-    if (!stream) {
+    std::size_t size = 0;
+    void* const text = SDL_LoadFile(file.c_str(), &size);
+    if (!text) {
         return nullptr;
     }
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, std::max(w, 0), std::max(h, 0)));
-    SDL_RWclose(stream);
-    surface = ToArgb(std::move(surface));
+    // Backdrops are split across cores; small pictures are not worth the threads.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const int bands = static_cast<long>(w) * h >= RasterCache::kSmallestKept
+                          ? static_cast<int>(std::clamp(cores, 1u, kMostBands))
+                          : 1;
+    SurfacePtr surface = ToArgb(
+        RasteriseSvgInBands(std::string_view(static_cast<const char*>(text), size), w, h, bands));
+    SDL_free(text);
     // The loader keeps the picture's proportions inside the box; the caller asked for the box.
     if (surface && w > 0 && h > 0 && (surface->w != w || surface->h != h)) {
         SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));

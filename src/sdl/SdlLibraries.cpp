@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -23,7 +22,9 @@ SdlLibraries::SdlLibraries(Mode mode_) : mode(mode_) {
         PrepareOffscreen();
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // No timer subsystem: the game sets no SDL timers, and starting one spends a few
+    // milliseconds of the first frame on a timer thread and its priority.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Cannot start SDL: ") + SDL_GetError());
     }
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -42,28 +43,7 @@ SdlLibraries::SdlLibraries(Mode mode_) : mode(mode_) {
     IMG_Init(IMG_INIT_PNG);
 }
 
-bool SdlLibraries::OpenSound() {
-    if (soundTried) {
-        return sound;
-    }
-    soundTried = true;
-    if (mode == Mode::Window && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-            sound = true;
-        } else {
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-    }
-    return sound;
-}
-
 SdlLibraries::~SdlLibraries() {
-    if (sound) {
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();

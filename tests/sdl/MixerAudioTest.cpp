@@ -1,14 +1,15 @@
-// The SDL_mixer audio against the mixer itself, on SDL's dummy sound driver (no device needed).
+// The SDL_mixer audio against the mixer itself, loaded as the game loads it, on SDL's dummy sound
+// driver (no device needed).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 
 #include "engine/services/Log.h"
 #include "engine/services/Services.h"
 #include "sdl/MixerAudio.h"
+#include "sdl/MixerLibrary.h"
 
 namespace sdltest {
 namespace {
@@ -18,22 +19,22 @@ protected:
     void SetUp() override {
         engine::Services::InstallLog(&log);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        Mix_Init(MIX_INIT_OGG);
-        ASSERT_EQ(Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024), 0)
-            << Mix_GetError();
-        audio = std::make_unique<sdl::MixerAudio>(TORCHDEEP_DATA_DIR);
+        std::string why;
+        mix = sdl::MixerLibrary::Load(sdl::MixerLibrary::kName, why);
+        ASSERT_NE(mix, nullptr) << why;
+        opened = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR);
+        audio = dynamic_cast<sdl::MixerAudio*>(opened.get());
+        ASSERT_NE(audio, nullptr) << "the mixer did not open on the dummy driver";
     }
     void TearDown() override {
-        audio.reset();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        opened.reset();
         engine::Services::InstallLog(nullptr);
     }
 
     engine::CaptureLog log;
-    std::unique_ptr<sdl::MixerAudio> audio;
+    const sdl::MixerLibrary* mix = nullptr;
+    std::unique_ptr<engine::Audio> opened;
+    sdl::MixerAudio* audio = nullptr;
 };
 
 TEST_F(MixerAudioTest, AFullPoolStopsItsOldestSound) {
@@ -43,14 +44,14 @@ TEST_F(MixerAudioTest, AFullPoolStopsItsOldestSound) {
     for (int i = 0; i < 3; ++i) {
         audio->PlaySound(click, 1);
     }
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(mix->Playing(-1), 2);
     // Unknown handles and failed loads play nothing.
     EXPECT_EQ(audio->LoadSound("Sounds/Sounds/none.ogg"), 0);
     EXPECT_EQ(audio->LoadSound("../outside.ogg"), 0);
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     audio->PlaySound(0, 1);
     audio->PlaySound(99, 1);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(mix->Playing(-1), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Sounds/Sounds/none.ogg"));
 }
 
@@ -84,18 +85,47 @@ TEST_F(MixerAudioTest, PlayStartsWhereTheTrackWasSought) {
     ASSERT_GT(menu, 0);
     audio->SeekTo(menu, 1500);
     audio->Play(menu);
-    EXPECT_NEAR(Mix_GetMusicPosition(nullptr), 1.5, 0.25);
+    EXPECT_NEAR(mix->GetMusicPosition(nullptr), 1.5, 0.25);
     audio->SeekTo(menu, 0);
-    EXPECT_NEAR(Mix_GetMusicPosition(nullptr), 0.0, 0.25);
+    EXPECT_NEAR(mix->GetMusicPosition(nullptr), 0.0, 0.25);
 }
 
-TEST(AudioFallbackTest, NoDeviceGivesSilenceThatStillHandsOutHandles) {
-    engine::CaptureLog log;
-    engine::Services::InstallLog(&log);
-    const auto audio = sdl::MixerAudio::Make(false, TORCHDEEP_DATA_DIR);
-    EXPECT_EQ(dynamic_cast<sdl::MixerAudio*>(audio.get()), nullptr);
-    EXPECT_GT(audio->LoadMusic("Sounds/Music/MainMenu.ogg"), 0);
-    engine::Services::InstallLog(nullptr);
+TEST_F(MixerAudioTest, ClosingTheAudioClosesTheDeviceForTheNextOpen) {
+    audio->CreateSoundPool(1);
+    audio->PlaySound(audio->LoadSound("Sounds/Sounds/button.ogg"), 1);
+    EXPECT_EQ(mix->Playing(-1), 1);
+    opened.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    opened = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR);
+    EXPECT_NE(dynamic_cast<sdl::MixerAudio*>(opened.get()), nullptr);
+}
+
+// Whatever step fails, the game plays on in silence, says why, and still hands out handles.
+TEST(AudioFallbackTest, NoMixerOrNoDeviceGivesSilenceThatStillHandsOutHandles) {
+    struct Case {
+        const char* driver;
+        const char* library;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"dummy", "libtorchdeep-no-such-mixer.so.0", "Cannot load the sound library"},
+        // A library that loads but is not the mixer.
+        {"dummy", "libm.so.6", "lacks Mix_Init"},
+        {"no-such-driver", sdl::MixerLibrary::kName, "No sound device; playing silently"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        engine::CaptureLog log;
+        engine::Services::InstallLog(&log);
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        const auto audio = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR, c.library);
+        EXPECT_EQ(dynamic_cast<sdl::MixerAudio*>(audio.get()), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, c.logged) ||
+                    log.Contains(engine::LogLevel::Warning, c.logged));
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "a failed open leaves SDL's sound running";
+        EXPECT_GT(audio->LoadMusic("Sounds/Music/MainMenu.ogg"), 0);
+        engine::Services::InstallLog(nullptr);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// Rasterises a large SVG picture in horizontal bands on several threads: a full-screen backdrop
+// drawn afresh (a first start, a new window size) takes tens of milliseconds on one core, and the
+// screen waits for it. Each band is the same picture with its view moved down, so the pixels are
+// those of one whole rasterisation but for the image library's own rounding along long edges
+// (a fifth of a pixel at most).
+#pragma once
+
+#include <string_view>
+
+#include "sdl/SdlHandles.h"
+
+namespace sdl {
+
+// `svg` (the file's text) rasterised to fit `w` x `h` as the image library does it, in up to
+// `bands` bands drawn at once. Pictures whose root the bands cannot be cut from (sizes in other
+// units, an aspect-ratio rule, a view of another shape) are drawn whole. Null when unreadable.
+SurfacePtr RasteriseSvgInBands(std::string_view svg, int w, int h, int bands);
+
+}  // namespace sdl
