@@ -133,6 +133,37 @@ TEST(SqlitePrefsRecovery, DamagedStoreIsKeptAsideAndAFreshOneUsed) {
     }
 }
 
+// What a store holds that this game cannot read is left exactly where and as it is.
+TEST(SqlitePrefsRecovery, AStoreOfANewerGameIsRefusedAndLeftAlone) {
+    TestServices services;
+    testing::TempFolder folder;
+    const auto file = folder / SqlitePrefs::kFileName;
+    WriteForeignDatabase(file,
+                         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+                         "WITHOUT ROWID; INSERT INTO prefs VALUES ('Coins Amount', 7);"
+                         "PRAGMA user_version = 2;");
+    const std::string original = testing::ReadBytes(file);
+    EXPECT_THROW(SqlitePrefs{file}, StorageError);
+    EXPECT_EQ(testing::ReadBytes(file), original);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+}
+
+TEST(SqlitePrefsRecovery, ANumberBeyondThirtyTwoBitsReadsAsTheDefault) {
+    TestServices services;
+    testing::TempFolder folder;
+    const auto file = folder / SqlitePrefs::kFileName;
+    { SqlitePrefs prefs(file); }
+    WriteForeignDatabase(file,
+                         "INSERT INTO prefs VALUES ('Coins Amount', 4294967296);"
+                         "INSERT INTO prefs VALUES ('Runes Amount', -2147483649);"
+                         "INSERT INTO prefs VALUES ('Game Open Count', 2147483647);");
+    const SqlitePrefs prefs(file);
+    EXPECT_FALSE(prefs.RecoveryMessage());
+    EXPECT_EQ(prefs.GetInt("Coins Amount", 5), 5);
+    EXPECT_EQ(prefs.GetInt("Runes Amount", 6), 6);
+    EXPECT_EQ(prefs.GetInt("Game Open Count", 0), 2147483647);
+}
+
 TEST(SqlitePrefsRecovery, EmptyFileIsAnEmptyStoreNotDamage) {
     TestServices services;
     testing::TempFolder folder;

@@ -59,33 +59,37 @@ RichRun Linked(RichRun r, std::string link) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextParse,
-    ::testing::Values(ParseCase{"plain", {Run("plain")}}, ParseCase{"", {}},
-                      ParseCase{"Deal <color=red>5</color> damage",
-                                {Run("Deal "), Colored("5", kRed), Run(" damage")}},
-                      ParseCase{"<color=#50CDF3>rare</color>", {Colored("rare", kBlue)}},
-                      ParseCase{"<color=#FF000080>x</color>",
-                                {Colored("x", Color::FromRgba8(255, 0, 0, 128))}},
-                      ParseCase{"<color=\"green\">ok</color>", {Colored("ok", kGreen)}},
-                      // Nesting: the inner colour wins, the outer one returns after it.
-                      ParseCase{"<color=red>a<color=green>b</color>c</color>",
-                                {Colored("a", kRed), Colored("b", kGreen), Colored("c", kRed)}},
-                      ParseCase{"<b>a<color=red>b</color></b>c",
-                                {Bold(Run("a")), Bold(Colored("b", kRed)), Run("c")}},
-                      ParseCase{"<size=50>big<size=50%>half</size></size>",
-                                {Sized(Run("big"), 50), Sized(Run("half"), 50, 0.5f)}},
-                      // Unclosed tags run to the end; stray closings vanish.
-                      ParseCase{"<color=red>open", {Colored("open", kRed)}},
-                      ParseCase{"a</color></b>b", {Run("ab")}},
-                      // Unknown tags, bad values and lone brackets are text.
-                      ParseCase{"<sprite=3> x", {Run("<sprite=3> x")}},
-                      ParseCase{"<color=nocolour>x</color>", {Run("<color=nocolour>x")}},
-                      ParseCase{"<color=#12345>x", {Run("<color=#12345>x")}},
-                      ParseCase{"<size=abc>x", {Run("<size=abc>x")}},
-                      ParseCase{"1 < 2 <b>b</b>", {Run("1 < 2 "), Bold(Run("b"))}},
-                      ParseCase{"a <b", {Run("a <b")}},
-                      ParseCase{"<link=\"https://x.org/a\">site</link> and <link=vk>vk</link>",
-                                {Linked(Run("site"), "https://x.org/a"), Run(" and "),
-                                 Linked(Run("vk"), "vk")}}));
+    ::testing::Values(
+        ParseCase{"plain", {Run("plain")}}, ParseCase{"", {}},
+        ParseCase{"Deal <color=red>5</color> damage",
+                  {Run("Deal "), Colored("5", kRed), Run(" damage")}},
+        ParseCase{"<color=#50CDF3>rare</color>", {Colored("rare", kBlue)}},
+        ParseCase{"<color=#FF000080>x</color>", {Colored("x", Color::FromRgba8(255, 0, 0, 128))}},
+        ParseCase{"<color=\"green\">ok</color>", {Colored("ok", kGreen)}},
+        // Nesting: the inner colour wins, the outer one returns after it.
+        ParseCase{"<color=red>a<color=green>b</color>c</color>",
+                  {Colored("a", kRed), Colored("b", kGreen), Colored("c", kRed)}},
+        ParseCase{"<b>a<color=red>b</color></b>c",
+                  {Bold(Run("a")), Bold(Colored("b", kRed)), Run("c")}},
+        ParseCase{"<size=50>big<size=50%>half</size></size>",
+                  {Sized(Run("big"), 50), Sized(Run("half"), 50, 0.5f)}},
+        // Closing an inner tag brings back the outer one, not the plain text.
+        ParseCase{"<size=50>a<size=20>b</size>c</size>d",
+                  {Sized(Run("a"), 50), Sized(Run("b"), 20), Sized(Run("c"), 50), Run("d")}},
+        ParseCase{"<b>a<b>b</b>c</b>d", {Bold(Run("abc")), Run("d")}},
+        // Unclosed tags run to the end; stray closings vanish.
+        ParseCase{"<color=red>open", {Colored("open", kRed)}},
+        ParseCase{"a</color></b>b", {Run("ab")}},
+        // Unknown tags, bad values and lone brackets are text.
+        ParseCase{"<sprite=3> x", {Run("<sprite=3> x")}},
+        ParseCase{"<color=nocolour>x</color>", {Run("<color=nocolour>x")}},
+        ParseCase{"<color=#12345>x", {Run("<color=#12345>x")}},
+        ParseCase{"<size=abc>x", {Run("<size=abc>x")}},
+        ParseCase{"1 < 2 <b>b</b>", {Run("1 < 2 "), Bold(Run("b"))}},
+        ParseCase{"a <b", {Run("a <b")}},
+        ParseCase{
+            "<link=\"https://x.org/a\">site</link> and <link=vk>vk</link>",
+            {Linked(Run("site"), "https://x.org/a"), Run(" and "), Linked(Run("vk"), "vk")}}));
 
 TEST(RichTextLayout, WrapsAlignsAndBreaksLines) {
     const EstimatedFontMetrics metrics;  // 0.55 x size per character
