@@ -1,6 +1,7 @@
-// A short message floating over a menu window (a chapter still locked, no advert to watch): it
-// shows at once, rises a little and fades, counted in real time so it also runs while the game
-// stands still under a window.
+// A short message floating over the menu and its windows (a chapter still locked, no advert to
+// watch, the rating prompt's answers, a quest begun): it shows at once, rises a little and fades,
+// counted in real time so it also runs while the game stands still under a window. The object it
+// sits on is what shows and fades; it is hidden between messages.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ public:
     float showSeconds = 2.0f;
     float fadeSeconds = 0.4f;
 
+    // A new message replaces the one showing and starts its time afresh.
     void Show(const std::string& message);
     bool IsShowing() const { return Owner().ActiveSelf(); }
 

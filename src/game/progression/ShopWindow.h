@@ -34,7 +34,7 @@ public:
     static constexpr int kFreeCommonScrolls = 3;
 
 private:
-    void GrantFreePack();
+    static void GrantFreePack();
 };
 
 class ResourcesTab : public engine::Component {

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/services/ScriptedAds.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -95,6 +96,8 @@ protected:
     }
 
     engine::TestServices services{TORCHDEEP_DATA_DIR};
+    // Scripted adverts for the tests that install them; they outlive the world that uses them.
+    engine::ScriptedAds ads;
     engine::World world;
     engine::Input input;
     game::MenuWindows windows;
