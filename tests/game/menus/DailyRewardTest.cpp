@@ -84,7 +84,10 @@ TEST_F(DailyRewardTest, TheFirstRewardIsDueOnTheFirstStartAndGivenOncePerDay) {
         "emoji:1FA99");
 
     const int before = Coins();
+    const int commits = services.prefs.Commits();
     ASSERT_TRUE(TapAt("DailyRewardWindow", "Panel/Claim"));
+    // The reward and the claim are one saved change: a kill in between keeps none or both.
+    EXPECT_EQ(services.prefs.Commits() - commits, 1);
     EXPECT_FALSE(IsOpen("DailyRewardWindow"));
     EXPECT_TRUE(IsOpen("GetItemWindow"));
     EXPECT_EQ(LootLines(), std::vector<std::string>{"Coins, x25"});

@@ -87,6 +87,8 @@ protected:
     int Count(const std::string& item) const {
         return services.prefs.GetInt("INVENTORY_ITEM_" + item, 0);
     }
+    // Saved changes so far: a purchase is one, so a kill between its writes keeps none or all.
+    int Commits() const { return services.prefs.Commits(); }
     int Events(const std::string& name) const {
         int n = 0;
         for (const auto& e : services.analytics.Events()) {

@@ -108,7 +108,9 @@ TEST_F(ShopWindowTest, PotionsAreOfferedWhileAffordable) {
     TapAt(w, Offer("Big Heal") + "/Buy");
     EXPECT_EQ(Count("BigHealPotion"), 0);
 
+    const int commits = Commits();
     ASSERT_TRUE(TapAt(w, Offer("Heal") + "/Buy"));
+    EXPECT_EQ(Commits() - commits, 1);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Count("HealPotion"), 1);
     EXPECT_EQ(TextAt(w, "Panel/Balances/Coins/Count"), "0");
