@@ -26,7 +26,7 @@ void RewardSlot(engine::SceneObject& container, int day, engine::Vec2 at) {
     engine::SceneObject& s = slot.Owner();
     ui::Picture(ui::Element(s, "Picture", {0.5f, 1}, {0, -30}, {130, 130}), "").preserveAspect =
         true;
-    auto& name = ui::InkLabel(s, "Name", {0.5f, 0}, {0, 20}, {190, 120}, "", 36);
+    auto& name = ui::InkLabel(s, "Name", {0.5f, 0}, {0, 20}, {176, 120}, "", 36);
     name.settings.minSize = 20;
     name.color = ui::kParchment;
     auto& outline = ui::Fill(s, "Outline");
