@@ -25,7 +25,7 @@ engine::Text& Balance(engine::SceneObject& bar, std::string name, float x, std::
     back.type = engine::Image::Type::Sliced;
     back.sliceBorder = 50;
     ui::Picture(ui::Element(plate.Owner(), "Icon", {0, 0.5f}, {10, 0}, {90, 90}), std::move(icon));
-    auto& amount = ui::Label(ui::Element(plate.Owner(), "Amount", {0, 0.5f}, {110, 0}, {205, 90}),
+    auto& amount = ui::Label(ui::Element(plate.Owner(), "Amount", {0, 0.5f}, {110, 0}, {180, 90}),
                              "0", 56, ui::kGold, engine::TextAnchor::MiddleLeft);
     amount.settings.wrap = false;
     return amount;
