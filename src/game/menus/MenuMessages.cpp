@@ -9,6 +9,7 @@
 namespace game {
 
 void MenuMessages::Start() {
+    FloatingNotice::SetShared(notice.Get());
     inventoryToken_ = InventoryHelper::OnFloatingMessage.Subscribe(
         [this](const std::string& text) { Show(text); });
     questToken_ = QuestManager::OnFloatingMessage.Subscribe(
@@ -19,6 +20,9 @@ void MenuMessages::Start() {
 }
 
 void MenuMessages::OnDestroy() {
+    if (FloatingNotice::Shared() == notice.Get()) {
+        FloatingNotice::SetShared(nullptr);
+    }
     InventoryHelper::OnFloatingMessage.Unsubscribe(inventoryToken_);
     QuestManager::OnFloatingMessage.Unsubscribe(questToken_);
     // The floor's notice may have taken the adverts' messages already; those stay with it.

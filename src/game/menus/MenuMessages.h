@@ -1,6 +1,7 @@
 // Puts the floating messages raised while the menu is up on the menu's notice: the bag's and
-// the quests' announcements and the adverts' "nothing to show". It takes them when the menu
-// starts and lets go when the menu goes, so the floor's own notice can take them in its turn.
+// the quests' announcements, the adverts' "nothing to show" and the menu windows' own messages. It
+// takes them when the menu starts and lets go when the menu goes, so the floor's own notice can
+// take them in its turn.
 #pragma once
 
 #include <string>

@@ -24,7 +24,15 @@ public:
     void Show(const std::string& message);
     bool IsShowing() const { return Owner().ActiveSelf(); }
 
+    // The one notice of the scene up, over all its windows: the windows (the shop, the diary)
+    // show their messages through it. Its scene sets it when it starts and clears it when it
+    // goes; with none set a message goes nowhere.
+    static FloatingNotice* Shared() { return shared_.Get(); }
+    static void SetShared(FloatingNotice* notice);
+    static void ShowShared(const std::string& message);
+
 private:
+    static inline engine::Ref<FloatingNotice> shared_;
     engine::RoutineId routine_ = 0;
     engine::Vec3 base_{};
     bool hasBase_ = false;

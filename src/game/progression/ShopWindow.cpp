@@ -85,9 +85,7 @@ void ShopWindow::SendDataToAnalytics(int caseType, const std::string& itemName) 
 }
 
 void ShopWindow::ShowNotice(const std::string& message) {
-    if (FloatingNotice* n = notice.Get()) {
-        n->Show(message);
-    }
+    FloatingNotice::ShowShared(message);
 }
 
 void PacksTab::Init(ShopWindow& shop) {

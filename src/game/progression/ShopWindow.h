@@ -60,7 +60,6 @@ public:
     engine::Ref<PacksTab> packsContent;
     engine::Ref<ResourcesTab> resContent;
     BalanceTexts balances;
-    engine::Ref<FloatingNotice> notice;
     engine::Color yellow = engine::Color::FromHex(0xF2C46D);
     engine::Color black = engine::Color::FromHex(0x9A8670);
 

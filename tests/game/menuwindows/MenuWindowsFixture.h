@@ -17,8 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WindowStack.h"
 #include "game/Game.h"
+#include "game/menus/MenuMessages.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/MenuWindows.h"
+#include "game/services/AdsHelper.h"
 
 namespace menutest {
 
@@ -27,6 +29,8 @@ protected:
     static constexpr int kWindowsScene = 40;
 
     MenuWindowsTest() { services.prefs.SetString("First run", "Passed"); }
+    // A test that installed the scripted adverts leaves none behind.
+    ~MenuWindowsTest() override { game::AdsHelper::SetDefaultService(nullptr); }
 
     // Starts the run: the persistent managers read the save as it stands now.
     void Start() {
@@ -86,6 +90,15 @@ protected:
     int Runes() const { return services.prefs.GetInt("Runes Amount", 0); }
     int Count(const std::string& item) const {
         return services.prefs.GetInt("INVENTORY_ITEM_" + item, 0);
+    }
+    // The menu's floating message line, over every window; its windows' messages show on it.
+    engine::SceneObject& MenuNotice() {
+        auto* messages = world.Scenes().FindObjectOfType<game::MenuMessages>();
+        EXPECT_NE(messages, nullptr);
+        return *messages->Owner().FindPath("Notice");
+    }
+    std::string MenuNoticeText() {
+        return MenuNotice().FindPath("Text")->GetComponent<engine::Text>()->GetText();
     }
     // Saved changes so far: a purchase is one, so a kill between its writes keeps none or all.
     int Commits() const { return services.prefs.Commits(); }

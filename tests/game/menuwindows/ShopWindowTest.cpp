@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/localization/LanguageHelper.h"
-#include "game/menus/MenuMessages.h"
 #include "game/scenes/GameContent.h"
 #include "game/services/AdsHelper.h"
 
@@ -23,12 +22,6 @@ protected:
     std::string Offer(const char* name) {
         return std::string("Panel/Pages/Resources/Offers/Content/") + name;
     }
-    // The menu's floating message line, over every window.
-    engine::SceneObject& MenuNotice() {
-        auto* messages = world.Scenes().FindObjectOfType<game::MenuMessages>();
-        EXPECT_NE(messages, nullptr);
-        return *messages->Owner().FindPath("Notice");
-    }
 };
 
 TEST_F(ShopWindowTest, WithNoAdvertToWatchTheFreePackSaysSoOverTheShopAndGivesNothing) {
@@ -42,8 +35,7 @@ TEST_F(ShopWindowTest, WithNoAdvertToWatchTheFreePackSaysSoOverTheShopAndGivesNo
     EXPECT_EQ(ads.Shows(AdKind::Rewarded) + ads.Shows(AdKind::Interstitial), 0);
     engine::SceneObject& notice = MenuNotice();
     EXPECT_TRUE(notice.ActiveInHierarchy());
-    EXPECT_EQ(notice.FindPath("Text")->GetComponent<engine::Text>()->GetText(),
-              game::LanguageHelper::Instance()->flMessages.shop_purchase_fail);
+    EXPECT_EQ(MenuNoticeText(), game::LanguageHelper::Instance()->flMessages.shop_purchase_fail);
     EXPECT_GT(notice.Parent()->GetComponent<engine::Canvas>()->sortingOrder,
               w.GetComponent<engine::Canvas>()->sortingOrder)
         << "the message shows over the shop";
