@@ -18,7 +18,12 @@
 #include "engine/services/TestServices.h"
 #include "engine/ui/WindowStack.h"
 #include "game/Game.h"
+#include "game/inventory/GetItemWindow.h"
+#include "game/localization/LanguageHelper.h"
+#include "game/menus/DailyRewardSystem.h"
+#include "game/menus/DailyRewardWindow.h"
 #include "game/menus/MainMenuController.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "sdl/DrawListRenderer.h"
@@ -121,12 +126,16 @@ protected:
 };
 
 TEST_P(MenuScreensTest, EveryWindowComesOutOverTheMenu) {
-    // The first visit offers the daily reward.
+    // The first visit offers the daily reward; a claim shows in the loot window.
     Shot("daily_reward");
+    MainMenuController& menu = *MainMenuController::Instance();
+    menu.dailyReward->dailyRewardWindow->OnBtnClaim();
+    world->Advance(0.1f);
+    ASSERT_NE(world->Scenes().FindObjectOfType<game::GetItemWindow>(), nullptr);
+    Shot("daily_claimed");
     CloseAll();
     Shot("main", &bare);
     ASSERT_FALSE(bare.empty());
-    MainMenuController& menu = *MainMenuController::Instance();
     const std::pair<const char*, void (MainMenuController::*)()> windows[] = {
         {"level_select", &MainMenuController::OnPlay},
         {"hero", &MainMenuController::OnHero},
@@ -144,6 +153,13 @@ TEST_P(MenuScreensTest, EveryWindowComesOutOverTheMenu) {
         // A window covers a good part of the screen; the dim alone would change every pixel, so
         // the check is that the frame changed at all and by more than a label would.
         EXPECT_GT(Shot(name), samples / 4);
+        if (std::string(name) == "shop") {
+            // The longest message the menu floats, over the window.
+            game::FloatingNotice::ShowShared(
+                game::LanguageHelper::Required().flMessages.shop_purchase_fail);
+            world->Advance(0.2f);
+            Shot("shop_notice");
+        }
         CloseAll();
     }
 }
