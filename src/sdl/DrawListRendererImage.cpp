@@ -155,7 +155,16 @@ void DrawListRenderer::Sliced(const engine::DrawImage& image, const engine::Rect
          NineSlice(dest, image.sliceBorder * scale, static_cast<float>(picture->w),
                    static_cast<float>(picture->h), sourceBorder)) {
         const SDL_Rect source = SourceRect(piece.source, picture->w, picture->h);
-        const SDL_FRect target{piece.dest.x, piece.dest.y, piece.dest.w, piece.dest.h};
+        // Each piece's edges go to whole pixels, taken from the shared edge positions, so two
+        // neighbouring pieces meet exactly: rounded on their own, a panel at a fractional place
+        // shows a one-pixel seam between its border and its middle.
+        const float left = std::round(piece.dest.x);
+        const float top = std::round(piece.dest.y);
+        const SDL_FRect target{left, top, std::round(piece.dest.x + piece.dest.w) - left,
+                               std::round(piece.dest.y + piece.dest.h) - top};
+        if (target.w <= 0 || target.h <= 0) {
+            continue;
+        }
         SDL_RenderCopyF(renderer, texture, &source, &target);
     }
 }

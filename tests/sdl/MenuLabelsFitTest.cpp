@@ -18,16 +18,20 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "game/Game.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/InventoryItemData.h"
+#include "game/inventory/QuestData.h"
+#include "game/inventory/QuestManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/localization/TextPattern.h"
 #include "game/menus/DailyRewardSystem.h"
 #include "game/menus/DailyRewardWindow.h"
 #include "game/menus/LevelSelectWindow.h"
 #include "game/menus/MainMenuController.h"
-#include "game/menus/MenuNotice.h"
 #include "game/menus/MenuPopups.h"
 #include "game/menus/RateUsWindow.h"
 #include "game/menus/SettingsWindow.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
@@ -77,11 +81,14 @@ protected:
         engine::Screen::Reset();
     }
 
+    // A root of the menu scene, or of the persistent scene (the run's shared windows).
     engine::SceneObject& Root(const std::string& name) {
-        for (const auto& root :
-             world->Scenes().GetScene(TasksAndIndexes::MENU_SCENE_INDEX)->Roots()) {
-            if (root->Name() == name) {
-                return *root;
+        for (const int index :
+             {TasksAndIndexes::MENU_SCENE_INDEX, TasksAndIndexes::INVENTORY_SCENE_INDEX}) {
+            for (const auto& root : world->Scenes().GetScene(index)->Roots()) {
+                if (root->Name() == name) {
+                    return *root;
+                }
             }
         }
         throw std::logic_error("no " + name);
@@ -155,14 +162,22 @@ TEST_P(MenuLabelsFitTest, EveryMenuLabelFitsItsBox) {
     for (const auto* item : game::GameContent::Get().InventoryItems()) {
         itemNames.push_back(item->ItemName);
     }
-    const std::string line = game::CountedCaption(Longest(itemNames), INT_MAX);
-    Window<game::ItemsReceivedWindow>("RewardReceivedWindow")
-        .Show(chest,
-              game::FormatPattern(
-                  Longest({catalogue.labels.chest_empty, catalogue.labels.chest_desc}), chest),
-              {line, line, line});
+    const game::InventoryItemData* longestItem = nullptr;
+    for (const auto* item : game::GameContent::Get().InventoryItems()) {
+        if (item->ItemName == Longest(itemNames)) {
+            longestItem = item;
+        }
+    }
+    ASSERT_NE(longestItem, nullptr);
+    // The claim shows in the loot window of the run.
+    const std::vector<game::PileItem> entries(
+        3, game::PileItem(game::PileItemType::InventoryItem, {100, 100}, {INT_MAX, INT_MAX},
+                          longestItem));
+    game::InventoryHelper::Instance()->ShowGetItemWindow(
+        entries, chest, Longest({catalogue.labels.chest_empty, catalogue.labels.chest_desc}), false,
+        {});
     world->Advance(0.1f);
-    ExpectFits("RewardReceivedWindow");
+    ExpectFits("GetItemWindow");
     CloseAll();
 
     Window<game::RateUsWindow>("RateUsWindow").ShowRateUs(nullptr);
@@ -193,9 +208,18 @@ TEST_P(MenuLabelsFitTest, EveryMenuLabelFitsItsBox) {
     levels.OnDungeonItem(static_cast<int>(longest - levels.floorsAmount.begin()));
     ExpectFits("LevelSelectWindow");
 
+    // The longest line the menu floats: the rating answers, the quests, no advert to watch.
+    std::vector<std::string> messages = {catalogue.flMessages.rate_us,
+                                         catalogue.flMessages.rate_us_never,
+                                         catalogue.flMessages.shop_purchase_fail};
+    for (const game::QuestData* quest : game::QuestManager::Instance()->GetAllQuests()) {
+        messages.push_back(catalogue.flMessages.quest_passed + quest->QuestName);
+        messages.push_back(catalogue.flMessages.quest_started + quest->QuestName);
+    }
     Root("NoticeCanvas")
-        .GetComponent<game::MenuNotice>()
-        ->Show(Longest({catalogue.flMessages.rate_us, catalogue.flMessages.rate_us_never}));
+        .FindPath("Notice")
+        ->GetComponent<game::FloatingNotice>()
+        ->Show(Longest(messages));
     world->Advance(0.1f);
     ExpectFits("NoticeCanvas");
 }

@@ -12,6 +12,7 @@
 #include "game/menuwindows/MenuWindowsFixture.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/WeaponManager.h"
+#include "game/services/AdsHelper.h"
 #include "game/spells/SpellManager.h"
 #include "sdl/Fonts.h"
 #include "sdl/SdlFontMetrics.h"
@@ -159,11 +160,15 @@ TEST_P(MenuWindowsFitTest, SpellsLockedOwnedAndAtTheirLastLevel) {
 }
 
 TEST_P(MenuWindowsFitTest, ShopTabsAndItsNotice) {
+    ads.SetAnswer(engine::AdKind::Rewarded, engine::ScriptedAds::Answer::Fail);
+    ads.SetAnswer(engine::AdKind::Interstitial, engine::ScriptedAds::Answer::Fail);
+    game::AdsHelper::SetDefaultService(&ads);
     Start();
     engine::SceneObject& w = Open(windows.shop);
     CheckFits(w, "packs");
-    TapAt(w, "Panel/Pages/Packs/FreePack/Free");  // no advert: the notice
-    CheckFits(w, "no advert");
+    TapAt(w, "Panel/Pages/Packs/FreePack/Free");  // no advert: the menu's notice says so
+    ASSERT_TRUE(MenuNotice().ActiveInHierarchy());
+    CheckFits(MenuNotice(), "no advert");
     TapAt(w, "Panel/ResourcesTab");
     CheckFits(w, "resources");
 }
@@ -219,8 +224,8 @@ TEST_P(MenuWindowsFitTest, DiaryWithEveryQuestAndEveryPage) {
             break;
         }
     }
-    ASSERT_TRUE(Shown(w, "Panel/WindowNotice"));
-    CheckFits(w, "locked chapter");
+    ASSERT_TRUE(MenuNotice().ActiveInHierarchy());
+    CheckFits(MenuNotice(), "locked chapter");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuWindowsFitTest, ::testing::Values("en", "ru"));

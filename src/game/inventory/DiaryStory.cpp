@@ -37,9 +37,7 @@ void StoryDiaryItem::OnPress() {
         return;
     }
     if (block) {
-        if (FloatingNotice* notice = storyPanel->notice.Get()) {
-            notice->Show(LanguageHelper::Required().flMessages.diary_story_block);
-        }
+        FloatingNotice::ShowShared(LanguageHelper::Required().flMessages.diary_story_block);
         return;
     }
     storyPanel->OnItemPressed(*assignedChapter);
@@ -120,9 +118,7 @@ void StoryDiaryPanel::OnItemPressed(const TR_Chapter& itemChapter) {
     std::vector<std::string> lines = GatherLines(itemChapter);
     if (lines.empty()) {
         // An open chapter none of whose floors has been reached yet has nothing to read.
-        if (FloatingNotice* n = notice.Get()) {
-            n->Show(LanguageHelper::Required().flMessages.diary_story_block);
-        }
+        FloatingNotice::ShowShared(LanguageHelper::Required().flMessages.diary_story_block);
         return;
     }
     if (StoryPageReader* r = reader.Get()) {

@@ -104,7 +104,6 @@ public:
     // Indexed by chapter number; element 0 is not read.
     std::vector<ChapterTextAssignement> assignements;
     engine::Ref<StoryPageReader> reader;
-    engine::Ref<FloatingNotice> notice;
 
     void Show();
     void Hide();

@@ -2,25 +2,24 @@
 
 #include <tuple>
 
-#include "engine/services/Analytics.h"
 #include "engine/services/Device.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
+#include "engine/ui/WindowStack.h"
 #include "game/board/CardData.h"
 #include "game/board/RandomSource.h"
 #include "game/board/TileModel.h"
+#include "game/inventory/GetItemWindow.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/InventoryItemData.h"
 #include "game/localization/LanguageHelper.h"
-#include "game/localization/TextPattern.h"
 #include "game/menus/DailyRewardWindow.h"
 #include "game/menus/MainMenuController.h"
-#include "game/menus/MenuNotice.h"
 #include "game/menus/RateUsWindow.h"
-#include "game/progression/MoneyManager.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/progression/PrefsNames.h"
-#include "game/spells/SpellData.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -97,90 +96,76 @@ void DailyRewardSystem::OnRewardClaimed() {
     if (item < 0 || item >= CycleLength()) {
         item = 0;
     }
-    GetReward(item);
-    prefs.SetInt(Str(PrefsNames::DRS_ITEM), item + 1 >= CycleLength() ? 0 : item + 1);
-    prefs.SetInt(Str(PrefsNames::DRS_REWARD_CLAIMED), 1);
-    prefs.SetInt(Str(PrefsNames::DRS_DAY), curDay);
-    prefs.SetInt(Str(PrefsNames::DRS_YEAR), curYear);
+    bool lootShown = false;
+    {
+        // What the reward holds and the claim are one saved change: a kill in between neither
+        // loses the reward nor gives it twice.
+        const engine::Prefs::Batch batch(prefs);
+        lootShown = GetReward(item);
+        prefs.SetInt(Str(PrefsNames::DRS_ITEM), item + 1 >= CycleLength() ? 0 : item + 1);
+        prefs.SetInt(Str(PrefsNames::DRS_REWARD_CLAIMED), 1);
+        prefs.SetInt(Str(PrefsNames::DRS_DAY), curDay);
+        prefs.SetInt(Str(PrefsNames::DRS_YEAR), curYear);
+    }
     RefreshMenuMoney();
     // The rating prompt waits until the player has seen what the reward held.
-    ItemsReceivedWindow* shown = receivedWindow.Get();
-    if (shown && (shown->IsOpen() || shown->IsPending())) {
-        const engine::Ref<DailyRewardSystem> self(*this);
-        shown->afterClose = [self] {
-            if (self) {
-                self->ShowRateUs();
-            }
-        };
+    if (lootShown) {
+        rateAfterLoot_ = true;
     } else {
         ShowRateUs();
     }
 }
 
-std::vector<std::string> DailyRewardSystem::HandOut(const std::vector<PileItem>& entries) {
-    EngineRandom random;
-    std::vector<std::string> given;
-    for (const PileItem& entry : entries) {
-        const int count = random.Range(entry.countMinMax[0], entry.countMinMax[1]);
-        if (entry.type == PileItemType::SpellItem) {
-            if (const auto* spell = dynamic_cast<const SpellData*>(entry.itemData)) {
-                Store().SetString(PrefsNames::Key(PrefsNames::SPELL_ITEM, spell->AssetName()), "");
-                given.push_back(CountedCaption(spell->SpellName(), count));
-            }
-            continue;
-        }
-        const auto* item = dynamic_cast<const InventoryItemData*>(entry.itemData);
-        if (!item) {
-            continue;
-        }
-        if (entry.type == PileItemType::Coin) {
-            if (MoneyManager* money = MoneyManager::Instance()) {
-                money->ChangeCoins(count);
-            }
-        } else if (InventoryHelper* inventory = InventoryHelper::Instance()) {
-            inventory->AddNewInventoryItem(std::string(EnumName(item->ItemID())), count);
-        }
-        given.push_back(CountedCaption(item->ItemName, count));
+bool DailyRewardSystem::GetReward(int item) {
+    InventoryHelper* bag = InventoryHelper::Instance();
+    if (item < 0 || item >= CycleLength() || bag == nullptr || !bag->getItemWindow) {
+        return false;
     }
-    return given;
-}
-
-void DailyRewardSystem::GetReward(int item) {
-    if (item < 0 || item >= CycleLength()) {
-        return;
-    }
-    const DailyRewardItem& reward = rewards[static_cast<size_t>(item)];
     const TR_Labels* labels = Labels();
-    const auto text = [labels](std::string TR_Labels::*field, const std::string& name) {
-        return labels ? FormatPattern(labels->*field, name) : name;
+    const auto pattern = [labels](std::string TR_Labels::*field) {
+        return labels ? labels->*field : std::string("{0}");
     };
-    std::string title;
-    std::string description;
-    std::vector<std::string> given;
+    const DailyRewardItem& reward = rewards[static_cast<size_t>(item)];
     if (const auto* chest = dynamic_cast<const ChestData*>(reward.item)) {
         EngineRandom random;
-        given = HandOut(ChestModel(chest).GetItemsInside(random));
-        title = chest->Name;
-        description =
-            text(given.empty() ? &TR_Labels::chest_empty : &TR_Labels::chest_desc, chest->Name);
-    } else if (const auto* data = dynamic_cast<const InventoryItemData*>(reward.item)) {
-        const InventoryItemName id = data->ItemID();
-        const bool isItem = id == InventoryItemName::Rune || id == InventoryItemName::RareScroll ||
-                            id == InventoryItemName::EpicScroll;
-        if (!isItem && id != InventoryItemName::Coin) {
-            return;  // the cycle holds only chests, runes, scrolls and coins
+        const std::vector<PileItem> inside = ChestModel(chest).GetItemsInside(random);
+        WatchLootWindow(*bag);
+        if (inside.empty()) {
+            bag->ShowGetItemWindow(chest->Name, pattern(&TR_Labels::chest_empty), false, {});
+        } else {
+            bag->ShowGetItemWindow(inside, chest->Name, pattern(&TR_Labels::chest_desc), false, {});
         }
-        const PileItem entry(isItem ? PileItemType::InventoryItem : PileItemType::Coin, {100, 100},
-                             {reward.count, reward.count}, data);
-        given = HandOut({entry});
-        title = data->ItemName;
-        description = text(&TR_Labels::you_found, data->ItemName);
-    } else {
+        return true;
+    }
+    const auto* data = dynamic_cast<const InventoryItemData*>(reward.item);
+    if (data == nullptr) {
+        return false;
+    }
+    const InventoryItemName id = data->ItemID();
+    const bool isItem = id == InventoryItemName::Rune || id == InventoryItemName::RareScroll ||
+                        id == InventoryItemName::EpicScroll;
+    if (!isItem && id != InventoryItemName::Coin) {
+        return false;  // the cycle holds only chests, runes, scrolls and coins
+    }
+    const PileItem entry(isItem ? PileItemType::InventoryItem : PileItemType::Coin, {100, 100},
+                         {reward.count, reward.count}, data);
+    WatchLootWindow(*bag);
+    // The loot window hands out what it shows.
+    bag->ShowGetItemWindow({entry}, data->ItemName, pattern(&TR_Labels::you_found), false, {});
+    return true;
+}
+
+void DailyRewardSystem::WatchLootWindow(InventoryHelper& bag) {
+    engine::Window* window = bag.getItemWindow.Get();
+    if (window == nullptr || watchingLoot_) {
         return;
     }
-    if (ItemsReceivedWindow* window = receivedWindow.Get()) {
-        window->Show(title, description, given);
-    }
+    watchingLoot_ = true;
+    window->onClosed.Subscribe(*this, [this] {
+        if (std::exchange(rateAfterLoot_, false)) {
+            ShowRateUs();
+        }
+    });
 }
 
 std::string DailyRewardSystem::GetItemName(int item) const {
@@ -213,7 +198,7 @@ std::string DailyRewardSystem::GetItemImage(int item) const {
 }
 
 void DailyRewardSystem::ShowRateUs() {
-    engine::Services::Analytics().LogEvent("rate_window_showed");
+    AnalyticsEvents::RateWindowShowed();
     engine::Prefs& prefs = Store();
     const int openCount = prefs.GetInt(Str(PrefsNames::GAME_OPEN_COUNT), 0);
     const bool neverAsk = prefs.GetInt(Str(PrefsNames::RATE_NEVER_ASK), 0) == 1;
@@ -227,7 +212,7 @@ void DailyRewardSystem::ShowRateUs() {
 }
 
 void DailyRewardSystem::ShowNotice(const std::string& text) {
-    if (MenuNotice* shown = notice.Get()) {
+    if (FloatingNotice* shown = notice.Get()) {
         shown->Show(text);
     }
 }

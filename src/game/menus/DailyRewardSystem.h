@@ -14,9 +14,9 @@
 namespace game {
 
 class DailyRewardWindow;
-class ItemsReceivedWindow;
+class InventoryHelper;
 class MainMenuController;
-class MenuNotice;
+class FloatingNotice;
 class RateUsWindow;
 
 class DailyRewardSystem : public engine::Component {
@@ -25,10 +25,8 @@ public:
     std::vector<DailyRewardItem> rewards;
     engine::Ref<DailyRewardWindow> dailyRewardWindow;
     engine::Ref<RateUsWindow> rateUsWindow;
-    // Shows what a claim handed out.
-    engine::Ref<ItemsReceivedWindow> receivedWindow;
     // The menu's floating messages.
-    engine::Ref<MenuNotice> notice;
+    engine::Ref<FloatingNotice> notice;
 
     // Set by the check.
     MainMenuController* menuController = nullptr;
@@ -46,8 +44,11 @@ public:
     // one year later is.
     static bool IsNewDay(int curDay, int curYear, int savedDay, int savedYear);
 
+    // Hands out today's reward through the loot window and moves the cycle on, as one saved
+    // change; the rating prompt follows once the loot window has closed.
     void OnRewardClaimed();
-    void GetReward(int item);
+    // Opens the loot window on reward `item`, which hands it out; false when nothing opened.
+    bool GetReward(int item);
 
     // Caption and picture of reward slot `item`.
     std::string GetItemName(int item) const;
@@ -59,10 +60,12 @@ public:
     void RefreshMenuMoney();
 
 private:
-    // Hands out every entry (coins to the balance, items to the inventory, spells to the
-    // collection) and returns the captions of what was given.
-    static std::vector<std::string> HandOut(const std::vector<PileItem>& entries);
+    // Hears the loot window close, once per system.
+    void WatchLootWindow(InventoryHelper& bag);
     int CycleLength() const { return static_cast<int>(rewards.size()); }
+
+    bool watchingLoot_ = false;
+    bool rateAfterLoot_ = false;
 };
 
 // "Name, x3" in the player's language.

@@ -63,33 +63,4 @@ void DailyRewardWindow::OnBtnClaim() {
     claiming->OnRewardClaimed();
 }
 
-void ItemsReceivedWindow::Show(const std::string& titleText, const std::string& descriptionText,
-                               const std::vector<std::string>& given) {
-    if (engine::Text* t = title.Get()) {
-        t->SetText(titleText);
-    }
-    if (engine::Text* t = description.Get()) {
-        t->SetText(descriptionText);
-    }
-    std::string lines;
-    for (const std::string& line : given) {
-        lines += (lines.empty() ? "" : "\n") + line;
-    }
-    if (engine::Text* t = items.Get()) {
-        t->SetText(lines);
-    }
-    Open();
-}
-
-void ItemsReceivedWindow::Hide() {
-    SoundHelper::PlayButtonSound();
-    Close();
-}
-
-void ItemsReceivedWindow::OnHide() {
-    if (auto action = std::exchange(afterClose, nullptr)) {
-        action();
-    }
-}
-
 }  // namespace game

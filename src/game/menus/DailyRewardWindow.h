@@ -38,23 +38,4 @@ public:
     void OnBtnClaim();
 };
 
-// What a reward held, shown after the claim. Every entry has already been handed out when the
-// window opens.
-class ItemsReceivedWindow : public engine::Window {
-public:
-    engine::Ref<engine::Text> title;
-    engine::Ref<engine::Text> description;
-    // The captions of what was given, one per line.
-    engine::Ref<engine::Text> items;
-    // Called once when the window has closed.
-    std::function<void()> afterClose;
-
-    void Show(const std::string& titleText, const std::string& descriptionText,
-              const std::vector<std::string>& given);
-    void Hide();
-
-protected:
-    void OnHide() override;
-};
-
 }  // namespace game

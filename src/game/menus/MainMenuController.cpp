@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WindowStack.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/InventoryWindow.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/DailyRewardSystem.h"
 #include "game/menus/LevelSelectWindow.h"
@@ -52,6 +54,11 @@ void MainMenuController::Start() {
                     self->OnAnimatedClosed(*w);
                 }
             });
+        }
+    }
+    if (InventoryHelper* bag = InventoryHelper::Instance()) {
+        if (engine::Window* window = bag->inventory.Get()) {
+            window->onClosed.Subscribe(*this, [this] { UpdateMoneyAndRunesUI(); });
         }
     }
     if (DailyRewardSystem* daily = dailyReward.Get()) {
@@ -157,6 +164,15 @@ void MainMenuController::OnShop() {
     if (engine::Window* window = shopWindow.Get()) {
         window->Open();
     }
+}
+
+void MainMenuController::OnBag() {
+    InventoryHelper* bag = InventoryHelper::Instance();
+    if (leaving || bag == nullptr || bag->inventoryShowed) {
+        return;
+    }
+    SoundHelper::PlayButtonSound();
+    bag->OnBtnInventoryPressed();
 }
 
 void MainMenuController::OnBtnInfo() {

@@ -1,6 +1,7 @@
 // The main menu, the hub between floors: coins and runes, the chosen hero, and one button per
-// window. Six windows (level select, hero, spells, weapons, diary, settings) open with the menu's
-// own animation, and another of them opens only once the last has finished closing.
+// window. The bag is the run's own window. Six windows (level select, hero, spells, weapons, diary,
+// settings) open with the menu's own animation, and another of them opens only once the last has
+// finished closing.
 #pragma once
 
 #include <array>
@@ -60,6 +61,9 @@ public:
     void OnSettings() { OpenAnimated(kSettings); }
     void OnShop();
     void OnBtnInfo();
+    // Opens the bag of the run; the balances are shown afresh when it closes (a box opened in
+    // it may have given coins or runes).
+    void OnBag();
 
 protected:
     void Awake() override;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/level/SoundHelper.h"
@@ -11,6 +10,7 @@
 #include "game/menus/Links.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void RateUsWindow::OnBtnRate() {
     if (!IsOpen()) {
         return;  // the reward is given once, whatever the taps
     }
-    engine::Services::Analytics().LogEvent("rate_window_clicked");
+    AnalyticsEvents::RateWindowClicked();
     Links::Open(Links::URL_GOOGLE_PLAY);
     if (system && LanguageHelper::Instance()) {
         system->ShowNotice(LanguageHelper::Instance()->flMessages.rate_us);

@@ -21,6 +21,17 @@ engine::Routine Float(engine::SceneObject& object, engine::Vec3 start, float sho
 }
 }  // namespace
 
+void FloatingNotice::SetShared(FloatingNotice* notice) {
+    shared_ =
+        notice != nullptr ? engine::Ref<FloatingNotice>(*notice) : engine::Ref<FloatingNotice>();
+}
+
+void FloatingNotice::ShowShared(const std::string& message) {
+    if (FloatingNotice* notice = Shared()) {
+        notice->Show(message);
+    }
+}
+
 void FloatingNotice::Show(const std::string& message) {
     if (engine::Text* label = text.Get()) {
         label->SetText(message);

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/core/SceneObject.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/level/SoundHelper.h"
@@ -14,6 +13,7 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/NoRunesList.h"
 #include "game/progression/PrefsNames.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -61,12 +61,14 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
 
 // Spends the price and marks the hero owned: the one write of a hero purchase.
 void BuyHero(const CharacterModel& hero, int price) {
-    MoneyManager::Instance()->ChangeCoins(-price);
     const std::string& asset = hero.AssignedCharacter().AssetName();
-    engine::Services::Prefs().SetString(PrefsNames::Key(PrefsNames::CHARACTER, asset),
-                                        std::string(PrefsNames::UNLOCKED));
-    engine::Services::Analytics().LogEvent("character_bought_character_" + asset + "_price_" +
-                                           std::to_string(price));
+    {
+        const engine::Prefs::Batch batch(engine::Services::Prefs());
+        MoneyManager::Instance()->ChangeCoins(-price);
+        engine::Services::Prefs().SetString(PrefsNames::Key(PrefsNames::CHARACTER, asset),
+                                            std::string(PrefsNames::UNLOCKED));
+    }
+    AnalyticsEvents::CharacterBought(asset, price);
 }
 
 // Spends the prices of upgrade `level`, raises the hero and stores the new level: the one write
@@ -76,6 +78,7 @@ void BuyHeroUpgrade(CharacterModel& hero, int level, bool withRunes) {
     const std::string& asset = hero.AssignedCharacter().AssetName();
     engine::Prefs& prefs = engine::Services::Prefs();
     MoneyManager& money = *MoneyManager::Instance();
+    const engine::Prefs::Batch batch(prefs);
     money.ChangeCoins(-At(data.CoinsUpgradePrice(), level));
     hero.characterDamage += static_cast<float>(Gain(data.UpgradeDatas(), 0, level));
     hero.characterHealth += static_cast<float>(Gain(data.UpgradeDatas(), 1, level));
@@ -92,9 +95,7 @@ void BuyHeroUpgrade(CharacterModel& hero, int level, bool withRunes) {
     hero.characterUpgradeLevel = level < maxLevel - 1 ? level + 1 : maxLevel;
     prefs.SetInt(PrefsNames::Key(PrefsNames::CHARACTER_UPGRADE_LVL, asset),
                  hero.characterUpgradeLevel);
-    engine::Services::Analytics().LogEvent(
-        "character_upgrade",
-        {{"character", asset}, {"character_level", std::int64_t{hero.characterUpgradeLevel + 1}}});
+    AnalyticsEvents::CharacterUpgraded(asset, hero.characterUpgradeLevel);
 }
 }  // namespace
 

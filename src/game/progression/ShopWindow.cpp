@@ -1,13 +1,14 @@
 #include "game/progression/ShopWindow.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/services/Analytics.h"
+#include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/level/SoundHelper.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/MoneyManager.h"
-#include "game/progression/RewardedAdvert.h"
+#include "game/services/AdsHelper.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ int Coins() {
 
 // Spends the price and puts one potion in the bag: the one write of a potion purchase.
 void BuyPotion(int price, const char* item) {
+    const engine::Prefs::Batch batch(engine::Services::Prefs());
     MoneyManager::Instance()->ChangeCoins(-price);
     InventoryHelper::Instance()->AddNewInventoryItem(item, 1);
 }
@@ -78,14 +80,12 @@ void ShopWindow::RefreshMoneyPanel() {
 
 void ShopWindow::SendDataToAnalytics(int caseType, const std::string& itemName) {
     if (caseType == 0) {
-        engine::Services::Analytics().LogEvent("shop_pack_bought_pack_" + itemName);
+        AnalyticsEvents::ShopPackBought(itemName);
     }
 }
 
 void ShopWindow::ShowNotice(const std::string& message) {
-    if (FloatingNotice* n = notice.Get()) {
-        n->Show(message);
-    }
+    FloatingNotice::ShowShared(message);
 }
 
 void PacksTab::Init(ShopWindow& shop) {
@@ -97,26 +97,34 @@ void PacksTab::OnPackClicked(const std::string& packName) {
     if (packName != "Free") {
         return;
     }
-    // The advert may answer after the window is gone; the pack is granted all the same.
-    engine::Ref<PacksTab> self(*this);
-    const bool shown = RewardedAdvert::Show([self] {
-        if (PacksTab* tab = self.Get()) {
-            tab->GrantFreePack();
+    AdsHelper* ads = AdsHelper::Instance();
+    if (ads == nullptr) {
+        if (shopWindow != nullptr) {
+            shopWindow->ShowNotice(LanguageHelper::Required().flMessages.shop_purchase_fail);
+        }
+        return;
+    }
+    // With nothing loaded the helper tells the player itself. The advert may answer after the
+    // window is gone; the pack is granted all the same.
+    ads->ShowRewardedAd([self = engine::Ref<PacksTab>(*this)](bool earned) {
+        if (!earned) {
+            return;
+        }
+        GrantFreePack();
+        if (PacksTab* tab = self.Get(); tab != nullptr && tab->shopWindow != nullptr) {
+            tab->shopWindow->RefreshMoneyPanel();
         }
     });
-    if (!shown && shopWindow != nullptr) {
-        shopWindow->ShowNotice(LanguageHelper::Required().flMessages.shop_purchase_fail);
-    }
 }
 
 // The one write of the free pack.
 void PacksTab::GrantFreePack() {
-    MoneyManager::Instance()->ChangeCoins(kFreeCoins);
-    InventoryHelper& inventory = *InventoryHelper::Instance();
-    inventory.AddNewInventoryItem("Rune", kFreeRunes);  // the bag passes runes to the balance
-    inventory.AddNewInventoryItem("CommonScroll", kFreeCommonScrolls);
-    if (shopWindow != nullptr) {
-        shopWindow->RefreshMoneyPanel();
+    {
+        const engine::Prefs::Batch batch(engine::Services::Prefs());
+        MoneyManager::Instance()->ChangeCoins(kFreeCoins);
+        InventoryHelper& inventory = *InventoryHelper::Instance();
+        inventory.AddNewInventoryItem("Rune", kFreeRunes);  // the bag passes runes to the balance
+        inventory.AddNewInventoryItem("CommonScroll", kFreeCommonScrolls);
     }
     ShopWindow::SendDataToAnalytics(0, "Free");
 }

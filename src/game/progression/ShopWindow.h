@@ -34,7 +34,7 @@ public:
     static constexpr int kFreeCommonScrolls = 3;
 
 private:
-    void GrantFreePack();
+    static void GrantFreePack();
 };
 
 class ResourcesTab : public engine::Component {
@@ -60,7 +60,6 @@ public:
     engine::Ref<PacksTab> packsContent;
     engine::Ref<ResourcesTab> resContent;
     BalanceTexts balances;
-    engine::Ref<FloatingNotice> notice;
     engine::Color yellow = engine::Color::FromHex(0xF2C46D);
     engine::Color black = engine::Color::FromHex(0x9A8670);
 

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "engine/core/SceneObject.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/ui/NumberFormat.h"
@@ -12,6 +11,7 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/WeaponUpgradeWindow.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -40,10 +40,10 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
 }
 
 void BuyWeapon(const WeaponModel& weapon, int price) {
-    MoneyManager::Instance()->ChangeCoins(-price);
     const std::string& asset = weapon.AssignedWeapon().AssetName();
-    engine::Services::Analytics().LogEvent("weapon_bought_weapon_" + asset + "_price_" +
-                                           std::to_string(price));
+    AnalyticsEvents::WeaponBought(asset, price);
+    const engine::Prefs::Batch batch(engine::Services::Prefs());
+    MoneyManager::Instance()->ChangeCoins(-price);
     engine::Services::Prefs().SetString(PrefsNames::Key(PrefsNames::WEAPON, asset),
                                         std::string(PrefsNames::UNLOCKED));
 }
@@ -51,15 +51,16 @@ void BuyWeapon(const WeaponModel& weapon, int price) {
 void BuyWeaponUpgrade(WeaponModel& weapon, int level) {
     const WeaponUpgradeData& data = weapon.UpgradeData();
     const std::string& asset = weapon.AssignedWeapon().AssetName();
-    MoneyManager::Instance()->ChangeCoins(-At(data.CoinsUpgradePrice(), level));
-    weapon.weaponDamage += static_cast<float>(Gain(data.UpgradeDatas(), 0, level));
-    const int maxLevel = data.WeaponMaxUpgradeLevel();
-    weapon.weaponUpgradeLevel = level < maxLevel - 1 ? level + 1 : maxLevel;
-    engine::Services::Prefs().SetInt(PrefsNames::Key(PrefsNames::WEAPON_UPGRADE_LVL, asset),
-                                     weapon.weaponUpgradeLevel);
-    engine::Services::Analytics().LogEvent(
-        "weapon_upgrade",
-        {{"weapon", asset}, {"weapon_level", std::int64_t{weapon.weaponUpgradeLevel + 1}}});
+    {
+        const engine::Prefs::Batch batch(engine::Services::Prefs());
+        MoneyManager::Instance()->ChangeCoins(-At(data.CoinsUpgradePrice(), level));
+        weapon.weaponDamage += static_cast<float>(Gain(data.UpgradeDatas(), 0, level));
+        const int maxLevel = data.WeaponMaxUpgradeLevel();
+        weapon.weaponUpgradeLevel = level < maxLevel - 1 ? level + 1 : maxLevel;
+        engine::Services::Prefs().SetInt(PrefsNames::Key(PrefsNames::WEAPON_UPGRADE_LVL, asset),
+                                         weapon.weaponUpgradeLevel);
+    }
+    AnalyticsEvents::WeaponUpgraded(asset, weapon.weaponUpgradeLevel);
 }
 }  // namespace
 

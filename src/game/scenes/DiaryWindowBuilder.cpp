@@ -1,5 +1,5 @@
 // The diary's objects: the two main tabs, the quest log with its active and completed lists, the
-// story book's chapter list, the page reader and the floating notice.
+// story book's chapter list and the page reader (messages float on the scene's notice).
 #include "game/content/GameTuning.h"
 #include "game/inventory/DiaryWindow.h"
 #include "game/level/Level.h"
@@ -160,16 +160,6 @@ engine::Window& BuildDiaryWindow(engine::Scene& scene, bool duringPlay) {
 
     StoryPageReader& reader = BuildReader(sheet);
     window.storyPanel->reader = reader;
-
-    auto& noticeRect = ui::Element(sheet, "WindowNotice", {0.5f, 0.5f}, {0, -100}, {860, 150});
-    Sheet(noticeRect, "Sprites/UI/panel_dark.svg", 40).raycastTarget = false;
-    auto& notice = noticeRect.Owner().AddComponent<FloatingNotice>();
-    auto& noticeText = ui::Paragraph(ui::Fill(noticeRect.Owner(), "Text"), "", 42, ui::kParchment,
-                                     engine::TextAnchor::MiddleCenter);
-    noticeText.Owner().GetComponent<engine::RectTransform>()->SetSize({-60, -30});
-    notice.text = noticeText;
-    window.storyPanel->notice = notice;
-    noticeRect.Owner().SetActive(false);
 
     frame.root->SetActive(false);
     return window;

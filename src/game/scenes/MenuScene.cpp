@@ -6,9 +6,9 @@
 #include "game/menus/DailyRewardSystem.h"
 #include "game/menus/LevelSelectWindow.h"
 #include "game/menus/MainMenuController.h"
-#include "game/menus/MenuNotice.h"
 #include "game/menus/MenuPopups.h"
 #include "game/menus/SettingsWindow.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/MenuWindows.h"
@@ -25,7 +25,7 @@ engine::Text& Balance(engine::SceneObject& bar, std::string name, float x, std::
     back.type = engine::Image::Type::Sliced;
     back.sliceBorder = 50;
     ui::Picture(ui::Element(plate.Owner(), "Icon", {0, 0.5f}, {10, 0}, {90, 90}), std::move(icon));
-    auto& amount = ui::Label(ui::Element(plate.Owner(), "Amount", {0, 0.5f}, {110, 0}, {205, 90}),
+    auto& amount = ui::Label(ui::Element(plate.Owner(), "Amount", {0, 0.5f}, {110, 0}, {180, 90}),
                              "0", 56, ui::kGold, engine::TextAnchor::MiddleLeft);
     amount.settings.wrap = false;
     return amount;
@@ -93,8 +93,7 @@ void BuildMenuScene(engine::Scene& scene) {
         {"Spells", texts.btns.btn_spells, &MainMenuController::OnSpells, others.spells != nullptr},
         {"Diary", texts.btns.btn_diary, &MainMenuController::OnDiary, others.diary != nullptr},
         {"Shop", texts.btns.btn_shop, &MainMenuController::OnShop, others.shop != nullptr},
-        // The bag opens the inventory window of the run, which is not part of the menu yet.
-        {"Bag", texts.btns.btn_bag, nullptr, false},
+        {"Bag", texts.btns.btn_bag, &MainMenuController::OnBag, true},
         {"Settings", texts.btns.btn_settings, &MainMenuController::OnSettings, true},
     };
     for (int i = 0; i < 6; ++i) {
@@ -110,7 +109,7 @@ void BuildMenuScene(engine::Scene& scene) {
         button.interactable = e.built;
     }
 
-    MenuNotice& notice = BuildMenuNotice(scene);
+    FloatingNotice& notice = BuildMenuNotice(scene);
     menu.dailyReward = BuildDailyReward(scene, notice);
 }
 

@@ -1,10 +1,10 @@
-// The daily reward: the cycle's window, the window of what a claim gave, and the rating prompt.
+// The daily reward: the cycle's window and the rating prompt (a claim shows in the loot window).
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/menus/DailyRewardSystem.h"
 #include "game/menus/DailyRewardWindow.h"
-#include "game/menus/MenuNotice.h"
 #include "game/menus/RateUsWindow.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/MenuSceneParts.h"
@@ -26,7 +26,7 @@ void RewardSlot(engine::SceneObject& container, int day, engine::Vec2 at) {
     engine::SceneObject& s = slot.Owner();
     ui::Picture(ui::Element(s, "Picture", {0.5f, 1}, {0, -30}, {130, 130}), "").preserveAspect =
         true;
-    auto& name = ui::InkLabel(s, "Name", {0.5f, 0}, {0, 20}, {190, 120}, "", 36);
+    auto& name = ui::InkLabel(s, "Name", {0.5f, 0}, {0, 20}, {176, 120}, "", 36);
     name.settings.minSize = 20;
     name.color = ui::kParchment;
     auto& outline = ui::Fill(s, "Outline");
@@ -39,21 +39,6 @@ void RewardSlot(engine::SceneObject& container, int day, engine::Vec2 at) {
         .preserveAspect = true;
     ui::Label(ui::Element(s, "DayNumber", {0, 1}, {12, -8}, {60, 50}), std::to_string(day + 1), 34,
               ui::kGold, engine::TextAnchor::UpperLeft);
-}
-
-ItemsReceivedWindow& BuildReceivedWindow(engine::Scene& scene) {
-    const LanguageHelper& texts = ui::Texts();
-    auto& window = ui::WindowRoot<ItemsReceivedWindow>(scene, "RewardReceivedWindow");
-    auto& panel = ui::Panel(window.Owner(), {900, 940});
-    window.title = ui::PanelTitle(panel, "");
-    engine::SceneObject& p = panel.Owner();
-    window.description = ui::InkLabel(p, "Description", {0.5f, 1}, {0, -110}, {760, 200}, "", 48);
-    auto& items = ui::InkLabel(p, "Items", {0.5f, 1}, {0, -330}, {760, 360}, "", 52);
-    items.color = engine::Color::FromHex(0x7A3E12);
-    window.items = items;
-    const engine::Ref<ItemsReceivedWindow> w(window);
-    ui::TextButton(p, "Ok", {0.5f, 0}, {0, 80}, {420, 140}, texts.btns.btn_ok, [w] { w->Hide(); });
-    return window;
 }
 
 RateUsWindow& BuildRateUsWindow(engine::Scene& scene) {
@@ -80,7 +65,7 @@ RateUsWindow& BuildRateUsWindow(engine::Scene& scene) {
 
 }  // namespace
 
-DailyRewardSystem& BuildDailyReward(engine::Scene& scene, MenuNotice& notice) {
+DailyRewardSystem& BuildDailyReward(engine::Scene& scene, FloatingNotice& notice) {
     const LanguageHelper& texts = ui::Texts();
     auto& window = ui::WindowRoot<DailyRewardWindow>(scene, "DailyRewardWindow");
     window.defaultColor = kSlotColor;
@@ -105,7 +90,6 @@ DailyRewardSystem& BuildDailyReward(engine::Scene& scene, MenuNotice& notice) {
     auto& system = scene.CreateObject("DailyRewardSystem").AddComponent<DailyRewardSystem>();
     system.rewards = rewards;
     system.dailyRewardWindow = window;
-    system.receivedWindow = BuildReceivedWindow(scene);
     system.rateUsWindow = BuildRateUsWindow(scene);
     system.notice = notice;
     return system;

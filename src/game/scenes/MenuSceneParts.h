@@ -12,7 +12,7 @@ class DailyRewardSystem;
 class ExitWindow;
 class InfoWindow;
 class LevelSelectWindow;
-class MenuNotice;
+class FloatingNotice;
 class SettingsWindow;
 
 LevelSelectWindow& BuildLevelSelectWindow(engine::Scene& scene);
@@ -20,8 +20,8 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene);
 InfoWindow& BuildInfoWindow(engine::Scene& scene);
 ExitWindow& BuildExitWindow(engine::Scene& scene);
 // The floating message line over everything in the scene.
-MenuNotice& BuildMenuNotice(engine::Scene& scene);
+FloatingNotice& BuildMenuNotice(engine::Scene& scene);
 // The daily reward with its window, the window of what a claim gave, and the rating prompt.
-DailyRewardSystem& BuildDailyReward(engine::Scene& scene, MenuNotice& notice);
+DailyRewardSystem& BuildDailyReward(engine::Scene& scene, FloatingNotice& notice);
 
 }  // namespace game

@@ -1,9 +1,10 @@
 // The settings, information and exit windows, and the menu's floating message line.
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "game/menus/MenuNotice.h"
+#include "game/menus/MenuMessages.h"
 #include "game/menus/MenuPopups.h"
 #include "game/menus/SettingsWindow.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/MenuSceneParts.h"
 
@@ -92,7 +93,7 @@ ExitWindow& BuildExitWindow(engine::Scene& scene) {
     return window;
 }
 
-MenuNotice& BuildMenuNotice(engine::Scene& scene) {
+FloatingNotice& BuildMenuNotice(engine::Scene& scene) {
     engine::SceneObject& canvas = ui::Canvas(scene, "NoticeCanvas", 800);
     auto& line = ui::Element(canvas, "Notice", {0.5f, 0.5f}, {0, 300}, {960, 160});
     auto& back = ui::Picture(line, "Sprites/UI/panel_dark.svg");
@@ -101,11 +102,11 @@ MenuNotice& BuildMenuNotice(engine::Scene& scene) {
     back.raycastTarget = false;  // a message never stands in the way of a tap
     auto& label = ui::Label(ui::Element(line.Owner(), "Text", {0.5f, 0.5f}, {0, 0}, {880, 120}), "",
                             48, ui::kParchment);
-    auto& notice = canvas.AddComponent<MenuNotice>();
+    // The whole line floats and fades, above every window of the stack.
+    auto& notice = line.Owner().AddComponent<FloatingNotice>();
     notice.text = label;
-    // The whole line fades; the label sits on its own plate.
-    notice.plate = line.Owner();
     line.Owner().SetActive(false);
+    canvas.AddComponent<MenuMessages>().notice = notice;
     return notice;
 }
 

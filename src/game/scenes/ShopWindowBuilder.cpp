@@ -1,5 +1,5 @@
-// The shop's objects: two tabs, the free pack's card, the three potion offers, and the notice
-// that floats up when no advert can be shown.
+// The shop's objects: two tabs, the free pack's card and the three potion offers. Its messages
+// float on the scene's shared notice.
 #include "engine/ui/LayoutGroup.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/ShopWindow.h"
@@ -119,19 +119,6 @@ engine::Window& BuildShopWindow(engine::Scene& scene) {
         ui::Element(sheet, "Pages", {0.5f, 1}, {0, -410 - ui::kScrollRowHeight}, {900, 1090});
     BuildPacks(window, area.Owner());
     BuildResources(window, area.Owner());
-
-    auto& noticeRect = ui::Element(sheet, "WindowNotice", {0.5f, 0.5f}, {0, -100}, {860, 150});
-    auto& back = ui::Picture(noticeRect, "Sprites/UI/panel_dark.svg");
-    back.type = engine::Image::Type::Sliced;
-    back.sliceBorder = 40;
-    back.raycastTarget = false;
-    auto& notice = noticeRect.Owner().AddComponent<FloatingNotice>();
-    auto& noticeText = ui::Paragraph(ui::Fill(noticeRect.Owner(), "Text"), "", 42, ui::kParchment,
-                                     engine::TextAnchor::MiddleCenter);
-    noticeText.Owner().GetComponent<engine::RectTransform>()->SetSize({-60, -30});
-    notice.text = noticeText;
-    window.notice = notice;
-    noticeRect.Owner().SetActive(false);
 
     frame.root->SetActive(false);
     return window;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/core/SceneObject.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "game/inventory/InventoryHelper.h"
@@ -13,6 +12,7 @@
 #include "game/progression/LevelTexts.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/spells/SpellManager.h"
 #include "game/spells/SpellsUpgradeWindow.h"
 
@@ -67,24 +67,26 @@ float Spread(const SpellUpgradeData& data, const std::string& name) {
 // the one write of a spell upgrade.
 void BuySpellUpgrade(SpellModel& spell, int level, const char* scroll) {
     const SpellUpgradeData& data = spell.SpellUpgradeData();
-    MoneyManager::Instance()->ChangeCoins(-At(data.CoinsUpgradeData(), level));
-    InventoryHelper::Instance()->RemoveInventoryItem(scroll, At(data.ScrollsUpgradeData(), level));
-    const auto& names = data.SpellStatsNames();
-    for (size_t i = 0; i < names.size(); ++i) {
-        for (const UpgradeDataStatsValues& row : data.UpgradeDatas()) {
-            if (row.statName == names[i]) {
-                spell.UpgradeSpell(static_cast<int>(i), At(row.statValue, level));
+    const std::string& asset = spell.AssignedSpell().AssetName();
+    {
+        const engine::Prefs::Batch batch(engine::Services::Prefs());
+        MoneyManager::Instance()->ChangeCoins(-At(data.CoinsUpgradeData(), level));
+        InventoryHelper::Instance()->RemoveInventoryItem(scroll,
+                                                         At(data.ScrollsUpgradeData(), level));
+        const auto& names = data.SpellStatsNames();
+        for (size_t i = 0; i < names.size(); ++i) {
+            for (const UpgradeDataStatsValues& row : data.UpgradeDatas()) {
+                if (row.statName == names[i]) {
+                    spell.UpgradeSpell(static_cast<int>(i), At(row.statValue, level));
+                }
             }
         }
+        const int maxLevel = data.SpellMaxUpgradeLevels();
+        spell.spellUpgradeLevel = level < maxLevel - 1 ? level + 1 : maxLevel;
+        engine::Services::Prefs().SetInt(PrefsNames::Key(PrefsNames::SPELL_UPGRADE_LEVEL, asset),
+                                         spell.spellUpgradeLevel);
     }
-    const int maxLevel = data.SpellMaxUpgradeLevels();
-    spell.spellUpgradeLevel = level < maxLevel - 1 ? level + 1 : maxLevel;
-    const std::string& asset = spell.AssignedSpell().AssetName();
-    engine::Services::Prefs().SetInt(PrefsNames::Key(PrefsNames::SPELL_UPGRADE_LEVEL, asset),
-                                     spell.spellUpgradeLevel);
-    engine::Services::Analytics().LogEvent(
-        "spell_upgrade",
-        {{"spell", asset}, {"spell_level", std::int64_t{spell.spellUpgradeLevel + 1}}});
+    AnalyticsEvents::SpellUpgraded(asset, spell.spellUpgradeLevel);
 }
 }  // namespace
 

@@ -52,8 +52,18 @@ protected:
     void Claim() {
         ASSERT_TRUE(IsOpen("DailyRewardWindow"));
         ASSERT_TRUE(TapAt("DailyRewardWindow", "Panel/Claim"));
-        ASSERT_TRUE(IsOpen("RewardReceivedWindow"));
-        ASSERT_TRUE(TapAt("RewardReceivedWindow", "Panel/Ok"));
+        ASSERT_TRUE(IsOpen("GetItemWindow"));
+        ASSERT_TRUE(TapAt("GetItemWindow", "Panel/BtnOk"));
+    }
+    // The lines of the loot window's list, in order.
+    std::vector<std::string> LootLines() const {
+        std::vector<std::string> lines;
+        for (const auto& row : At("GetItemWindow", "Panel/Items").Children()) {
+            if (!row->IsDestroying()) {
+                lines.push_back(TextOf(*row->FindPath("Text")));
+            }
+        }
+        return lines;
     }
     void SetDay(int day, int year) {
         services.device.dayOfYear = day;
@@ -74,17 +84,20 @@ TEST_F(DailyRewardTest, TheFirstRewardIsDueOnTheFirstStartAndGivenOncePerDay) {
         "emoji:1FA99");
 
     const int before = Coins();
+    const int commits = services.prefs.Commits();
     ASSERT_TRUE(TapAt("DailyRewardWindow", "Panel/Claim"));
+    // The reward and the claim are one saved change: a kill in between keeps none or both.
+    EXPECT_EQ(services.prefs.Commits() - commits, 1);
     EXPECT_FALSE(IsOpen("DailyRewardWindow"));
-    EXPECT_TRUE(IsOpen("RewardReceivedWindow"));
-    EXPECT_EQ(TextOf(At("RewardReceivedWindow", "Panel/Items")), "Coins, x25");
+    EXPECT_TRUE(IsOpen("GetItemWindow"));
+    EXPECT_EQ(LootLines(), std::vector<std::string>{"Coins, x25"});
     EXPECT_EQ(Coins(), before + 25);
     EXPECT_EQ(TextOf(At("MenuCanvas", "Safe/TopBar/Coins/Amount")), std::to_string(before + 25));
     EXPECT_EQ(Saved(PrefsNames::DRS_ITEM), 1);
     EXPECT_EQ(Saved(PrefsNames::DRS_DAY), 100);
     EXPECT_EQ(Saved(PrefsNames::DRS_YEAR), 2025);
     EXPECT_EQ(Saved(PrefsNames::DRS_REWARD_CLAIMED), 1);
-    ASSERT_TRUE(TapAt("RewardReceivedWindow", "Panel/Ok"));
+    ASSERT_TRUE(TapAt("GetItemWindow", "Panel/BtnOk"));
 
     // A double tap on claim gave it once; the same day again gives nothing.
     StartGame();
@@ -189,12 +202,11 @@ TEST_F(DailyRewardTest, AChestRewardHandsOutWhatItHolds) {
     StartGame();
     ASSERT_TRUE(IsOpen("DailyRewardWindow"));
     ASSERT_TRUE(TapAt("DailyRewardWindow", "Panel/Claim"));
-    ASSERT_TRUE(IsOpen("RewardReceivedWindow"));
-    const std::string description = TextOf(At("RewardReceivedWindow", "Panel/Description"));
+    ASSERT_TRUE(IsOpen("GetItemWindow"));
+    const std::string description = TextOf(At("GetItemWindow", "Panel/Desc"));
     EXPECT_NE(description.find("Small Chest"), std::string::npos) << description;
-    const std::string items = TextOf(At("RewardReceivedWindow", "Panel/Items"));
     if (description.find("empty") == std::string::npos) {
-        EXPECT_FALSE(items.empty());
+        EXPECT_FALSE(LootLines().empty());
     }
     EXPECT_EQ(Saved(PrefsNames::DRS_ITEM), 2);
 }
@@ -263,7 +275,7 @@ TEST_F(RatingPromptTest, OpensOncePerStartAfterTheClaimAndNeverAfterRefusal) {
     EXPECT_FALSE(IsOpen("RateUsWindow"));
     ASSERT_TRUE(TapAt("DailyRewardWindow", "Panel/Claim"));
     EXPECT_FALSE(IsOpen("RateUsWindow")) << "waits until the reward has been seen";
-    ASSERT_TRUE(TapAt("RewardReceivedWindow", "Panel/Ok"));
+    ASSERT_TRUE(TapAt("GetItemWindow", "Panel/BtnOk"));
     ASSERT_TRUE(IsOpen("RateUsWindow"));
     ASSERT_TRUE(TapAt("RateUsWindow", "Panel/Never"));
     EXPECT_FALSE(IsOpen("RateUsWindow"));

@@ -113,6 +113,15 @@ engine::SceneObject* MenuFixture::FindNamed(const std::string& name) const {
             return found;
         }
     }
+    // Then the run's shared windows (the bag, the loot window).
+    if (engine::Scene* shared =
+            run->world.Scenes().GetScene(TasksAndIndexes::INVENTORY_SCENE_INDEX)) {
+        for (const auto& root : shared->Roots()) {
+            if (engine::SceneObject* found = search(*root)) {
+                return found;
+            }
+        }
+    }
     return nullptr;
 }
 

@@ -1,11 +1,13 @@
 // Every button of the menu's windows clicks once when pressed, whatever it then does.
 #include "MenuWindowsFixture.h"
+#include "game/services/AdsHelper.h"
 
 namespace menutest {
 namespace {
 
 class ButtonSoundsTest : public MenuWindowsTest {
 protected:
+    ~ButtonSoundsTest() override { game::AdsHelper::SetDefaultService(nullptr); }
     size_t Clicks() const { return services.audio.PlayedSounds().size(); }
 };
 
@@ -13,6 +15,10 @@ TEST_F(ButtonSoundsTest, EachPressClicksOnce) {
     services.prefs.SetInt("Coins Amount", 100000);
     services.prefs.SetInt("Runes Amount", 100);
     services.prefs.SetInt("INVENTORY_ITEM_CommonScroll", 100);
+    // No advert loads, so the free pack's press leaves the shop in front.
+    ads.SetAnswer(engine::AdKind::Rewarded, engine::ScriptedAds::Answer::Fail);
+    ads.SetAnswer(engine::AdKind::Interstitial, engine::ScriptedAds::Answer::Fail);
+    game::AdsHelper::SetDefaultService(&ads);
     Start();
     struct Press {
         engine::Window* window;

@@ -117,9 +117,8 @@ TEST_F(DiaryWindowTest, ANewPlayerReadsTheFirstChaptersAndIsToldTheOthersWait) {
                                     " 2: " + Chapter(2).chapterTitle);
 
     ASSERT_TRUE(TapChapter(w, 2));
-    EXPECT_TRUE(Shown(w, "Panel/WindowNotice"));
-    EXPECT_EQ(TextAt(w, "Panel/WindowNotice/Text"),
-              game::LanguageHelper::Instance()->flMessages.diary_story_block);
+    EXPECT_TRUE(MenuNotice().ActiveInHierarchy());
+    EXPECT_EQ(MenuNoticeText(), game::LanguageHelper::Instance()->flMessages.diary_story_block);
     EXPECT_FALSE(Shown(w, "Panel/StoryReader"));
 
     // Chapter 0 reads every page at once, with next until the last line and OK on it.

@@ -75,7 +75,9 @@ TEST_F(HeroWindowTest, UpgradesSpendTheirPricesAndTheRunePartIsOptional) {
     EXPECT_FALSE(Shown(w, std::string(kUpgrade) + "/RunesPrice"));
     EXPECT_FALSE(Shown(w, std::string(kUpgrade) + "/Plus"));
     EXPECT_EQ(TextAt(w, std::string(kUpgrade) + "/CoinsPrice/Value"), "100");
+    const int commits = Commits();
     ASSERT_TRUE(TapAt(w, kUpgrade));
+    EXPECT_EQ(Commits() - commits, 1);
     EXPECT_EQ(Coins(), 850);
     EXPECT_EQ(Runes(), 9);
     EXPECT_EQ(Hero("Base").CharacterDamage(), 3);
@@ -143,7 +145,9 @@ TEST_F(HeroWindowTest, ALockedHeroCostsTenTimesUntilTheHeroBeforeItIsRaised) {
     EXPECT_EQ(TextAt(w, "Panel/Panels/LockPanel/LockDesc"),
               game::LanguageHelper::Instance()->labels.hero_unlock_desc);
     ASSERT_TRUE(Interactable(w, "Panel/Panels/LockPanel/Buy"));
+    const int commits = Commits();
     ASSERT_TRUE(TapAt(w, "Panel/Panels/LockPanel/Buy"));
+    EXPECT_EQ(Commits() - commits, 1);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(services.prefs.GetString("Character_Open_Knight", ""), "Unlocked");
     EXPECT_EQ(Events("character_bought_character_Knight_price_300"), 1);

@@ -10,14 +10,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/services/ScriptedAds.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WindowStack.h"
 #include "game/Game.h"
+#include "game/menus/MenuMessages.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/MenuWindows.h"
+#include "game/services/AdsHelper.h"
 
 namespace menutest {
 
@@ -26,6 +29,8 @@ protected:
     static constexpr int kWindowsScene = 40;
 
     MenuWindowsTest() { services.prefs.SetString("First run", "Passed"); }
+    // A test that installed the scripted adverts leaves none behind.
+    ~MenuWindowsTest() override { game::AdsHelper::SetDefaultService(nullptr); }
 
     // Starts the run: the persistent managers read the save as it stands now.
     void Start() {
@@ -86,6 +91,17 @@ protected:
     int Count(const std::string& item) const {
         return services.prefs.GetInt("INVENTORY_ITEM_" + item, 0);
     }
+    // The menu's floating message line, over every window; its windows' messages show on it.
+    engine::SceneObject& MenuNotice() {
+        auto* messages = world.Scenes().FindObjectOfType<game::MenuMessages>();
+        EXPECT_NE(messages, nullptr);
+        return *messages->Owner().FindPath("Notice");
+    }
+    std::string MenuNoticeText() {
+        return MenuNotice().FindPath("Text")->GetComponent<engine::Text>()->GetText();
+    }
+    // Saved changes so far: a purchase is one, so a kill between its writes keeps none or all.
+    int Commits() const { return services.prefs.Commits(); }
     int Events(const std::string& name) const {
         int n = 0;
         for (const auto& e : services.analytics.Events()) {
@@ -95,6 +111,8 @@ protected:
     }
 
     engine::TestServices services{TORCHDEEP_DATA_DIR};
+    // Scripted adverts for the tests that install them; they outlive the world that uses them.
+    engine::ScriptedAds ads;
     engine::World world;
     engine::Input input;
     game::MenuWindows windows;

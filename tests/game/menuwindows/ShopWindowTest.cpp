@@ -1,55 +1,63 @@
-// The shop through taps: the free pack with and without an advert to watch, and the potions.
+// The shop through taps: the free pack through a scripted advert (watched, closed early, none
+// loaded), and the potions.
 #include <functional>
 
 #include "MenuWindowsFixture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/localization/LanguageHelper.h"
-#include "game/progression/RewardedAdvert.h"
 #include "game/scenes/GameContent.h"
+#include "game/services/AdsHelper.h"
 
 namespace menutest {
 namespace {
 
+using engine::AdKind;
+using engine::ScriptedAds;
+
 class ShopWindowTest : public MenuWindowsTest {
 protected:
-    ~ShopWindowTest() override { game::RewardedAdvert::provider = nullptr; }
+    ShopWindowTest() { game::AdsHelper::SetDefaultService(&ads); }
+    ~ShopWindowTest() override { game::AdsHelper::SetDefaultService(nullptr); }
     std::string Offer(const char* name) {
         return std::string("Panel/Pages/Resources/Offers/Content/") + name;
     }
 };
 
-TEST_F(ShopWindowTest, WithNoAdvertToWatchTheFreePackSaysSoAndGivesNothing) {
+TEST_F(ShopWindowTest, WithNoAdvertToWatchTheFreePackSaysSoOverTheShopAndGivesNothing) {
+    ads.SetAnswer(AdKind::Rewarded, ScriptedAds::Answer::Fail);
+    ads.SetAnswer(AdKind::Interstitial, ScriptedAds::Answer::Fail);
     Start();
     engine::SceneObject& w = Open(windows.shop);
     EXPECT_TRUE(Shown(w, "Panel/Pages/Packs"));
     EXPECT_FALSE(Shown(w, "Panel/Pages/Resources"));
     ASSERT_TRUE(TapAt(w, "Panel/Pages/Packs/FreePack/Free"));
-    EXPECT_TRUE(Shown(w, "Panel/WindowNotice"));
-    EXPECT_EQ(TextAt(w, "Panel/WindowNotice/Text"),
-              game::LanguageHelper::Instance()->flMessages.shop_purchase_fail);
+    EXPECT_EQ(ads.Shows(AdKind::Rewarded) + ads.Shows(AdKind::Interstitial), 0);
+    engine::SceneObject& notice = MenuNotice();
+    EXPECT_TRUE(notice.ActiveInHierarchy());
+    EXPECT_EQ(MenuNoticeText(), game::LanguageHelper::Instance()->flMessages.shop_purchase_fail);
+    EXPECT_GT(notice.Parent()->GetComponent<engine::Canvas>()->sortingOrder,
+              w.GetComponent<engine::Canvas>()->sortingOrder)
+        << "the message shows over the shop";
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Runes(), 0);
     EXPECT_EQ(Events("shop_pack_bought_pack_Free"), 0);
-    world.Advance(3);  // the notice floats away
-    EXPECT_FALSE(Shown(w, "Panel/WindowNotice"));
+    world.Advance(3);  // the message floats away, in real time under the still game
+    EXPECT_FALSE(notice.ActiveInHierarchy());
 }
 
-TEST_F(ShopWindowTest, AWatchedAdvertGivesThePackEveryTime) {
-    int asked = 0;
-    std::function<void()> reward;
-    game::RewardedAdvert::provider = [&](std::function<void()> onEarned) {
-        ++asked;
-        reward = std::move(onEarned);
-        return true;
-    };
+TEST_F(ShopWindowTest, AWatchedAdvertGivesThePackEveryTimeAndAnAdvertClosedEarlyGivesNothing) {
     services.prefs.SetInt("INVENTORY_ITEM_CommonScroll", 1);
     Start();
     engine::SceneObject& w = Open(windows.shop);
     ASSERT_TRUE(TapAt(w, "Panel/Pages/Packs/FreePack/Free"));
-    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(ads.Showing(AdKind::Rewarded));
     EXPECT_EQ(Coins(), 0);  // nothing until the advert has been watched
-    ASSERT_TRUE(reward);
-    reward();
+    const int commits = services.prefs.Commits();
+    ASSERT_TRUE(ads.Earn());
+    EXPECT_EQ(services.prefs.Commits() - commits, 1) << "the pack is one saved change";
+    ads.Close(AdKind::Rewarded);
+    world.Advance(0.1f);
     EXPECT_EQ(Coins(), 10);
     EXPECT_EQ(Runes(), 2);
     EXPECT_EQ(Count("Rune"), 2);
@@ -57,10 +65,20 @@ TEST_F(ShopWindowTest, AWatchedAdvertGivesThePackEveryTime) {
     EXPECT_EQ(Events("shop_pack_bought_pack_Free"), 1);
     EXPECT_EQ(TextAt(w, "Panel/Balances/Coins/Count"), "10");
     EXPECT_EQ(TextAt(w, "Panel/Balances/CommonScrolls/Count"), "4");
-    EXPECT_FALSE(Shown(w, "Panel/WindowNotice"));
+    EXPECT_FALSE(MenuNotice().ActiveInHierarchy());
+
+    // The next advert has loaded meanwhile; this one is closed before its end.
+    ASSERT_TRUE(TapAt(w, "Panel/Pages/Packs/FreePack/Free"));
+    ASSERT_TRUE(ads.Showing(AdKind::Rewarded));
+    ads.Close(AdKind::Rewarded);
+    world.Advance(0.1f);
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(Events("shop_pack_bought_pack_Free"), 1);
 
     ASSERT_TRUE(TapAt(w, "Panel/Pages/Packs/FreePack/Free"));
-    reward();
+    ASSERT_TRUE(ads.Earn());
+    ads.Close(AdKind::Rewarded);
+    world.Advance(0.1f);
     EXPECT_EQ(Coins(), 20);
     EXPECT_EQ(Runes(), 4);
     EXPECT_EQ(Events("shop_pack_bought_pack_Free"), 2);
@@ -82,7 +100,9 @@ TEST_F(ShopWindowTest, PotionsAreOfferedWhileAffordable) {
     TapAt(w, Offer("Big Heal") + "/Buy");
     EXPECT_EQ(Count("BigHealPotion"), 0);
 
+    const int commits = Commits();
     ASSERT_TRUE(TapAt(w, Offer("Heal") + "/Buy"));
+    EXPECT_EQ(Commits() - commits, 1);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Count("HealPotion"), 1);
     EXPECT_EQ(TextAt(w, "Panel/Balances/Coins/Count"), "0");

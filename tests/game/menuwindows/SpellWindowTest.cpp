@@ -124,7 +124,9 @@ TEST_F(SpellWindowTest, ARareSpellUpgradesWithCoinsAndRareScrolls) {
     services.prefs.SetInt("INVENTORY_ITEM_RareScroll", 2);
     ASSERT_TRUE(TapTile(w, 1));
     ASSERT_TRUE(Interactable(w, upgrade));
+    const int commits = Commits();
     ASSERT_TRUE(TapAt(w, upgrade));
+    EXPECT_EQ(Commits() - commits, 1);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Count("RareScroll"), 0);
     EXPECT_EQ(Count("CommonScroll"), 9);

@@ -32,7 +32,9 @@ TEST_F(WeaponWindowTest, BuyingABowLeavesTheSwordChosenUntilTheBowIsChosen) {
     EXPECT_TRUE(Shown(w, "Panel/Panels/LockPanel"));
     EXPECT_EQ(TextAt(w, "Panel/Panels/LockPanel/Buy/Price/Value"), "400");
     EXPECT_FALSE(Interactable(w, "Panel/Choose"));
+    const int commits = Commits();
     ASSERT_TRUE(TapAt(w, "Panel/Panels/LockPanel/Buy"));
+    EXPECT_EQ(Commits() - commits, 1);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(services.prefs.GetString("Weapon_Open_Bow", ""), "Unlocked");
     EXPECT_EQ(Events("weapon_bought_weapon_Bow_price_400"), 1);
@@ -103,7 +105,9 @@ TEST_F(WeaponWindowTest, UpgradesRaiseTheAttackUpToTheLastOne) {
     services.prefs.SetInt("Coins Amount", 400);
     ASSERT_TRUE(TapAt(w, "Panel/Next"));
     ASSERT_TRUE(TapAt(w, "Panel/Prev"));
+    const int commits = Commits();
     ASSERT_TRUE(TapAt(w, kUpgrade));
+    EXPECT_EQ(Commits() - commits, 1);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(services.prefs.GetInt("Weapon_Upgrade_Level_Sword", 0), 5);
     EXPECT_EQ(Weapon("Sword").WeaponDamage(), start + 5);
