@@ -14,6 +14,7 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/NoRunesList.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/Upgrades.h"
 
 namespace game {
 
@@ -68,6 +69,7 @@ void BuyHero(const CharacterModel& hero, int price) {
     engine::Services::Analytics().LogEvent("character_bought_character_" + asset + "_price_" +
                                            std::to_string(price));
 }
+}  // namespace
 
 // Spends the prices of upgrade `level`, raises the hero and stores the new level: the one write
 // of an upgrade.
@@ -96,7 +98,6 @@ void BuyHeroUpgrade(CharacterModel& hero, int level, bool withRunes) {
         "character_upgrade",
         {{"character", asset}, {"character_level", std::int64_t{hero.characterUpgradeLevel + 1}}});
 }
-}  // namespace
 
 void HeroStatRows::Show(const CharacterModel& hero,
                         const std::function<std::pair<float, float>(int)>& gains) const {

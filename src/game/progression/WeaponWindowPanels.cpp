@@ -11,6 +11,7 @@
 #include "game/progression/Character.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/Upgrades.h"
 #include "game/progression/WeaponUpgradeWindow.h"
 
 namespace game {
@@ -47,6 +48,7 @@ void BuyWeapon(const WeaponModel& weapon, int price) {
     engine::Services::Prefs().SetString(PrefsNames::Key(PrefsNames::WEAPON, asset),
                                         std::string(PrefsNames::UNLOCKED));
 }
+}  // namespace
 
 void BuyWeaponUpgrade(WeaponModel& weapon, int level) {
     const WeaponUpgradeData& data = weapon.UpgradeData();
@@ -61,7 +63,6 @@ void BuyWeaponUpgrade(WeaponModel& weapon, int level) {
         "weapon_upgrade",
         {{"weapon", asset}, {"weapon_level", std::int64_t{weapon.weaponUpgradeLevel + 1}}});
 }
-}  // namespace
 
 void WeaponStatRows::Show(const WeaponModel& weapon, const std::function<float(int)>& gain) const {
     engine::SceneObject* container = statsContainer.Get();
