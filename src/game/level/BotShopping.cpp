@@ -4,6 +4,7 @@
 
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
+#include "game/inventory/InventoryHelper.h"
 #include "game/progression/Character.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CharacterModel.h"
@@ -13,6 +14,10 @@
 #include "game/progression/Weapon.h"
 #include "game/progression/WeaponManager.h"
 #include "game/progression/WeaponModel.h"
+#include "game/spells/SpellData.h"
+#include "game/spells/SpellManager.h"
+#include "game/spells/SpellModel.h"
+#include "game/spells/SpellsUpgradeWindow.h"
 
 namespace game {
 
@@ -82,9 +87,43 @@ BotPurchases BuyUpgradesBetweenFloors(bool lastFloorLost) {
                                    std::to_string(hero->CharacterUpgradeLevel()) +
                                    (withRunes ? "" : " no runes"));
         } else {
-            return bought;
+            break;
         }
     }
+    // Spells the hero carries, with what is left: never the coins the next hero or weapon
+    // upgrade needs.
+    SpellManager* spells = SpellManager::Instance();
+    InventoryHelper* bag = InventoryHelper::Instance();
+    if (!spells || !bag) {
+        return bought;
+    }
+    int reserve = 0;
+    if (hero && hero->CharacterUpgradeLevel() < hero->UpgradeData().CharacterMaxUpgradeLevel()) {
+        reserve = PriceAt(hero->UpgradeData().CoinsUpgradePrice(), hero->CharacterUpgradeLevel());
+    }
+    if (weapon && weapon->WeaponUpgradeLevel() < weapon->UpgradeData().WeaponMaxUpgradeLevel()) {
+        const int next =
+            PriceAt(weapon->UpgradeData().CoinsUpgradePrice(), weapon->WeaponUpgradeLevel());
+        reserve = reserve > 0 && reserve < next ? reserve : next;
+    }
+    for (SpellModel* spell : spells->GetChosenSpellsList()) {
+        while (spell) {
+            const SpellUpgradeData& data = spell->SpellUpgradeData();
+            const int level = spell->SpellUpgradeLevel();
+            const char* scroll = SpellWindowUpgradePanel::NeededScroll(spell->SpellRarity());
+            const int coins = PriceAt(data.CoinsUpgradeData(), level);
+            const int scrolls = PriceAt(data.ScrollsUpgradeData(), level);
+            if (level >= data.SpellMaxUpgradeLevels() || coins < 0 || scrolls < 0 ||
+                money->GetCoinsAmount() - coins < reserve ||
+                bag->GetItemCountByName(scroll) < scrolls) {
+                break;
+            }
+            BuySpellUpgrade(*spell, level, scroll);
+            bought.items.push_back("spell " + spell->AssignedSpell().AssetName() + " " +
+                                   std::to_string(spell->SpellUpgradeLevel()));
+        }
+    }
+    return bought;
 }
 
 }  // namespace game

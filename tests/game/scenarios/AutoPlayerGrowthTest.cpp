@@ -12,6 +12,7 @@
 #include "engine/services/TestServices.h"
 #include "engine/ui/Input.h"
 #include "game/Game.h"
+#include "game/inventory/InventoryHelper.h"
 #include "game/level/AutoPlayer.h"
 #include "game/level/BotShopping.h"
 #include "game/progression/CharacterManager.h"
@@ -58,20 +59,34 @@ TEST(AutoPlayerGrowth, TwentyFloorsLeaveTheWorldAsTheFirstDidAndTheUpgradesAreSa
     EXPECT_EQ(services.prefs.GetInt("Character_Coins_Upgrade_Level_Base", 0), heroLevel);
 }
 
-// Base hero upgrades: 50, 100 coins and 1, 2 runes; sword upgrades: 40, 90 coins.
+// Base hero upgrades: 50, 100 coins and 1, 2 runes; sword upgrades: 40, 90 coins, the last 400;
+// the first Fireball upgrade: 60 coins and 2 common scrolls, the second 150 and 4.
 TEST(AutoPlayerGrowth, BuysTheCheaperUpgradeWhileTheCoinsLast) {
     struct Case {
         const char* name;
-        int coins, runes;
+        int coins, runes, scrolls;
+        int heroLevel, swordLevel;
         bool lost;
         std::vector<std::string> bought;
         int coinsLeft, runesLeft;
     };
     const std::vector<Case> cases = {
-        {"nothing affordable", 39, 5, true, {}, 39, 5},
-        {"the sword first, the hero waits for runes", 100, 0, false, {"weapon Sword 1"}, 60, 0},
+        {"nothing affordable", 39, 5, 0, 0, 0, true, {}, 39, 5},
+        {"the sword first, the hero waits for runes",
+         100,
+         0,
+         0,
+         0,
+         0,
+         false,
+         {"weapon Sword 1"},
+         60,
+         0},
         {"a lost floor buys the hero without runes",
          100,
+         0,
+         0,
+         0,
          0,
          true,
          {"weapon Sword 1", "hero Base 1 no runes"},
@@ -80,10 +95,24 @@ TEST(AutoPlayerGrowth, BuysTheCheaperUpgradeWhileTheCoinsLast) {
         {"with runes both, the cheaper first",
          300,
          3,
+         0,
+         0,
+         0,
          false,
          {"weapon Sword 1", "hero Base 1", "weapon Sword 2", "hero Base 2"},
          20,
          0},
+        {"a spell upgrade with the scrolls there are",
+         250,
+         0,
+         5,
+         5,
+         5,
+         false,
+         {"spell Fireball 1"},
+         190,
+         0},
+        {"no spell upgrade with the coins the sword needs", 200, 0, 5, 5, 4, false, {}, 200, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,6 +120,11 @@ TEST(AutoPlayerGrowth, BuysTheCheaperUpgradeWhileTheCoinsLast) {
         services.prefs.SetString("First run", "Passed");
         services.prefs.SetInt("Coins Amount", c.coins);
         services.prefs.SetInt("Runes Amount", c.runes);
+        services.prefs.SetInt("INVENTORY_ITEM_CommonScroll", c.scrolls);
+        services.prefs.SetInt("Character_Coins_Upgrade_Level_Base", c.heroLevel);
+        services.prefs.SetInt("Weapon_Upgrade_Level_Sword", c.swordLevel);
+        services.prefs.SetString("SPELL_ITEM_Fireball", "");
+        services.prefs.SetString("CHOSEN_SPELL_0_Fireball", "");
         game::TasksAndIndexes::CURRENT_TASK.clear();
         engine::World world;
         engine::Input input;
@@ -98,12 +132,14 @@ TEST(AutoPlayerGrowth, BuysTheCheaperUpgradeWhileTheCoinsLast) {
         ASSERT_TRUE(world.StepUntil(
             [] {
                 return game::MoneyManager::Instance() && game::CharacterManager::Instance() &&
-                       game::WeaponManager::Instance();
+                       game::WeaponManager::Instance() && game::InventoryHelper::Instance();
             },
             600));
         EXPECT_EQ(game::BuyUpgradesBetweenFloors(c.lost).items, c.bought);
         EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), c.coinsLeft);
         EXPECT_EQ(game::MoneyManager::Instance()->GetRunesAmount(), c.runesLeft);
+        EXPECT_EQ(game::InventoryHelper::Instance()->GetItemCountByName("CommonScroll"),
+                  c.scrolls - (c.bought == std::vector<std::string>{"spell Fireball 1"} ? 2 : 0));
     }
 }
 
