@@ -55,6 +55,8 @@ TEST(AutoPlayerGrowth, TwentyFloorsLeaveTheWorldAsTheFirstDidAndTheUpgradesAreSa
     }
     // Twenty floors pay for a few upgrades, and the save holds what the lines say was bought.
     EXPECT_GT(weaponLevel + heroLevel, 1) << out.str();
+    // Growing as it goes, the bot gets through the first dungeon in them (a careful player can).
+    EXPECT_GE(lines.back()["dungeon"].get<int>(), 1) << out.str();
     EXPECT_EQ(services.prefs.GetInt("Weapon_Upgrade_Level_Sword", 0), weaponLevel);
     EXPECT_EQ(services.prefs.GetInt("Character_Coins_Upgrade_Level_Base", 0), heroLevel);
 }
