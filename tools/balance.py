@@ -3,10 +3,10 @@
 
 Two columns per floor: upgrade level 0, and the upgrade levels a player would have reached there:
 the median levels the growing bot (which buys upgrades between floors) had on first reaching the
-floor, over a few whole campaigns from fresh saves. Each run starts from a fresh save folder with those levels written
-in; the release binary plays one floor with --floor D:F --autoplay 1 --seed S.
+floor, over a few whole campaigns from fresh saves. Each run starts from a fresh save folder with
+those levels written in; the release binary plays one floor with --floor D:F --autoplay 1 --seed S.
 
-  tools/balance.py [--runs 40] [--binary build/release/torchdeep] [--markdown]
+  tools/balance.py [--runs 40] [--campaigns 9] [--binary build/release/torchdeep] [--markdown]
 """
 
 import argparse
@@ -41,7 +41,8 @@ def floors():
 def play(binary, dungeon, floor, seed, hero_level, weapon_level, no_runes):
     with tempfile.TemporaryDirectory() as folder:
         db = sqlite3.connect(os.path.join(folder, "prefs.sqlite"))
-        db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID")
+        db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+                   "WITHOUT ROWID")
         rows = {
             "First run": "Passed",
             "Character_Coins_Upgrade_Level_Base": hero_level,
@@ -54,8 +55,8 @@ def play(binary, dungeon, floor, seed, hero_level, weapon_level, no_runes):
         db.commit()
         db.close()
         run = subprocess.run(
-            [binary, "--data", DATA, "--save-dir", folder, "--floor", f"{dungeon}:{floor}", "--autoplay", "1",
-             "--seed", str(seed)],
+            [binary, "--data", DATA, "--save-dir", folder, "--floor", f"{dungeon}:{floor}",
+             "--autoplay", "1", "--seed", str(seed)],
             capture_output=True, text=True, timeout=120)
         for line in run.stdout.splitlines():
             if line.startswith("{"):
@@ -67,8 +68,9 @@ def campaign(binary, seed, floors_count):
     """Levels (hero, weapon, hero levels bought without runes) the growing bot has on first
     reaching each floor of a whole campaign from a fresh save."""
     with tempfile.TemporaryDirectory() as folder:
-        run = subprocess.run([binary, "--data", DATA, "--save-dir", folder, "--autoplay", str(floors_count * 3),
-                              "--seed", str(seed)], capture_output=True, text=True, timeout=600)
+        run = subprocess.run([binary, "--data", DATA, "--save-dir", folder, "--autoplay",
+                              str(floors_count * 3), "--seed", str(seed)],
+                             capture_output=True, text=True, timeout=600)
     h = w = 0
     no_runes = []
     reached = {}
