@@ -20,7 +20,9 @@
 #include "game/board/TileHandler.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
+#include "game/level/BotShopping.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LiveCounts.h"
 #include "game/level/MessageWindow.h"
 #include "game/level/PlayerController.h"
 #include "game/progression/MoneyManager.h"
@@ -143,6 +145,8 @@ int AutoPlayer::Run(int floors) {
     float quiet = 0;
     std::string last;
     double stepped = 0;
+    std::string held;  // the ended floor's line, without its closing brace
+    bool heldLost = false;
     while (played < floors) {
         LevelManager* level = LevelManager::Instance();
         if (level && reported.Get() != level && !Playing(level) &&
@@ -162,9 +166,16 @@ int AutoPlayer::Run(int floors) {
                  << ",\"game_seconds\":" << static_cast<int>(stepped - floorStart) << ",\"coins\":"
                  << (MoneyManager::Instance() ? MoneyManager::Instance()->GetCoinsAmount() : 0)
                  << ",\"health\":"
-                 << (PlayerController::Instance() ? PlayerController::Instance()->health : 0)
-                 << "}";
-            out << line.str() << std::endl;
+                 << (PlayerController::Instance() ? PlayerController::Instance()->health : 0);
+            held = line.str();
+            heldLost = !won;
+        }
+        // The line waits for the floor to be gone, so it can say what the world still holds.
+        if (!held.empty() && BetweenFloors(world)) {
+            const LiveCounts live = CountLive(world);
+            out << held << live.JsonFields() << BuyUpgradesBetweenFloors(heldLost).JsonField()
+                << "}" << std::endl;
+            held.clear();
             ++played;
             if (played >= floors) {
                 break;

@@ -13,6 +13,7 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/NoRunesList.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/Upgrades.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
@@ -70,6 +71,7 @@ void BuyHero(const CharacterModel& hero, int price) {
     }
     AnalyticsEvents::CharacterBought(asset, price);
 }
+}  // namespace
 
 // Spends the prices of upgrade `level`, raises the hero and stores the new level: the one write
 // of an upgrade.
@@ -97,7 +99,6 @@ void BuyHeroUpgrade(CharacterModel& hero, int level, bool withRunes) {
                  hero.characterUpgradeLevel);
     AnalyticsEvents::CharacterUpgraded(asset, hero.characterUpgradeLevel);
 }
-}  // namespace
 
 void HeroStatRows::Show(const CharacterModel& hero,
                         const std::function<std::pair<float, float>(int)>& gains) const {

@@ -10,6 +10,7 @@
 #include "game/progression/Character.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/Upgrades.h"
 #include "game/progression/WeaponUpgradeWindow.h"
 #include "game/services/AnalyticsEvents.h"
 
@@ -47,6 +48,7 @@ void BuyWeapon(const WeaponModel& weapon, int price) {
     engine::Services::Prefs().SetString(PrefsNames::Key(PrefsNames::WEAPON, asset),
                                         std::string(PrefsNames::UNLOCKED));
 }
+}  // namespace
 
 void BuyWeaponUpgrade(WeaponModel& weapon, int level) {
     const WeaponUpgradeData& data = weapon.UpgradeData();
@@ -62,7 +64,6 @@ void BuyWeaponUpgrade(WeaponModel& weapon, int level) {
     }
     AnalyticsEvents::WeaponUpgraded(asset, weapon.weaponUpgradeLevel);
 }
-}  // namespace
 
 void WeaponStatRows::Show(const WeaponModel& weapon, const std::function<float(int)>& gain) const {
     engine::SceneObject* container = statsContainer.Get();

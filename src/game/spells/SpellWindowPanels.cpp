@@ -12,6 +12,7 @@
 #include "game/progression/LevelTexts.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/Upgrades.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/spells/SpellManager.h"
 #include "game/spells/SpellsUpgradeWindow.h"
@@ -63,6 +64,8 @@ float Spread(const SpellUpgradeData& data, const std::string& name) {
     return spread;
 }
 
+}  // namespace
+
 // Spends the coins and scrolls of upgrade `level`, raises the spell and stores its new level:
 // the one write of a spell upgrade.
 void BuySpellUpgrade(SpellModel& spell, int level, const char* scroll) {
@@ -88,7 +91,6 @@ void BuySpellUpgrade(SpellModel& spell, int level, const char* scroll) {
     }
     AnalyticsEvents::SpellUpgraded(asset, spell.spellUpgradeLevel);
 }
-}  // namespace
 
 void SpellWindowLockPanel::Show(const SpellModel& spell) {
     if (engine::Image* image = lockSpellImg.Get()) {

@@ -45,12 +45,12 @@ TEST_F(HeroWindowTest, AFreshSaveOpensOnTheOwnedDefaultHeroAlreadyChosen) {
     EXPECT_TRUE(Interactable(w, "Panel/Next"));
     EXPECT_TRUE(Shown(w, "Panel/Panels/StatsPanel"));
     EXPECT_FALSE(Shown(w, "Panel/Panels/LockPanel"));
-    // Attack 1 with the next upgrade's coin gain 0 and rune gain 1; health 12 + 3 + 1.
+    // Attack 1 with the next upgrade's coin gain 0 and rune gain 1; health 20 + 4 + 1.
     auto rows = Rows(w, "StatsPanel");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->statValue->GetText(), "1 + <color=#50CDF3>1</color>");
     EXPECT_EQ(rows[1]->statValue->GetText(),
-              "12 + <color=green>3</color> + <color=#50CDF3>1</color>");
+              "20 + <color=green>4</color> + <color=#50CDF3>1</color>");
 }
 
 TEST_F(HeroWindowTest, UpgradesSpendTheirPricesAndTheRunePartIsOptional) {
@@ -58,18 +58,18 @@ TEST_F(HeroWindowTest, UpgradesSpendTheirPricesAndTheRunePartIsOptional) {
     services.prefs.SetInt("Runes Amount", 10);
     Start();
     engine::SceneObject& w = OpenHeroes();
-    // Upgrade 0 of Base: 50 coins (+0 attack, +3 health) and 1 rune (+1 attack, +1 health).
+    // Upgrade 0 of Base: 50 coins (+0 attack, +4 health) and 1 rune (+1 attack, +1 health).
     ASSERT_TRUE(TapAt(w, kUpgrade));
     EXPECT_EQ(Coins(), 950);
     EXPECT_EQ(Runes(), 9);
     EXPECT_EQ(Hero("Base").CharacterDamage(), 2);
-    EXPECT_EQ(Hero("Base").CharacterHealth(), 16);
+    EXPECT_EQ(Hero("Base").CharacterHealth(), 25);
     EXPECT_EQ(services.prefs.GetInt("Character_Coins_Upgrade_Level_Base", 0), 1);
     EXPECT_EQ(services.prefs.GetString("Character_Upgraded_No_RunesBase", ""), "");
     EXPECT_EQ(TextAt(w, "Panel/Level"), "Level 2");
     EXPECT_EQ(TextAt(w, "Panel/Balances/Coins/Count"), "950");
 
-    // Upgrade 1 without its rune part: 100 coins (+1 attack, +3 health), runes kept, and the
+    // Upgrade 1 without its rune part: 100 coins (+1 attack, +5 health), runes kept, and the
     // level joins the list of upgrades bought without runes.
     ASSERT_TRUE(TapAt(w, kToggle));
     EXPECT_FALSE(Shown(w, std::string(kUpgrade) + "/RunesPrice"));
@@ -81,7 +81,7 @@ TEST_F(HeroWindowTest, UpgradesSpendTheirPricesAndTheRunePartIsOptional) {
     EXPECT_EQ(Coins(), 850);
     EXPECT_EQ(Runes(), 9);
     EXPECT_EQ(Hero("Base").CharacterDamage(), 3);
-    EXPECT_EQ(Hero("Base").CharacterHealth(), 19);
+    EXPECT_EQ(Hero("Base").CharacterHealth(), 30);
     EXPECT_EQ(services.prefs.GetString("Character_Upgraded_No_RunesBase", ""), "1");
     EXPECT_EQ(Events("character_upgrade"), 2);
     const auto& last = services.analytics.Events().back();
