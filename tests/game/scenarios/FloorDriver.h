@@ -110,6 +110,32 @@ public:
     FloorDriver(int dungeon, int floor, std::uint64_t seed = 1,
                 const game::Level* fixture = nullptr)
         : services(TORCHDEEP_DATA_DIR, seed) {
+        dungeon_ = dungeon;
+        floor_ = floor;
+        fixture_ = fixture;
+        Boot();
+    }
+
+    // Called as the fixture floor's scene is built, once the run's definitions are read (a test
+    // that lists packaged quests on its fixture floor sets them here).
+    static inline std::function<void()> onFixtureScene;
+
+    // Ends the run and starts the game again on the same store, on floor `floor` (the same one
+    // when negative): what a player sees after closing the game.
+    void Restart(int floor = -1) {
+        if (floor >= 0) {
+            floor_ = floor;
+        }
+        input.reset();
+        world.reset();
+        Boot();
+    }
+
+private:
+    void Boot() {
+        const int dungeon = dungeon_;
+        const int floor = floor_;
+        const game::Level* fixture = fixture_;
         TasksAndIndexes::CURRENT_TASK.clear();
         game::StartOnFloor(dungeon, floor);
         world = std::make_unique<engine::World>();
@@ -119,6 +145,9 @@ public:
             world->Scenes().Register(
                 TasksAndIndexes::GAME_SCENE_INDEX, "Game",
                 [fixture, dungeon, floor](engine::Scene& scene) {
+                    if (onFixtureScene) {
+                        onFixtureScene();
+                    }
                     game::BuildGameScene(scene);
                     auto* level = scene.FindObjectOfType<game::LevelManager>(true);
                     std::vector<const game::Level*> floors(static_cast<size_t>(floor) + 2, fixture);
@@ -130,7 +159,11 @@ public:
         world->Scenes().LoadScene(first);
         EXPECT_TRUE(WaitForFloor()) << "the floor never came up";
     }
+    int dungeon_ = 0;
+    int floor_ = 0;
+    const game::Level* fixture_ = nullptr;
 
+public:
     // Steps until the game scene is up, the loading scene gone and the floor started; the
     // floor's story page, if it has one, is read and closed.
     bool WaitForFloor() {
