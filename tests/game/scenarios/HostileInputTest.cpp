@@ -197,8 +197,19 @@ TEST(HostileInput, TheBackKeyClosesALootWindowButNotATrapsChoice) {
     EXPECT_EQ(d.Turns().appliedTiles, 1);
     ASSERT_TRUE(d.TapPosition(trap));
     ASSERT_TRUE(d.WindowOpen());
+    // The trap's window counts as a window on the stack: the key is not taken for the scene's
+    // own (a pause) while it is up.
+    int unanswered = 0;
+    const engine::EventToken token =
+        d.Stack().onBackWithNoWindow.Subscribe([&unanswered] { ++unanswered; });
+    d.Step(1.0f / 60);
+    EXPECT_TRUE(d.StackWindowOpen());
     d.BackKey();
+    d.Step(1.0f / 60);
+    EXPECT_EQ(unanswered, 0);
+    d.Stack().onBackWithNoWindow.Unsubscribe(token);
     EXPECT_TRUE(d.WindowOpen());  // dodge or take it: the player has to choose
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
     EXPECT_TRUE(d.BoardIsSound());
 }
 
