@@ -325,6 +325,8 @@ public:
     engine::Prefs& Prefs() { return services.prefs; }
     engine::ScriptedRandom& Random() { return services.random; }
     engine::RecordingAnalytics& Analytics() { return services.analytics; }
+    // The device's language takes effect at the next Restart.
+    engine::FakeDevice& Device() { return services.device; }
     bool Logged(const std::string& event) const {
         const auto& events = services.analytics.Events();
         return std::any_of(events.begin(), events.end(),
