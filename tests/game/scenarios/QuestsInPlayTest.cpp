@@ -19,6 +19,7 @@
 #include "game/progression/PrefsNames.h"
 #include "game/scenarios/FloorDriver.h"
 #include "game/scenes/GameContent.h"
+#include "game/services/AdsHelper.h"
 
 namespace {
 
@@ -362,6 +363,42 @@ TEST_F(QuestsInPlayTest, DoubleTapsAndTheBackKeyOnAConversationResolveItOnce) {
         EXPECT_TRUE(d.BoardIsSound());
         ASSERT_TRUE(d.PlayToEnd());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The floor's floating messages answer the run's three sources while the scene lives, and
+// leave the advert helper's seam empty when it goes.
+TEST(FloatingMessagesInPlay, EverySourceShowsOverTheFloorAndTheSeamIsDroppedOnLeaving) {
+    FloorDriver d(0, 0, 2);
+    game::FloatingMessageController* messages = game::FloatingMessageController::Instance();
+    ASSERT_NE(messages, nullptr);
+    game::InventoryHelper::OnFloatingMessage.Invoke("Wrong code");
+    EXPECT_EQ(messages->LastMessage(), "Wrong code");
+    game::QuestManager::OnFloatingMessage.Invoke(game::QuestManager::kQuestPassedText, "Cub");
+    EXPECT_EQ(messages->LastMessage(),
+              game::LanguageHelper::Instance()->flMessages.quest_passed + "Cub");
+    game::AdsHelper* ads = game::AdsHelper::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(ads->showFloatingMessage);
+    ads->showFloatingMessage("No advert");
+    EXPECT_EQ(messages->LastMessage(), "No advert");
+    // It shows over a window that keeps the game still, and fades in real time.
+    engine::SceneObject* plate = d.Find("FloatingMessage");
+    ASSERT_NE(plate, nullptr);
+    d.World().GetClock().SetTimeScale(0);
+    d.Step(3.0f);
+    EXPECT_EQ(d.Find("FloatingMessage"), nullptr);
+    d.World().GetClock().SetTimeScale(1);
+
+    ASSERT_TRUE(d.TapButton("Home"));
+    ASSERT_TRUE(d.World().StepUntil(
+        [&] { return !d.World().Scenes().IsLoaded(game::TasksAndIndexes::GAME_SCENE_INDEX); },
+        600));
+    EXPECT_FALSE(ads->showFloatingMessage);
+    EXPECT_FALSE(game::InventoryHelper::Instance()->board.InPlay());
 }
 
 }  // namespace
