@@ -13,6 +13,7 @@
 #include "game/board/TileHandler.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/QuestData.h"
+#include "game/inventory/StoryController.h"
 #include "game/level/EffectManager.h"
 #include "game/level/GameTexts.h"
 #include "game/level/Level.h"
@@ -175,11 +176,17 @@ void LevelManager::ShowFloorStory() {
         return;
     }
     const TR_Chapter& c = chapters[static_cast<size_t>(chapter)];
-    std::vector<std::string> lines = c.chapterText[static_cast<size_t>(page)].text;
-    if (page == 0) {
-        // The chapter opens with its number and title before its first line.
-        lines.insert(lines.begin(), texts::Label("story_chapter") + " " +
-                                        std::to_string(c.chapterNumber) + ": " + c.chapterTitle);
+    const std::vector<std::string>& lines = c.chapterText[static_cast<size_t>(page)].text;
+    StoryController* card = StoryController::Instance();
+    if (page == 0 && card) {
+        // A chapter's first page comes after its title card.
+        const auto& backs = lang->storyBacks;
+        card->ShowStory(chapter < static_cast<int>(backs.size())
+                            ? backs[static_cast<size_t>(chapter)]
+                            : std::string(),
+                        texts::Label("story_chapter") + " " + std::to_string(c.chapterNumber),
+                        c.chapterTitle, lines);
+        return;
     }
     bag->ShowStoryWindow(lines, true, {}, nullptr);
 }

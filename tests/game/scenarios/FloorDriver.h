@@ -27,6 +27,7 @@
 #include "game/board/TurnsController.h"
 #include "game/inventory/GetItemWindow.h"
 #include "game/inventory/InventoryHelper.h"
+#include "game/inventory/StoryController.h"
 #include "game/inventory/StoryWindow.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
@@ -179,6 +180,8 @@ public:
         // The page opens with the deal; it comes up at the next frame.
         if (up) {
             world->Step(1.0f / 60);
+            // A chapter's title card plays first, for a couple of seconds.
+            world->StepUntil([&] { return !TitleCardOpen(); }, 600);
         }
         if (up && StoryOpen()) {
             storyLines = Story().speech;
@@ -278,6 +281,10 @@ public:
     game::StoryWindow& Story() const { return *Bag().storyWindow; }
     bool LootOpen() const { return Loot().IsOpen(); }
     bool StoryOpen() const { return Story().IsOpen(); }
+    bool TitleCardOpen() const {
+        const game::StoryController* card = game::StoryController::Instance();
+        return card && (card->IsOpen() || Stack().HasPending());
+    }
     // Taps a named button of the shared windows (BtnOk of the loot window, BtnBack and BtnSkip
     // of the story window) and lets the stack carry out what it asked.
     bool TapWindowButton(const std::string& name) {

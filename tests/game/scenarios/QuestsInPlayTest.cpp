@@ -13,6 +13,7 @@
 #include "game/inventory/InventoryItemData.h"
 #include "game/inventory/QuestData.h"
 #include "game/inventory/QuestManager.h"
+#include "game/inventory/StoryController.h"
 #include "game/level/FloatingMessageController.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/MoneyManager.h"
@@ -399,6 +400,48 @@ TEST(FloatingMessagesInPlay, EverySourceShowsOverTheFloorAndTheSeamIsDroppedOnLe
         600));
     EXPECT_FALSE(ads->showFloatingMessage);
     EXPECT_FALSE(game::InventoryHelper::Instance()->board.InPlay());
+}
+
+}  // namespace
+
+namespace {
+
+// A chapter's first floor plays the chapter's title card, then opens its first page; the game
+// stands still from the card until the page closes, and the deal goes on after.
+TEST(ChapterPageInPlay, AChaptersFirstFloorShowsItsTitleCardThenItsFirstPage) {
+    FloorDriver d(1, 1, 3);
+    d.Restart(0);  // dungeon 2, floor 1: the first page of chapter 2, after the card
+    EXPECT_FALSE(d.TitleCardOpen());
+    const auto& chapter = game::LanguageHelper::Instance()->story.chapters[2];
+    EXPECT_EQ(d.storyLines, chapter.chapterText[0].text);
+    EXPECT_EQ(game::StoryController::Instance()->chapterName->GetText(), chapter.chapterTitle);
+    d.Step(1.0f / 60);
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
+    d.Step(8);
+    EXPECT_TRUE(d.Settle());
+    EXPECT_FALSE(d.Occupied().empty());
+}
+
+TEST(ChapterPageInPlay, TheGameStandsStillUnderTheTitleCardAndItsPage) {
+    FloorDriver d(0, 0, 3);
+    // Started by hand over the running floor, as a floor's start does.
+    game::StoryController& card = *game::StoryController::Instance();
+    card.ShowStory("", "Chapter 9", "Title", {"one", "two"});
+    d.Step(1.0f / 60);
+    EXPECT_TRUE(card.IsOpen());
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
+    EXPECT_FALSE(d.Board().TilesOpenAllowed());
+    d.BackKey();  // the card goes on its own
+    d.Step(1.0f / 60);
+    EXPECT_TRUE(card.IsOpen());
+    ASSERT_TRUE(d.World().StepUntil([&] { return d.StoryOpen(); }, 600));
+    EXPECT_FALSE(card.IsOpen());
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
+    EXPECT_EQ(d.Story().speech, (std::vector<std::string>{"one", "two"}));
+    ASSERT_TRUE(d.TapWindowButton("BtnBack"));
+    ASSERT_TRUE(d.TapWindowButton("BtnBack"));
+    EXPECT_FALSE(d.StoryOpen());
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
 }
 
 }  // namespace
