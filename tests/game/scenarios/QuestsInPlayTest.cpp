@@ -445,3 +445,41 @@ TEST(ChapterPageInPlay, TheGameStandsStillUnderTheTitleCardAndItsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spell in a kill's loot is offered only to a player who does not own it, and owned from the
+// moment the window opens.
+TEST(SpellLootInPlay, AKillOffersOnlySpellsThePlayerDoesNotOwn) {
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "owned" : "new");
+        FixtureCards cards;
+        game::Level& floor = cards.Floor();
+        auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, 1));
+        floor.monstersCount = 1;
+        floor.monsterDatas = {rat};
+        FloorDriver::onFixtureScene = [rat] {
+            const auto* spell = game::GameContent::Get().Find<game::DataAsset>("Fireball");
+            ASSERT_NE(spell, nullptr);
+            rat->datas = {{game::PileItemType::SpellItem, {100, 100}, {1, 1}, spell}};
+        };
+        FloorDriver d(0, 0, 4, &floor);
+        const std::string key = game::PrefsNames::Key(game::PrefsNames::SPELL_ITEM, "Fireball");
+        if (owned) {
+            d.Prefs().SetString(key, "");
+        } else {
+            d.Prefs().DeleteKey(key);
+        }
+        d.Step(kStartShuffle);
+        ASSERT_TRUE(d.Settle());
+        const size_t at = d.Occupied().at(0);
+        ASSERT_TRUE(d.Open(at));
+        ASSERT_TRUE(d.TapPosition(at));
+        d.Step(1.0f / 60);
+        EXPECT_EQ(d.LootOpen(), !owned);
+        EXPECT_TRUE(d.Prefs().HasKey(key));
+        FloorDriver::onFixtureScene = nullptr;
+    }
+}
+
+}  // namespace
