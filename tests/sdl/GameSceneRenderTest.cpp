@@ -73,11 +73,11 @@ TEST_F(GameSceneRenderTest, AFloorInPlayShowsFacesNumbersAndWindows) {
     ASSERT_TRUE(d.TapPosition(at[0]));
     d.Step(0.3f);
     Shot(d, "applied");
-    if (d.WindowOpen()) {
+    if (d.LootOpen()) {
         // The window's dim darkens the board's corner.
         const engine::Rect corner{20, 300, 160, 200};
         const float dimmed = Brightness(corner);
-        ASSERT_TRUE(d.TapButton("WindowButton0"));
+        ASSERT_TRUE(d.TapWindowButton("BtnOk"));
         d.Step(0.05f);
         Shot(d, "closed");
         EXPECT_LT(dimmed, Brightness(corner));
@@ -112,7 +112,7 @@ TEST_F(GameSceneRenderTest, TheTrapWindowAndTheBossEntrance) {
     EXPECT_LT(Brightness(corner), before);
     ASSERT_TRUE(d.TapButton("WindowButton1"));  // take the hit
     ASSERT_TRUE(d.TapPosition(chest));
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.TakeLoot());
     // 2.6 s into the entrance the boss card is at its full 2.5 size in the middle of the board.
     d.Step(2.6f);
     Shot(d, "boss_entrance");

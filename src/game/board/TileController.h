@@ -54,6 +54,11 @@ public:
     void StartStartShuffle();
     void StartTurnShuffle();
 
+    // Quest monsters. An NPC whose conversation turned it leaves (not as applied) and its
+    // monster lies face up in its place; it becomes usable after the delayed action.
+    Tile& ReplaceWithQuestMonster(Tile& npc, TileModel* monster);
+    void StartDelayedQuestMonsterAction(engine::SceneObject& monsterTile, float delayTime);
+
     // Boss.
     void SpawnBossTile();
     void BossDeath(Tile& bossTile);
@@ -111,6 +116,8 @@ private:
     engine::Routine ObjectShake(engine::Ref<engine::SceneObject> obj, float duration,
                                 float magnitude);
     void BossEntrance(engine::Ref<Tile> boss);
+    engine::Routine DelayQuestMonsterAction(engine::Ref<engine::SceneObject> monsterTile,
+                                            float delayTime);
     Tile& TakeFromPool(engine::Vec2 localPosition);
     static bool Contains(const std::vector<engine::Ref<Tile>>& list, const Tile& tile);
     static void Erase(std::vector<engine::Ref<Tile>>& list, const Tile& tile);

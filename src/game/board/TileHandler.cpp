@@ -18,71 +18,24 @@
 #include "game/inventory/QuestData.h"
 #include "game/level/EffectManager.h"
 #include "game/level/GameTexts.h"
-#include "game/level/MessageWindow.h"
 #include "game/level/PlayerController.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
 
 namespace game {
 
-namespace {
-
-// Hands out what a search found and says what it was; spells are left to the spell
-// collection, which keeps them.
-std::string GiveLoot(const std::vector<PileItem>& loot) {
-    std::string found;
-    for (const PileItem& entry : loot) {
-        const auto* item = dynamic_cast<const InventoryItemData*>(entry.itemData);
-        if (!item || entry.type == PileItemType::TileItem) {
-            continue;
-        }
-        const int count =
-            std::max(1, GameRandom().Range(entry.countMinMax[0], entry.countMinMax[1] + 1));
-        if (entry.type == PileItemType::Coin || item->ItemType() == InventoryItemType::Coin) {
-            if (auto* money = MoneyManager::Instance()) {
-                money->ChangeCoins(count);
-            }
-        } else if (auto* inventory = InventoryHelper::Instance()) {
-            inventory->AddNewInventoryItem(std::string(EnumName(item->ItemID())), count);
-        }
-        found += texts::Join("\n", item->ItemName) + texts::Join(" x", std::to_string(count));
-    }
-    return found;
-}
-
-// Without a spell collection to fill, an owned spell is never offered again.
-std::vector<PileItem> WithoutOwnedSpells(std::vector<PileItem> loot) {
+std::vector<PileItem> TileHandler::WithoutOwnedSpells(std::vector<PileItem> loot) {
     std::erase_if(loot, [](const PileItem& e) {
-        return e.itemData && engine::Services::Prefs().HasKey(std::string(PrefsNames::SPELL_ITEM) +
-                                                              e.itemData->AssetName());
+        return e.type == PileItemType::SpellItem && e.itemData &&
+               engine::Services::Prefs().HasKey(
+                   PrefsNames::Key(PrefsNames::SPELL_ITEM, e.itemData->AssetName()));
     });
     return loot;
 }
 
-void ShowLoot(TileController* board, Tile* card, const std::string& title,
-              const std::vector<PileItem>& loot, const std::string& found,
-              const std::string& emptyText) {
-    MessageWindow* window = MessageWindow::Instance();
-    engine::Ref<Tile> ref(card);
-    auto leave = [board, ref] {
-        if (ref && board) {
-            board->RemoveTile(*ref, true);
-        }
-    };
-    if (!window) {
-        leave();
-        return;
-    }
-    const std::string givenText = GiveLoot(loot);
-    MessageWindow::Request r;
-    r.title = title;
-    r.body =
-        givenText.empty() ? texts::Fill(emptyText, title) : texts::Fill(found, title) + givenText;
-    r.buttons.push_back({texts::Button("btn_ok"), card ? leave : std::function<void()>{}});
-    window->Show(std::move(r));
+CardHandle TileHandler::CardOf(Tile& tile) {
+    return CardHandle(tile.Owner());
 }
-
-}  // namespace
 
 void TileHandler::Init(TileController* controller) {
     tileController = controller;
@@ -158,21 +111,31 @@ void TileHandler::ApplyMonster(Tile& tile) {
         tile.ShowSpeech(SpeechCase::TakeDamage, TileType::Monster, tile.GetBoss());
         return;
     }
-    const auto* data = dynamic_cast<const MonsterData*>(model->TileData());
-    const std::string name = data ? data->Name : std::string();
-    // The loot is drawn and shown before the card goes, so that a kill that ends the floor shows
-    // its loot before the end of the floor.
-    std::vector<PileItem> loot = WithoutOwnedSpells(model->GetItemsInside(GameRandom()));
-    if (!loot.empty()) {
-        ShowLoot(nullptr, nullptr, name, loot, texts::Label("monster_search_desc"),
-                 texts::Label("chest_empty"));
+    KillMonster(tile);
+}
+
+void TileHandler::KillMonster(Tile& tile) {
+    auto* model = dynamic_cast<MonsterModel*>(tile.GetTileModel());
+    if (!model) {
+        return;
     }
+    const std::string name = model->TileData()->Name;
+    std::vector<PileItem> loot = WithoutOwnedSpells(model->GetItemsInside(GameRandom()));
     if (tile.GetBoss()) {
         tileController->BossDeath(tile);
     } else {
         tileController->RemoveTile(tile, true);
     }
-    player->ShowSpeech(SpeechCase::Kill, SpellApplySpeechCase::None, TileType::Monster);
+    if (auto* player = PlayerController::Instance()) {
+        player->ShowSpeech(SpeechCase::Kill, SpellApplySpeechCase::None, TileType::Monster);
+    }
+    // Opened after the card has gone, so that when the kill ends the floor the loot lies over
+    // the end of the floor and is taken first.
+    if (!loot.empty()) {
+        if (auto* bag = InventoryHelper::Instance()) {
+            bag->ShowGetItemWindow(loot, name, texts::Label("monster_search_desc"), true, {});
+        }
+    }
 }
 
 void TileHandler::ApplyPoison(Tile& tile) {
@@ -219,9 +182,24 @@ void TileHandler::ApplyChest(Tile& tile) {
     if (!model) {
         return;
     }
-    tile.interactable = false;  // the window decides when it leaves
-    ShowLoot(tileController, &tile, model->TileData()->Name, model->GetItemsInside(GameRandom()),
-             texts::Label("chest_desc"), texts::Label("chest_empty"));
+    ShowSearch(tile, model->GetItemsInside(GameRandom()), texts::Label("chest_desc"));
+}
+
+void TileHandler::ShowSearch(Tile& tile, const std::vector<PileItem>& loot,
+                             const std::string& found) {
+    InventoryHelper* bag = InventoryHelper::Instance();
+    if (!bag) {
+        tileController->RemoveTile(tile, true);
+        return;
+    }
+    const std::string& name = tile.GetTileModel()->TileData()->Name;
+    // The window decides when the card leaves: as applied, when it closes.
+    tile.interactable = false;
+    if (loot.empty()) {
+        bag->ShowGetItemWindow(name, texts::Label("chest_empty"), true, CardOf(tile));
+    } else {
+        bag->ShowGetItemWindow(loot, name, found, true, CardOf(tile));
+    }
 }
 
 void TileHandler::ApplyPile(Tile& tile) {
@@ -230,11 +208,8 @@ void TileHandler::ApplyPile(Tile& tile) {
     if (!model || !data) {
         return;
     }
-    tile.interactable = false;
-    const std::string found =
-        data->Description().empty() ? texts::Label("chest_desc") : data->Description();
-    ShowLoot(tileController, &tile, data->Name, model->GetItemsInside(GameRandom()), found,
-             texts::Label("chest_empty"));
+    ShowSearch(tile, model->GetItemsInside(GameRandom()),
+               data->Description().empty() ? texts::Label("chest_desc") : data->Description());
 }
 
 void TileHandler::ApplyTrap(Tile& tile) {
@@ -243,53 +218,6 @@ void TileHandler::ApplyTrap(Tile& tile) {
     } else {
         tileController->RemoveTile(tile, true);
     }
-}
-
-// Until the quest's story window comes, the NPC says its opening words and goes.
-void TileHandler::ApplyNPC(Tile& tile) {
-    const auto* data = dynamic_cast<const NPCdata*>(tile.GetTileModel()->TileData());
-    MessageWindow* window = MessageWindow::Instance();
-    engine::Ref<Tile> ref(tile);
-    TileController* board = tileController;
-    auto leave = [board, ref] {
-        if (ref) {
-            board->RemoveTile(*ref, true);
-        }
-    };
-    if (!data || !window) {
-        leave();
-        return;
-    }
-    tile.interactable = false;
-    MessageWindow::Request r;
-    r.title = data->Name;
-    if (const QuestData* q = data->QuestData()) {
-        for (const std::string& line : q->Speech()) {
-            r.body += (r.body.empty() ? "" : "\n") + line;
-        }
-    }
-    r.buttons.push_back({texts::Button("btn_ok"), leave});
-    window->Show(std::move(r));
-}
-
-void TileHandler::ApplyQuestMonster(Tile& tile) {
-    auto* model = dynamic_cast<QuestMonsterModel*>(tile.GetTileModel());
-    PlayerController* player = PlayerController::Instance();
-    if (!model || !player) {
-        return;
-    }
-    player->ApplyDamage(model->attack);
-    if (player->isDead) {
-        return;
-    }
-    const float rest = model->health - player->attackDamage;
-    if (rest > 0) {
-        model->health = rest;
-        tile.UpdateUI();
-        tile.ShowSpeech(SpeechCase::TakeDamage, TileType::QuestMonster, false);
-        return;
-    }
-    tileController->RemoveTile(tile, true);
 }
 
 void TileHandler::ApplyTrapToApply(Tile& tile, TrapName name) {

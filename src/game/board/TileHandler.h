@@ -1,15 +1,21 @@
 // Applies an opened card the player taps: a pending slime-puddle exchange first, otherwise the
 // card's own effect by its kind (a fight exchange, a potion, coins, a chest or pile search, the
-// trap window, an NPC's words). Decides how the card leaves the board.
+// trap window, an NPC's conversation, a quest monster's fight). Decides how the card leaves the
+// board.
 #pragma once
 
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/board/BoardEnums.h"
+#include "game/board/PileItem.h"
+#include "game/inventory/BoardHooks.h"
 
 namespace game {
 
+class QuestData;
 class Tile;
 class TileController;
 class TurnsController;
@@ -30,6 +36,13 @@ public:
     void ApplyNPC(Tile& tile);
     void ApplyQuestMonster(Tile& tile);
 
+    // What a kill does, by a blow or a spell: a monster's (boss death or removal, the kill line,
+    // its loot) and a quest monster's (its quest closed, its reward handed out).
+    void KillMonster(Tile& tile);
+    void KillQuestMonster(Tile& tile);
+    // Loot less the spells the player already owns.
+    static std::vector<PileItem> WithoutOwnedSpells(std::vector<PileItem> loot);
+
     void AddTrapToApply(TrapName name) { trapsToApply.push_back(name); }
     void ClearTrapsToApply() { trapsToApply.clear(); }
     void ApplyTrapToApply(Tile& tile, TrapName name);
@@ -40,6 +53,13 @@ public:
     std::deque<TrapName> trapsToApply;
     // Cards applied on this floor (for the bot's report).
     int appliedCount = 0;
+
+private:
+    static CardHandle CardOf(Tile& tile);
+    // A chest or pile searched: the loot window (or its empty form) takes the card when it closes.
+    void ShowSearch(Tile& tile, const std::vector<PileItem>& loot, const std::string& found);
+    // The conversation an NPC opens by its quest's kind and state.
+    void ShowQuestConversation(Tile& tile, const QuestData& quest);
 };
 
 }  // namespace game

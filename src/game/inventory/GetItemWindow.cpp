@@ -129,6 +129,8 @@ void GetItemWindow::Hide() {
 }
 
 void GetItemWindow::OnHide() {
+    // The rows go with the window, so a closed window holds the same objects whatever it showed.
+    ClearCells();
     InventoryHelper* bag = InventoryHelper::Instance();
     const CardHandle card = tile;
     tile.Reset();

@@ -14,12 +14,16 @@
 #include "engine/services/SilentAudio.h"
 #include "engine/services/SqlitePrefs.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/WindowStack.h"
 #include "game/Game.h"
 #include "game/Version.h"
 #include "game/board/TileController.h"
 #include "game/board/TileHandler.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
+#include "game/inventory/GetItemWindow.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/StoryWindow.h"
 #include "game/level/BotShopping.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LiveCounts.h"
@@ -41,6 +45,36 @@ bool Playing(const LevelManager* level) {
 // OK, dodge).
 engine::SceneObject* WindowButton(const MessageWindow& window) {
     return window.buttons[0] ? &window.buttons[0]->Owner() : nullptr;
+}
+
+engine::SceneObject* FindNamed(engine::SceneObject& root, std::string_view name) {
+    if (root.Name() == name) {
+        return &root;
+    }
+    for (const auto& child : root.Children()) {
+        if (engine::SceneObject* found = FindNamed(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The button that goes on in the run's window on top of the stack, if the bot knows it: OK of
+// the loot (takes it), next of a conversation (taps through it, so its quest step is done).
+engine::SceneObject* StackWindowButton() {
+    const engine::WindowStack* stack = engine::WindowStack::Instance();
+    const InventoryHelper* bag = InventoryHelper::Instance();
+    engine::Window* top = stack ? stack->Top() : nullptr;
+    if (!top || !bag) {
+        return nullptr;
+    }
+    if (top == bag->getItemWindow.Get()) {
+        return FindNamed(top->Owner(), "BtnOk");
+    }
+    if (top == bag->storyWindow.Get() && bag->storyWindow->btnBack) {
+        return &bag->storyWindow->btnBack->Owner();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -71,6 +105,14 @@ std::string AutoPlayer::Signature() const {
     if (auto* window = MessageWindow::Instance()) {
         s << ' ' << window->IsOpen();
     }
+    if (const InventoryHelper* bag = InventoryHelper::Instance()) {
+        if (const StoryWindow* story = bag->storyWindow.Get(); story && story->IsOpen()) {
+            s << " story " << story->currentSpeechIndex;
+        }
+        if (const GetItemWindow* loot = bag->getItemWindow.Get(); loot && loot->IsOpen()) {
+            s << " loot";
+        }
+    }
     return s.str();
 }
 
@@ -86,6 +128,14 @@ std::string AutoPlayer::Screen() const {
 }
 
 void AutoPlayer::Act() {
+    if (const engine::WindowStack* stack = engine::WindowStack::Instance();
+        stack && stack->HasPending()) {
+        return;  // a window is on its way: wait for it
+    }
+    if (engine::SceneObject* b = StackWindowButton()) {
+        engine::Tap(*b);
+        return;
+    }
     MessageWindow* window = MessageWindow::Instance();
     if (window && window->IsOpen()) {
         if (engine::SceneObject* b = WindowButton(*window)) {

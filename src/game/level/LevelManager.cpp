@@ -6,12 +6,14 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
-#include "game/board/RandomSource.h"
 #include "game/board/CardData.h"
 #include "game/board/EnumNames.h"
+#include "game/board/RandomSource.h"
 #include "game/board/TileController.h"
 #include "game/board/TileHandler.h"
+#include "game/inventory/InventoryHelper.h"
 #include "game/inventory/QuestData.h"
+#include "game/inventory/StoryController.h"
 #include "game/level/EffectManager.h"
 #include "game/level/GameTexts.h"
 #include "game/level/Level.h"
@@ -21,6 +23,7 @@
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -52,12 +55,11 @@ void LevelManager::Start() {
     }
     if (currentDungeon == -1) {
         LoadTutorial();
-        engine::Services::Analytics().LogTutorialBegin();
     } else {
         LoadLevel(GetNeededDungeonArray(currentDungeon));
         isTutorial = false;
-        SendLevelDataToAnalytics(0, 0);
     }
+    AnalyticsEvents::FloorStarted(currentDungeon, currentLevelNum);
     if (levelText) {
         levelText->SetText(std::to_string(currentLevelNum + 1));
     }
@@ -158,12 +160,13 @@ void LevelManager::LoadLevel(const std::vector<const Level*>& dungeonArray) {
     tileController->StartStartShuffle();
 }
 
-// The floor's page of its chapter, in the plain window until the story window comes: the
-// chapter's opening page (0) or one of its texts; -1 shows nothing. The window pauses the deal.
+// The floor's page of its chapter in the story window, over the deal (which waits for it): the
+// chapter's opening page (0) or one of its later pages; -1 shows nothing.
 void LevelManager::ShowFloorStory() {
     LanguageHelper* lang = LanguageHelper::Instance();
+    InventoryHelper* bag = InventoryHelper::Instance();
     const int page = currentLevel->ChapterTextNumber();
-    if (page < 0 || !lang || !windows) {
+    if (page < 0 || !lang || !bag) {
         return;
     }
     const auto& chapters = lang->story.chapters;
@@ -173,24 +176,19 @@ void LevelManager::ShowFloorStory() {
         return;
     }
     const TR_Chapter& c = chapters[static_cast<size_t>(chapter)];
-    MessageWindow::Request r;
-    if (page == 0) {
-        r.title = texts::Label("story_chapter");
-        r.title += " ";
-        r.title += std::to_string(c.chapterNumber);
-        r.title += ": ";
-        r.title += c.chapterTitle;
-    } else {
-        r.title = c.chapterTitle;
+    const std::vector<std::string>& lines = c.chapterText[static_cast<size_t>(page)].text;
+    StoryController* card = StoryController::Instance();
+    if (page == 0 && card) {
+        // A chapter's first page comes after its title card.
+        const auto& backs = lang->storyBacks;
+        card->ShowStory(chapter < static_cast<int>(backs.size())
+                            ? backs[static_cast<size_t>(chapter)]
+                            : std::string(),
+                        texts::Label("story_chapter") + " " + std::to_string(c.chapterNumber),
+                        c.chapterTitle, lines);
+        return;
     }
-    for (const std::string& line : c.chapterText[static_cast<size_t>(page)].text) {
-        if (!r.body.empty()) {
-            r.body += "\n";
-        }
-        r.body += line;
-    }
-    r.buttons.push_back({texts::Button("btn_next"), {}});
-    windows->Show(std::move(r));
+    bag->ShowStoryWindow(lines, true, {}, nullptr);
 }
 
 // Until the tutorial's guide comes, its floor is dealt and played like any other, its boss
@@ -310,6 +308,11 @@ TileModel* LevelManager::AddModelOfData(const TileData* data) {
             return Keep(std::make_unique<TrapModel>(data));
         case TileType::Pile:
             return Keep(std::make_unique<PileModel>(data));
+        case TileType::QuestMonster:
+            if (const auto* q = dynamic_cast<const QuestMonsterData*>(data)) {
+                return Keep(std::make_unique<QuestMonsterModel>(q, q->Health(), q->Attack()));
+            }
+            return nullptr;
         default:
             return nullptr;
     }
@@ -413,23 +416,22 @@ void LevelManager::ReplayLevel() {
 }
 
 void LevelManager::SendLevelDataToAnalytics(int caseType, int reviveCase) const {
-    std::string name;
     switch (caseType) {
         case 0:
-        case 1:
-        case 2: {
-            static constexpr const char* kSuffix[] = {"_started", "_passed", "_lost"};
-            name = "level_" + std::to_string(currentLevelNum + 1) + "_dungeon_" +
-                   std::to_string(currentDungeon + 1) + kSuffix[caseType];
+            AnalyticsEvents::FloorStarted(currentDungeon, currentLevelNum);
             break;
-        }
+        case 1:
+            AnalyticsEvents::FloorPassed(currentDungeon, currentLevelNum);
+            break;
+        case 2:
+            AnalyticsEvents::FloorLost(currentDungeon, currentLevelNum);
+            break;
         case 3:
-            name = std::string("revive_with_") + (reviveCase != 0 ? "Ad" : "Money");
+            AnalyticsEvents::Revived(reviveCase != 0);
             break;
         default:
-            return;
+            break;
     }
-    engine::Services::Analytics().LogEvent(name);
 }
 
 }  // namespace game

@@ -23,6 +23,12 @@ void MessageWindow::Awake() {
     if (panel) {
         panel->SetActive(false);
     }
+    engine::SceneObject& entry = Owner().CreateChild("StackEntry");
+    auto& window = entry.AddComponent<engine::Window>();
+    window.closeOnBack = false;
+    window.appearSeconds = 0;
+    entry.SetActive(false);
+    stackEntry = window;
 }
 
 void MessageWindow::OnDestroy() {
@@ -91,6 +97,9 @@ void MessageWindow::Open(Request request) {
     if (panel) {
         panel->SetActive(true);
     }
+    if (stackEntry) {
+        stackEntry->Open();
+    }
     Lock(true);
 }
 
@@ -113,6 +122,9 @@ void MessageWindow::Press(size_t index) {
     open = false;
     if (panel) {
         panel->SetActive(false);
+    }
+    if (stackEntry) {
+        stackEntry->Close();
     }
     if (!keepLocked) {
         Lock(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WindowStack.h"
 
 namespace game {
 
@@ -74,6 +75,10 @@ private:
     // such as the trap's, or the end of a floor, waits for its buttons.
     engine::Subscription<> backKey;
     std::deque<Request> waiting;
+    // Stands for this window on the run's window stack while it is open, so the back key and
+    // the other windows know a window is up (it neither pauses nor closes on the back key: this
+    // window keeps the game still and answers the key itself).
+    engine::Ref<engine::Window> stackEntry;
     static inline MessageWindow* instance = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/CardTemplate.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/UiKit.h"
 
@@ -237,6 +238,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& windows = scene.CreateObject("Windows");
     auto& window = windows.AddComponent<MessageWindow>();
     BuildWindows(scene, window);
+    BuildPlayWindowsLink(scene);
 
     // Last, so the board, the hero and the windows are ready when it deals.
     auto& level = scene.CreateObject("LevelManager").AddComponent<LevelManager>();

@@ -18,12 +18,17 @@
 #include "engine/render/Camera.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/WindowStack.h"
 #include "game/Game.h"
 #include "game/board/CardData.h"
 #include "game/board/TileController.h"
 #include "game/board/TileHandler.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
+#include "game/inventory/GetItemWindow.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/StoryController.h"
+#include "game/inventory/StoryWindow.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MessageWindow.h"
@@ -106,6 +111,32 @@ public:
     FloorDriver(int dungeon, int floor, std::uint64_t seed = 1,
                 const game::Level* fixture = nullptr)
         : services(TORCHDEEP_DATA_DIR, seed) {
+        dungeon_ = dungeon;
+        floor_ = floor;
+        fixture_ = fixture;
+        Boot();
+    }
+
+    // Called as the fixture floor's scene is built, once the run's definitions are read (a test
+    // that lists packaged quests on its fixture floor sets them here).
+    static inline std::function<void()> onFixtureScene;
+
+    // Ends the run and starts the game again on the same store, on floor `floor` (the same one
+    // when negative): what a player sees after closing the game.
+    void Restart(int floor = -1) {
+        if (floor >= 0) {
+            floor_ = floor;
+        }
+        input.reset();
+        world.reset();
+        Boot();
+    }
+
+private:
+    void Boot() {
+        const int dungeon = dungeon_;
+        const int floor = floor_;
+        const game::Level* fixture = fixture_;
         TasksAndIndexes::CURRENT_TASK.clear();
         game::StartOnFloor(dungeon, floor);
         world = std::make_unique<engine::World>();
@@ -115,6 +146,9 @@ public:
             world->Scenes().Register(
                 TasksAndIndexes::GAME_SCENE_INDEX, "Game",
                 [fixture, dungeon, floor](engine::Scene& scene) {
+                    if (onFixtureScene) {
+                        onFixtureScene();
+                    }
                     game::BuildGameScene(scene);
                     auto* level = scene.FindObjectOfType<game::LevelManager>(true);
                     std::vector<const game::Level*> floors(static_cast<size_t>(floor) + 2, fixture);
@@ -126,7 +160,11 @@ public:
         world->Scenes().LoadScene(first);
         EXPECT_TRUE(WaitForFloor()) << "the floor never came up";
     }
+    int dungeon_ = 0;
+    int floor_ = 0;
+    const game::Level* fixture_ = nullptr;
 
+public:
     // Steps until the game scene is up, the loading scene gone and the floor started; the
     // floor's story page, if it has one, is read and closed.
     bool WaitForFloor() {
@@ -139,21 +177,30 @@ public:
                            game::LevelManager::State::Playing;
             },
             2000);
-        if (up && WindowOpen()) {
-            storyTitle = Window().Title();
-            Window().Press(0);
+        // The page opens with the deal; it comes up at the next frame.
+        if (up) {
+            world->Step(1.0f / 60);
+            // A chapter's title card plays first, for a couple of seconds.
+            world->StepUntil([&] { return !TitleCardOpen(); }, 600);
+        }
+        if (up && StoryOpen()) {
+            storyLines = Story().speech;
+            storyTitle = storyLines.empty() ? std::string() : storyLines.front();
+            Story().Skip();
+            world->Step(1.0f / 60);
         }
         return up;
     }
-    // The title of the story page closed when the floor came up, if any.
+    // The first line and all the lines of the story page closed when the floor came up, if any.
     std::string storyTitle;
+    std::vector<std::string> storyLines;
 
     // Time.
     void Step(float seconds) { world->Advance(seconds); }
     // Steps until nothing moves on the board (deal, flips, shuffles, merge, boss) or a window
     // is open; false if that never happens within `seconds`.
     bool Settle(float seconds = 30) {
-        return world->StepUntil([&] { return WindowOpen() || !Board().IsBusy(); },
+        return world->StepUntil([&] { return AnyWindowOpen() || !Board().IsBusy(); },
                                 static_cast<int>(seconds * 60));
     }
 
@@ -192,7 +239,9 @@ public:
             if (state == State::Won || state == State::Lost) {
                 return true;
             }
-            if (WindowOpen()) {
+            if (StackWindowOpen()) {
+                AnswerStackWindow();
+            } else if (WindowOpen()) {
                 Window().Press(0);
             } else if (!Board().IsBusy()) {
                 game::Tile* use = nullptr;
@@ -222,6 +271,43 @@ public:
     game::LevelManager& Level() const { return *game::LevelManager::Instance(); }
     game::MessageWindow& Window() const { return *game::MessageWindow::Instance(); }
     bool WindowOpen() const { return game::MessageWindow::Instance()->IsOpen(); }
+    // The shared windows of the run, which open over the floor through the window stack.
+    engine::WindowStack& Stack() const { return *engine::WindowStack::Instance(); }
+    engine::Window* TopWindow() const { return Stack().Top(); }
+    bool StackWindowOpen() const { return Stack().AnyOpen(); }
+    bool AnyWindowOpen() const { return WindowOpen() || StackWindowOpen(); }
+    game::InventoryHelper& Bag() const { return *game::InventoryHelper::Instance(); }
+    game::GetItemWindow& Loot() const { return *Bag().getItemWindow; }
+    game::StoryWindow& Story() const { return *Bag().storyWindow; }
+    bool LootOpen() const { return Loot().IsOpen(); }
+    bool StoryOpen() const { return Story().IsOpen(); }
+    bool TitleCardOpen() const {
+        const game::StoryController* card = game::StoryController::Instance();
+        return card && (card->IsOpen() || Stack().HasPending());
+    }
+    // Taps a named button of the shared windows (BtnOk of the loot window, BtnBack and BtnSkip
+    // of the story window) and lets the stack carry out what it asked.
+    bool TapWindowButton(const std::string& name) {
+        engine::SceneObject* o = FindIn(TasksAndIndexes::INVENTORY_SCENE_INDEX, name);
+        const bool reached = o && engine::Tap(*o);
+        world->Step(1.0f / 60);
+        return reached;
+    }
+    // Takes what the loot window shows, once it has come up: true when it was open and OK
+    // reached its button.
+    bool TakeLoot() {
+        world->Step(1.0f / 60);
+        return LootOpen() && TapWindowButton("BtnOk");
+    }
+    // Answers the top window of the stack as a player going on would: OK, next.
+    void AnswerStackWindow() {
+        engine::Window* top = TopWindow();
+        if (top == &Loot()) {
+            TapWindowButton("BtnOk");
+        } else if (top == &Story()) {
+            TapWindowButton("BtnBack");
+        }
+    }
     size_t PositionCount() const { return Board().positions.size(); }
     game::Tile* CardAt(size_t index) const {
         const engine::Vec2 p = Board().positions.at(index);
@@ -246,13 +332,18 @@ public:
     engine::Prefs& Prefs() { return services.prefs; }
     engine::ScriptedRandom& Random() { return services.random; }
     engine::RecordingAnalytics& Analytics() { return services.analytics; }
+    // The device's language takes effect at the next Restart.
+    engine::FakeDevice& Device() { return services.device; }
     bool Logged(const std::string& event) const {
         const auto& events = services.analytics.Events();
         return std::any_of(events.begin(), events.end(),
                            [&](const engine::AnalyticsEvent& e) { return e.name == event; });
     }
     engine::SceneObject* Find(const std::string& name) const {
-        engine::Scene* scene = world->Scenes().GetScene(TasksAndIndexes::GAME_SCENE_INDEX);
+        return FindIn(TasksAndIndexes::GAME_SCENE_INDEX, name);
+    }
+    engine::SceneObject* FindIn(int sceneIndex, const std::string& name) const {
+        engine::Scene* scene = world->Scenes().GetScene(sceneIndex);
         if (!scene) {
             return nullptr;
         }

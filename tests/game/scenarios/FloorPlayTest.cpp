@@ -6,6 +6,7 @@
 #include "game/board/TileHandler.h"
 #include "game/board/TrapWindowController.h"
 #include "game/inventory/InventoryItemData.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/progression/MoneyManager.h"
 #include "game/scenarios/FloorDriver.h"
 
@@ -40,8 +41,8 @@ protected:
         ASSERT_TRUE(d.Open(*b));
         for (size_t at : {*a, *b}) {
             ASSERT_TRUE(d.TapPosition(at));
-            ASSERT_TRUE(d.WindowOpen());
-            ASSERT_TRUE(d.TapButton("WindowButton0"));
+            ASSERT_TRUE(d.TakeLoot());
+
             d.Step(0.1f);
         }
         ASSERT_TRUE(d.Settle());
@@ -224,7 +225,7 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     ASSERT_TRUE(d.Open(chest));
     EXPECT_TRUE(d.CardAt(chest)->interactable);  // a single card is usable at once
     ASSERT_TRUE(d.TapPosition(chest));
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.TakeLoot());
 
     // The entrance: at its place after 1 s, usable 3.3 s later, the spell block over 0.8 s on.
     d.Step(1.05f);
@@ -259,7 +260,7 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     ASSERT_TRUE(d.WaitForFloor());
 }
 
-// The last kill of a floor shows its loot first, then the end of the floor; the next floor
+// The last kill of a floor shows its loot over the end of the floor, taken first; the next floor
 // starts with time running.
 TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
     game::Level& floor = cards.Floor();
@@ -277,10 +278,13 @@ TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
     const int coins = game::MoneyManager::Instance()->GetCoinsAmount();
     ASSERT_TRUE(d.Open(at));
     ASSERT_TRUE(d.TapPosition(at));
-    ASSERT_TRUE(d.WindowOpen());
-    EXPECT_EQ(d.Window().Title(), "Rat");
+    d.Step(1.0f / 60);
+    ASSERT_TRUE(d.LootOpen());
+    EXPECT_NE(d.Loot().descText->GetText().find("Rat"), std::string::npos);
     EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), coins + 3);
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    // The loot lies over the end of the floor: a tap on the panel beneath does not reach it.
+    EXPECT_FALSE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.TakeLoot());
     ASSERT_TRUE(d.WindowOpen());  // now the end of the floor
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
     ASSERT_TRUE(d.TapButton("WindowButton0"));
@@ -321,7 +325,7 @@ TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
     const size_t chest = d.Occupied().at(0);
     ASSERT_TRUE(d.Open(chest));
     ASSERT_TRUE(d.TapPosition(chest));
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.TakeLoot());
     d.Step(0.1f);
     ASSERT_TRUE(d.WindowOpen());
     EXPECT_EQ(d.Prefs().GetString("Dungeon_1", ""), "Unlocked");
@@ -470,7 +474,7 @@ TEST_F(FloorPlayTest, ASnareHurtsAtOnceThenAtTheSecondAndThirdTurnEnds) {
     ASSERT_TRUE(d.TapButton("WindowButton1"));  // take the hit
     EXPECT_EQ(d.Hero().health, health - 2);
     ASSERT_TRUE(d.TapPosition(*chest));
-    ASSERT_TRUE(d.TapButton("WindowButton0"));  // the turn ends here: the first turn end
+    ASSERT_TRUE(d.TakeLoot());  // the turn ends here: the first turn end
     EXPECT_EQ(d.Hero().health, health - 2);
     ASSERT_TRUE(d.Settle());
     PlayChestTurn(d);
@@ -549,7 +553,9 @@ TEST_F(FloorPlayTest, APackagedFloorIsDealtFromItsDefinition) {
     // The prologue goes on where the tutorial left it: its second page.
     EXPECT_EQ(level->AssignedChapter(), 0);
     EXPECT_EQ(level->ChapterTextNumber(), 1);
-    EXPECT_EQ(d.storyTitle, "The Last Torch");
+    // It opens in the story window, line by line.
+    EXPECT_EQ(d.storyLines,
+              game::LanguageHelper::Instance()->story.chapters[0].chapterText[1].text);
     d.Step(kStartShuffle + 2);
     ASSERT_TRUE(d.Settle());
     const int dealt =

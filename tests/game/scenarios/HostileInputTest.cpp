@@ -125,8 +125,8 @@ TEST(HostileInput, TheBossEntranceAndItsDeathIgnoreStrayTaps) {
     const size_t chest = d.Occupied().at(0);
     ASSERT_TRUE(d.Open(chest));
     ASSERT_TRUE(d.TapPosition(chest));
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
-    ASSERT_TRUE(d.TapButton("WindowButton0") == false);  // the window is gone
+    ASSERT_TRUE(d.TakeLoot());
+    EXPECT_FALSE(d.TapWindowButton("BtnOk"));  // the window is gone
     d.Step(1.5f);
     const float health = d.Hero().health;
     Hammer(d, All(d));  // during the entrance
@@ -153,11 +153,18 @@ TEST(HostileInput, ADoubleTapOnAWindowButtonClosesOnlyThatWindow) {
     ASSERT_TRUE(d.Open(at[0]));
     ASSERT_TRUE(d.Open(at[1]));
     ASSERT_TRUE(d.TapPosition(at[0]));
-    ASSERT_TRUE(d.WindowOpen());
+    d.Step(1.0f / 60);
+    ASSERT_TRUE(d.LootOpen());
     EXPECT_FALSE(d.TapPosition(at[1]));  // under the window: not reached
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
-    EXPECT_FALSE(d.TapButton("WindowButton0"));
+    engine::SceneObject* ok = d.FindIn(game::TasksAndIndexes::INVENTORY_SCENE_INDEX, "BtnOk");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(engine::Tap(*ok));
+    engine::Tap(*ok);  // the second tap of the same frame
+    d.Step(1.0f / 60);
+    EXPECT_FALSE(d.TapWindowButton("BtnOk"));
+    EXPECT_FALSE(d.LootOpen());
     EXPECT_EQ(d.Turns().appliedTiles, 1);
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
     EXPECT_TRUE(d.BoardIsSound());
 }
 
@@ -181,15 +188,28 @@ TEST(HostileInput, TheBackKeyClosesALootWindowButNotATrapsChoice) {
     ASSERT_TRUE(d.Open(chest));
     ASSERT_TRUE(d.Open(trap));
     ASSERT_TRUE(d.TapPosition(chest));
-    ASSERT_TRUE(d.WindowOpen());
+    d.Step(1.0f / 60);
+    ASSERT_TRUE(d.LootOpen());
     d.BackKey();
     d.BackKey();
-    EXPECT_FALSE(d.WindowOpen());
+    d.Step(1.0f / 60);
+    EXPECT_FALSE(d.LootOpen());
     EXPECT_EQ(d.Turns().appliedTiles, 1);
     ASSERT_TRUE(d.TapPosition(trap));
     ASSERT_TRUE(d.WindowOpen());
+    // The trap's window counts as a window on the stack: the key is not taken for the scene's
+    // own (a pause) while it is up.
+    int unanswered = 0;
+    const engine::EventToken token =
+        d.Stack().onBackWithNoWindow.Subscribe([&unanswered] { ++unanswered; });
+    d.Step(1.0f / 60);
+    EXPECT_TRUE(d.StackWindowOpen());
     d.BackKey();
+    d.Step(1.0f / 60);
+    EXPECT_EQ(unanswered, 0);
+    d.Stack().onBackWithNoWindow.Unsubscribe(token);
     EXPECT_TRUE(d.WindowOpen());  // dodge or take it: the player has to choose
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
     EXPECT_TRUE(d.BoardIsSound());
 }
 

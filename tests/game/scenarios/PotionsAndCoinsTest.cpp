@@ -42,8 +42,9 @@ protected:
         ASSERT_TRUE(d.Open(b));
         for (size_t at : {a, b}) {
             ASSERT_TRUE(d.TapPosition(at));
-            if (d.WindowOpen()) {
-                ASSERT_TRUE(d.TapButton("WindowButton0"));
+            d.Step(1.0f / 60);
+            if (d.LootOpen()) {
+                ASSERT_TRUE(d.TapWindowButton("BtnOk"));
             }
             d.Step(0.05f);
         }
@@ -85,7 +86,7 @@ TEST_F(PotionsAndCoinsTest, PoisonHurtsAtOnceAndAtTheNextThreeTurnEnds) {
     ASSERT_TRUE(d.TapPosition(at[0]));
     EXPECT_EQ(d.Hero().health, health - 1);
     ASSERT_TRUE(d.TapPosition(at[1]));
-    ASSERT_TRUE(d.TapButton("WindowButton0"));  // the first turn end
+    ASSERT_TRUE(d.TakeLoot());  // the first turn end
     EXPECT_EQ(d.Hero().health, health - 2);
     ASSERT_TRUE(d.Settle());
     for (float expected : {health - 3, health - 4, health - 4}) {

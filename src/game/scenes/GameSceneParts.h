@@ -1,0 +1,16 @@
+// Pieces of the game scene built in files of their own.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+// The tie between the floor and the shared windows of the run, and the floating messages,
+// which show over every window.
+void BuildPlayWindowsLink(engine::Scene& scene);
+// The chapter's title card, played before the chapter's first page.
+void BuildChapterTitleCard(engine::Scene& scene);
+
+}  // namespace game
