@@ -44,9 +44,9 @@ private:
 }  // namespace
 
 SpellItem& MakeSpellButton(engine::SceneObject& panel, int index) {
-    auto& root = ui::Element(panel, "SpellItem" + std::to_string(index), {0, 0.5f},
-                             {static_cast<float>(index) * kButtonStep, 0},
-                             {kButtonSize, kButtonSize});
+    auto& root =
+        ui::Element(panel, "SpellItem" + std::to_string(index), {0, 0.5f},
+                    {static_cast<float>(index) * kButtonStep, 0}, {kButtonSize, kButtonSize});
     auto& item = root.Owner().AddComponent<SpellItem>();
 
     auto& outline = ui::Element(root.Owner(), "Outline", {0.5f, 0.5f}, {0, 0},

@@ -1,6 +1,5 @@
 #include "game/spells/SpellHandler.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -75,14 +74,6 @@ void SpellHandler::ApplyCardSpell(SpellModel& /*spell*/, SpellItem& item) {
     }
     for (int i = 0; i < turns->openedTiles; ++i) {
         board->EndOfTurn();
-    }
-    // With nothing left in the deck the opened cards stay where they are: they must stay
-    // usable, or the floor could never be finished.
-    for (const auto& tile : opened) {
-        if (tile && std::find(board->spawnedTiles.begin(), board->spawnedTiles.end(), tile) !=
-                        board->spawnedTiles.end()) {
-            tile->interactable = true;
-        }
     }
     if (auto* player = PlayerController::Instance()) {
         player->ShowSpeech(SpeechCase::SpellApply, SpellApplySpeechCase::ShadowWalk,

@@ -1,8 +1,8 @@
 #include "game/spells/SpellItem.h"
 
+#include "engine/render/Camera.h"
 #include "engine/services/Log.h"
 #include "engine/services/Services.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/SoundHelper.h"
