@@ -486,3 +486,44 @@ TEST_F(SpellsInPlayTest, ALongPressShowsTheDescriptionWithItsAmountAndCastsNothi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpellsInPlayTest, TheBossEntranceBlocksTheCardSpellAndFreesTheFireball) {
+    game::Level& floor = cards.Floor();
+    floor.chests = 2;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.bossData = cards.Monster("King", 30, 1, nullptr, true);
+    FloorDriver& d = Start(floor, {"ShadowWalk", "Fireball"});
+    game::SpellItem& walk = Button("Shadow Walk");
+    game::SpellItem& fire = Button("Fireball");
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_EQ(at.size(), 2u);
+    ASSERT_TRUE(d.Open(at[0]));
+    ASSERT_TRUE(d.Open(at[1]));
+    EXPECT_FALSE(walk.block) << "a chest frees the card spell";
+    for (size_t i : at) {
+        ASSERT_TRUE(d.TapPosition(i));
+        ASSERT_TRUE(d.TapButton("WindowButton0"));
+        d.Step(0.1f);
+    }
+    // The board is empty: the boss comes in, and its entrance ends like an opened card.
+    auto boss = [&]() -> game::Tile* {
+        for (const auto& t : d.Board().spawnedTiles) {
+            if (t && t->GetBoss()) {
+                return t.Get();
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(d.World().StepUntil([&] { return boss() != nullptr; }, 600));
+    EXPECT_TRUE(walk.block);
+    EXPECT_TRUE(fire.block);
+    ASSERT_TRUE(d.World().StepUntil([&] { return !fire.block; }, 1200));
+    EXPECT_TRUE(walk.block) << "no card spell against the boss";
+    EXPECT_FALSE(fire.block) << "the boss is a monster";
+    EXPECT_TRUE(Tap(walk));
+    EXPECT_EQ(Left(walk), "1");
+}
+
+}  // namespace
