@@ -96,6 +96,9 @@ void AutoPlayer::Act() {
     if (!board || !hero || board->IsBusy()) {
         return;
     }
+    if (CastSpell()) {
+        return;
+    }
     // Apply first: a usable card, potions first when the hero is low, monsters last.
     Tile* best = nullptr;
     int bestRank = 100;
@@ -165,6 +168,7 @@ int AutoPlayer::Run(int floors) {
                  << (PlayerController::Instance() ? PlayerController::Instance()->health : 0)
                  << "}";
             out << line.str() << std::endl;
+            FillSpellSlots();
             ++played;
             if (played >= floors) {
                 break;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 #include "engine/render/WorldText.h"
 #include "engine/services/ScriptedAds.h"
@@ -12,6 +13,7 @@
 #include "game/board/TileHandler.h"
 #include "game/inventory/DescriptionWindow.h"
 #include "game/inventory/InventoryHelper.h"
+#include "game/level/AutoPlayer.h"
 #include "game/level/EffectManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menus/SceneFlow.h"
@@ -524,6 +526,30 @@ TEST_F(SpellsInPlayTest, TheBossEntranceBlocksTheCardSpellAndFreesTheFireball) {
     EXPECT_FALSE(fire.block) << "the boss is a monster";
     EXPECT_TRUE(Tap(walk));
     EXPECT_EQ(Left(walk), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The bot, on a floor of monsters that hit hard: it throws its fireballs and heals when low,
+// and the floor still ends.
+TEST_F(SpellsInPlayTest, TheBotCastsItsSpellsWhereTheyHelp) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 6;
+    floor.monsterDatas = {cards.Monster("Brute", 9, 2)};
+    floor.chests = 2;
+    floor.chestsDatas = {cards.Chest("Box")};
+    FloorDriver& d = Start(floor, {"Fireball", "WaterDome"});
+    game::SpellItem& fire = Button("Fireball");
+    game::SpellItem& heal = Button("Water Dome");
+    std::ostringstream out;
+    game::AutoPlayer bot(d.World(), out);
+    EXPECT_EQ(bot.Run(1), 0) << out.str();
+    EXPECT_EQ(out.str().find("stuck"), std::string::npos) << out.str();
+    EXPECT_EQ(fire.usesCurrent, 2) << "both fireballs thrown";
+    EXPECT_TRUE(Handler().spellsToApply.empty()) << "none left pending";
+    EXPECT_EQ(heal.usesCurrent, 1) << "healed when low";
 }
 
 }  // namespace
