@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 
-constexpr float kButtonSize = 112;
-constexpr float kButtonStep = 122;
+constexpr float kButtonSize = 104;
+constexpr float kButtonStep = 114;
 
 // Shows the adverts' "nothing to show" notices as the floor's floating message while the floor
 // is up, and hands them back to the log when it goes.
