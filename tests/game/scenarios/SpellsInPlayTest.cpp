@@ -553,3 +553,24 @@ TEST_F(SpellsInPlayTest, TheBotCastsItsSpellsWhereTheyHelp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial hands out its fireball mid-floor: a usable button, saved into the first free slot.
+TEST_F(SpellsInPlayTest, ASpellHandedOutInPlayGetsAFreeButtonAndASlot) {
+    FloorDriver& d = Start(MixedFloor(), {"", "WaterDome"});
+    ASSERT_EQ(Panel().Buttons().size(), 1u);
+    Panel().AddSpellToPanel("Fireball");
+    ASSERT_EQ(Panel().Buttons().size(), 2u);
+    game::SpellItem& fire = Button("Fireball");
+    EXPECT_FALSE(fire.block);
+    EXPECT_EQ(Left(fire), "2");
+    EXPECT_TRUE(d.Prefs().HasKey(std::string(PrefsNames::SPELL_CHOSEN) + "0_Fireball"));
+    const auto [monster, chest] = OpenMonsterAndChest(d);
+    ASSERT_TRUE(Tap(fire));
+    ASSERT_TRUE(d.TapPosition(monster));
+    d.Step(1);
+    EXPECT_EQ(HealthAt(d, monster), 7);
+}
+
+}  // namespace
