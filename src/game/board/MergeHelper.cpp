@@ -7,6 +7,7 @@
 #include "game/board/TurnsController.h"
 #include "game/level/EffectManager.h"
 #include "game/level/LevelManager.h"
+#include "game/spells/SpellHelper.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ void MergeHelper::MergeTiles(TileController& board, Tile& tile1, Tile& tile2) {
     }
     merging = true;
     board.allowOpenTiles = false;
+    if (auto* spells = SpellHelper::Instance()) {
+        spells->BlockAllForMerge();
+    }
     tile1.interactable = false;
     tile2.interactable = false;
     tile1.MoveUItoForeground(1);

@@ -1,5 +1,7 @@
 #include "game/board/TileHandler.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,13 @@
 #include "game/inventory/QuestData.h"
 #include "game/level/EffectManager.h"
 #include "game/level/GameTexts.h"
+#include "game/level/LevelManager.h"
 #include "game/level/PlayerController.h"
+#include "game/progression/CharacterModel.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/spells/SpellItem.h"
+#include "game/spells/SpellModel.h"
 
 namespace game {
 
@@ -46,6 +52,12 @@ void TileHandler::Init(TileController* controller) {
 }
 
 void TileHandler::ApplyTile(Tile& tile) {
+    if (!spellsToApply.empty()) {
+        const SpellToApply pending = spellsToApply.front();
+        spellsToApply.erase(spellsToApply.begin());
+        ApplySpell(tile, *pending.spellData, pending.spellItem.Get());
+        return;
+    }
     if (!trapsToApply.empty()) {
         const TrapName name = trapsToApply.front();
         trapsToApply.pop_front();
@@ -217,6 +229,106 @@ void TileHandler::ApplyTrap(Tile& tile) {
         trapWindow->Show(tile);
     } else {
         tileController->RemoveTile(tile, true);
+    }
+}
+
+bool SpellToApply::operator==(const SpellToApply& o) const {
+    return spellData == o.spellData && spellItem.Get() == o.spellItem.Get();
+}
+
+void TileHandler::AddSpellToApply(SpellModel& spell, SpellItem& item) {
+    const SpellToApply pair{&spell, engine::Ref<SpellItem>(item)};
+    if (std::find(spellsToApply.begin(), spellsToApply.end(), pair) == spellsToApply.end()) {
+        spellsToApply.push_back(pair);
+    }
+}
+
+void TileHandler::RemoveSpellToApply(SpellModel& spell, SpellItem& item) {
+    const SpellToApply pair{&spell, engine::Ref<SpellItem>(item)};
+    if (auto it = std::find(spellsToApply.begin(), spellsToApply.end(), pair);
+        it != spellsToApply.end()) {
+        spellsToApply.erase(it);
+    }
+}
+
+void TileHandler::ApplySpell(Tile& tile, SpellModel& spell, SpellItem* item) {
+    if (item) {
+        item->SelectSpell(false);
+    }
+    const TileType kind = tile.GetTileModel()->TileData()->TileType();
+    if (spell.SpellType() != SpellType::Damage ||
+        (kind != TileType::Monster && kind != TileType::QuestMonster)) {
+        return;  // dropped: no effect and no use spent
+    }
+    if (auto* player = PlayerController::Instance()) {
+        player->ShowSpeech(SpeechCase::SpellApply, SpellApplySpeechCase::Fireball,
+                           TileType::Monster);
+    }
+    // The target rests while the fireball flies, so a second tap cannot start a fight the
+    // hero would be hurt by before the fire lands.
+    tile.interactable = false;
+    engine::Ref<Tile> target(tile);
+    engine::Ref<SpellItem> button(item);
+    SpellModel* model = &spell;
+    auto arrive = [this, target, button, model] {
+        if (target) {
+            FireballArrived(*target, *model);
+        }
+        if (button) {
+            button->OnSpellApplied();
+        }
+    };
+    if (item) {
+        item->castsInFlight += 1;
+    }
+    EffectManager* fx = EffectManager::Instance();
+    if (!fx) {
+        arrive();
+        return;
+    }
+    const engine::Vec3 from = item ? item->WorldPosition() : tile.Owner().WorldPosition();
+    fx->ThrowFireball(from, tile.Owner().WorldPosition(), arrive);
+}
+
+void TileHandler::FireballArrived(Tile& tile, SpellModel& spell) {
+    auto* fire = dynamic_cast<DamageSpellModel*>(&spell);
+    auto* monster = dynamic_cast<MonsterModel*>(tile.GetTileModel());
+    auto* questMonster = dynamic_cast<QuestMonsterModel*>(tile.GetTileModel());
+    if (!fire || (!monster && !questMonster)) {
+        return;
+    }
+    int damage = static_cast<int>(std::trunc(fire->DamageAmount()));
+    const PlayerController* player = PlayerController::Instance();
+    const LanguageHelper* lang = LanguageHelper::Instance();
+    if (player && player->character && lang &&
+        player->character->CharacterName() == lang->heroes.wizard.name) {
+        damage += 1;  // the wizard's bonus
+    }
+    float& health = monster ? monster->health : questMonster->health;
+    const float rest = health - static_cast<float>(damage);
+    if (auto* fx = EffectManager::Instance()) {
+        fx->Punch(tile.Owner());
+        fx->ShowFloating(tile.Owner().WorldPosition() + engine::Vec3{0, 0.6f, 0},
+                         texts::Join("-", std::to_string(damage)),
+                         engine::Color::FromHex(0xFF9A3A));
+    }
+    if (rest > 0) {
+        health = rest;
+        tile.interactable = true;
+        tile.UpdateUI();
+        if (monster) {
+            tile.ShowSpeech(SpeechCase::SpellApply, TileType::Monster, tile.GetBoss());
+        } else {
+            tile.ShowSpeech(SpeechCase::SpellApply, TileType::QuestMonster, false);
+        }
+    } else if (monster) {
+        KillMonster(tile);
+    } else {
+        KillQuestMonster(tile);
+    }
+    if (monster && LevelManager::Instance() && LevelManager::Instance()->isTutorial &&
+        OnFireballThrown) {
+        OnFireballThrown();
     }
 }
 

@@ -1,10 +1,11 @@
-// Applies an opened card the player taps: a pending slime-puddle exchange first, otherwise the
-// card's own effect by its kind (a fight exchange, a potion, coins, a chest or pile search, the
-// trap window, an NPC's conversation, a quest monster's fight). Decides how the card leaves the
-// board.
+// Applies an opened card the player taps: a pending spell or slime-puddle exchange first,
+// otherwise the card's own effect by its kind (a fight exchange, a potion, coins, a chest or pile
+// search, the trap window, an NPC's conversation, a quest monster's fight). Decides how the card
+// leaves the board.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ class Tile;
 class TileController;
 class TurnsController;
 class TrapWindowController;
+class SpellModel;
+class SpellItem;
+
+// A damage spell the player has chosen and not yet thrown, with the button it was cast from.
+struct SpellToApply {
+    SpellModel* spellData = nullptr;
+    engine::Ref<SpellItem> spellItem;
+    bool operator==(const SpellToApply& o) const;
+};
 
 class TileHandler : public engine::Component {
 public:
@@ -42,6 +52,14 @@ public:
     void KillQuestMonster(Tile& tile);
     // Loot less the spells the player already owns.
     static std::vector<PileItem> WithoutOwnedSpells(std::vector<PileItem> loot);
+    // The pending spells: a pair is listed once; the next applied card receives the oldest.
+    void AddSpellToApply(SpellModel& spell, SpellItem& item);
+    void RemoveSpellToApply(SpellModel& spell, SpellItem& item);
+    // Throws a pending spell at the tapped card. Only a damage spell at a monster or quest
+    // monster does anything (and costs a use); any other pair is dropped without cost.
+    void ApplySpell(Tile& tile, SpellModel& spell, SpellItem* item);
+    // Told when a fireball has struck on the tutorial floor (the tutorial's guide listens).
+    static inline std::function<void()> OnFireballThrown;
 
     void AddTrapToApply(TrapName name) { trapsToApply.push_back(name); }
     void ClearTrapsToApply() { trapsToApply.clear(); }
@@ -50,6 +68,7 @@ public:
     TrapWindowController* trapWindow = nullptr;
     TileController* tileController = nullptr;
     TurnsController* turnsController = nullptr;
+    std::vector<SpellToApply> spellsToApply;
     std::deque<TrapName> trapsToApply;
     // Cards applied on this floor (for the bot's report).
     int appliedCount = 0;
@@ -60,6 +79,8 @@ private:
     void ShowSearch(Tile& tile, const std::vector<PileItem>& loot, const std::string& found);
     // The conversation an NPC opens by its quest's kind and state.
     void ShowQuestConversation(Tile& tile, const QuestData& quest);
+    // What a fireball does when it lands on the card.
+    void FireballArrived(Tile& tile, SpellModel& spell);
 };
 
 }  // namespace game

@@ -148,6 +148,9 @@ void AutoPlayer::Act() {
     if (!board || !hero || board->IsBusy()) {
         return;
     }
+    if (CastSpell()) {
+        return;
+    }
     // Apply first: a usable card, potions first when the hero is low, monsters last.
     Tile* best = nullptr;
     int bestRank = 100;
@@ -226,6 +229,7 @@ int AutoPlayer::Run(int floors) {
             out << held << live.JsonFields() << BuyUpgradesBetweenFloors(heldLost).JsonField()
                 << "}" << std::endl;
             held.clear();
+            FillSpellSlots();
             ++played;
             if (played >= floors) {
                 break;

@@ -11,11 +11,15 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 class World;
 }
 
 namespace game {
+
+class Tile;
 
 class AutoPlayer {
 public:
@@ -30,11 +34,17 @@ public:
 private:
     // One tap or none for this frame.
     void Act();
+    // Casts a spell when it is worth it (AutoPlayerSpells.cpp); true when it tapped.
+    bool CastSpell();
+    // Puts owned spells into free slots, as a player does in the spell window between floors.
+    static void FillSpellSlots();
     std::string Signature() const;
     std::string Screen() const;
 
     engine::World& world;
     std::ostream& out;
+    // The monster the chosen fireball is meant for.
+    engine::Ref<Tile> spellTarget;
 };
 
 struct AutoplaySettings {

@@ -5,6 +5,7 @@
 #include "game/inventory/InventoryHelper.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PlayerController.h"
+#include "game/spells/SpellHelper.h"
 
 namespace game {
 
@@ -32,7 +33,11 @@ void BoardWindowsLink::Start() {
     };
     hooks.isShuffling = [board] { return board && board->IsShuffeling(); };
     // The spell panel blocks itself through this once it is on the floor.
-    hooks.blockSpells = [](bool) {};
+    hooks.blockSpells = [](bool block) {
+        if (SpellHelper* spells = SpellHelper::Instance()) {
+            spells->BlockAllSpells(block);
+        }
+    };
     hooks.removeTile = [board](const CardHandle& card, bool applied) {
         if (Tile* tile = TileOf(card); tile && board) {
             board->RemoveTile(*tile, applied);

@@ -48,6 +48,35 @@ void EffectManager::ShowMessage(const std::string& text) {
     ShowFloating(messagePos, text, engine::Color::FromHex(0xF3E6C8), 0.6f);
 }
 
+void EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
+                                  std::function<void()> onArrive) {
+    engine::SceneObject& o = Root().CreateChild("Fireball");
+    o.localPosition = from;
+    auto& fire = o.AddComponent<engine::SpriteRenderer>();
+    fire.sprite = "emoji:1F525";
+    fire.size = {1.0f, 1.0f};
+    fire.sortingOrder = 880;
+    o.localScale = {0.5f, 0.5f, 1};
+    engine::Tweens& tweens = engine::World::Current().GetTweens();
+    tweens.Scale(o, {1.3f, 1.3f, 1}, kFireballFlight).SetEase(engine::Ease::OutCubic);
+    engine::Ref<engine::SceneObject> ref(o);
+    engine::Ref<EffectManager> self(*this);
+    // The fire lands when the flight ends; the burst and the effect come together.
+    tweens.Move(o, to, kFireballFlight)
+        .SetEase(engine::Ease::InCubic)
+        .OnComplete([ref, self, to, onArrive = std::move(onArrive)] {
+            if (ref) {
+                ref->Destroy();
+            }
+            if (self) {
+                self->Burst(to, "emoji:1F525", engine::Color::White(), 10, 4.0f);
+            }
+            if (onArrive) {
+                onArrive();
+            }
+        });
+}
+
 void EffectManager::Punch(engine::SceneObject& target, float strength) {
     engine::Tweens& tweens = engine::World::Current().GetTweens();
     const engine::Vec3 base = target.localScale;

@@ -1,7 +1,8 @@
 // The game scene's small effects: floating numbers and messages over the board, the punch of a
-// hit, the glow of a heal and the boss's death glow.
+// hit, the flight of a fireball, the glow of a heal and the boss's death glow.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,7 +27,12 @@ public:
     // A burst of particles at a world point: sparks of a hit, glitter of a merge or a heal.
     void Burst(engine::Vec3 worldPos, const std::string& sprite, engine::Color color, int count,
                float speed = 3.0f, float up = 0.0f);
+    // A fireball flies from one world point to another, bursts there and then runs `onArrive`.
+    void ThrowFireball(engine::Vec3 from, engine::Vec3 to, std::function<void()> onArrive);
     void ClearEffects();
+
+    // Game seconds a fireball is in the air.
+    static constexpr float kFireballFlight = 0.45f;
 
     engine::Vec3 messagePos{0, 6.4f, 0};
 

@@ -5,6 +5,7 @@
 #include "game/board/TileController.h"
 #include "game/level/PlayerController.h"
 #include "game/level/SoundHelper.h"
+#include "game/spells/SpellHelper.h"
 
 namespace game {
 
@@ -50,6 +51,9 @@ void MessageWindow::Lock(bool isLock) {
     engine::World::Current().GetClock().SetTimeScale(isLock ? 0.0f : 1.0f);
     if (auto* board = TileController::Instance()) {
         board->LockTiles(isLock);
+    }
+    if (auto* spells = SpellHelper::Instance()) {
+        spells->BlockAllSpells(isLock);
     }
 }
 

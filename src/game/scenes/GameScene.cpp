@@ -23,6 +23,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/SpellPanelBuilder.h"
 #include "game/scenes/UiKit.h"
 
 namespace game {
@@ -234,6 +235,7 @@ void BuildGameScene(engine::Scene& scene) {
         WorldLabel(hud, "LevelNumber", {0.9f, 0.05f, 0}, {1.4f, 0.9f}, 0.72f, 22, ui::kGold);
 
     scene.CreateObject("Effects").AddComponent<EffectManager>();
+    BuildSpellPanel(scene, hudCanvas);
 
     engine::SceneObject& windows = scene.CreateObject("Windows");
     auto& window = windows.AddComponent<MessageWindow>();
