@@ -6,19 +6,21 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
-#include "game/board/RandomSource.h"
 #include "game/board/CardData.h"
 #include "game/board/EnumNames.h"
+#include "game/board/RandomSource.h"
 #include "game/board/TileController.h"
 #include "game/board/TileHandler.h"
 #include "game/inventory/QuestData.h"
 #include "game/level/EffectManager.h"
+#include "game/level/EndPanels.h"
 #include "game/level/GameTexts.h"
 #include "game/level/Level.h"
 #include "game/level/MessageWindow.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menus/SceneFlow.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavePoint.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
 
@@ -320,42 +322,32 @@ void LevelManager::Win() {
         return;
     }
     state = State::Won;
-    MessageWindow::Request r;
-    r.keepLocked = true;
     if (isTutorial) {
         isTutorial = false;
+        isTutorialWin = true;
         Prefs().SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), 0);
         Prefs().SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
+        // The floor after the tutorial is the first of the first dungeon.
+        currentDungeon = 0;
+        currentLevelNum = -1;
         engine::Services::Analytics().LogTutorialComplete();
-        r.title = texts::Label("tutorial_passed");
-        r.buttons.push_back({texts::Button("btn_next"), [this] {
-                                 // The floor after the tutorial is the first of the first dungeon.
-                                 currentDungeon = 0;
-                                 currentLevelNum = -1;
-                                 LoadNextLevel();
-                             }});
-        if (windows) {
-            windows->Show(std::move(r));
-        }
-        return;
-    }
-    if (currentLevel && currentLevel->LastFloor()) {
-        if (currentDungeon + 1 < dungeonsAmount) {
-            const std::string d = "Dungeon_" + std::to_string(currentDungeon + 1);
-            Prefs().SetString(d, Str(PrefsNames::UNLOCKED));
-            Prefs().SetString(d + "_Level_0", Str(PrefsNames::UNLOCKED));
-        }
     } else {
-        Prefs().SetString("Dungeon_" + std::to_string(currentDungeon) + "_Level_" +
-                              std::to_string(currentLevelNum + 1),
-                          Str(PrefsNames::UNLOCKED));
+        if (currentLevel && currentLevel->LastFloor()) {
+            if (currentDungeon + 1 < dungeonsAmount) {
+                const std::string d = "Dungeon_" + std::to_string(currentDungeon + 1);
+                Prefs().SetString(d, Str(PrefsNames::UNLOCKED));
+                Prefs().SetString(d + "_Level_0", Str(PrefsNames::UNLOCKED));
+            }
+        } else {
+            Prefs().SetString("Dungeon_" + std::to_string(currentDungeon) + "_Level_" +
+                                  std::to_string(currentLevelNum + 1),
+                              Str(PrefsNames::UNLOCKED));
+        }
+        SendLevelDataToAnalytics(1, 0);
     }
-    SendLevelDataToAnalytics(1, 0);
-    r.title = texts::Label("win_floor_passed");
-    r.body = texts::Label("floor") + " " + std::to_string(currentLevelNum + 1);
-    r.buttons.push_back({texts::Button("btn_next_level"), [this] { LoadNextLevel(); }});
-    if (windows) {
-        windows->Show(std::move(r));
+    SavePoint::Reach();
+    if (winPanel) {
+        winPanel->Show(isTutorialWin);
     }
 }
 
@@ -370,13 +362,24 @@ void LevelManager::Lose() {
     if (tileController && tileController->GetTileHandler()) {
         tileController->GetTileHandler()->ClearTrapsToApply();
     }
-    MessageWindow::Request r;
-    r.keepLocked = true;
-    r.title = texts::Label("lose_dead");
-    r.buttons.push_back({texts::Button("btn_ok"), [this] { ReplayLevel(); }});
-    if (windows) {
-        windows->Show(std::move(r));
+    SavePoint::Reach();
+    if (losePanel) {
+        losePanel->Show();
     }
+}
+
+void LevelManager::Revive() {
+    if (state == State::Lost) {
+        state = State::Playing;
+    }
+}
+
+void LevelManager::LeaveFloor(std::string_view task) {
+    if (state == State::Left) {
+        return;
+    }
+    state = State::Left;
+    SceneFlow::GoThroughLoading(task, TasksAndIndexes::GAME_SCENE_INDEX);
 }
 
 void LevelManager::LoadNextLevel() {
