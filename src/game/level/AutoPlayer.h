@@ -30,11 +30,19 @@ public:
 private:
     // One tap or none for this frame.
     void Act();
+    // Answers the end-of-floor panels and adverts; true when one of them was up.
+    bool ActOnPanels();
+    // The floor has ended for good: won, or lost with no spin of the wheel left to try.
+    bool FloorOver() const;
     std::string Signature() const;
     std::string Screen() const;
 
     engine::World& world;
     std::ostream& out;
+    // The advert spin was asked for on this lose panel (it may not load).
+    bool advertTried = false;
+    // The floor's end line has been written.
+    bool reportedEnd = false;
 };
 
 struct AutoplaySettings {

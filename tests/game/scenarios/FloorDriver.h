@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/WindowStack.h"
 #include "game/Game.h"
 #include "game/board/CardData.h"
 #include "game/board/TileController.h"
@@ -153,7 +154,7 @@ public:
     // Steps until nothing moves on the board (deal, flips, shuffles, merge, boss) or a window
     // is open; false if that never happens within `seconds`.
     bool Settle(float seconds = 30) {
-        return world->StepUntil([&] { return WindowOpen() || !Board().IsBusy(); },
+        return world->StepUntil([&] { return WindowOpen() || AnyPanel() || !Board().IsBusy(); },
                                 static_cast<int>(seconds * 60));
     }
 
@@ -213,6 +214,37 @@ public:
             world->Step(1.0f / 60);
         }
         return false;
+    }
+
+    // The floor's own windows on the window stack, by their root's name: "WinPanel",
+    // "LosePanel", "PauseWindow", "SettingsWindow", ...
+    engine::SceneObject* Root(const std::string& name) const {
+        engine::Scene* scene = world->Scenes().GetScene(TasksAndIndexes::GAME_SCENE_INDEX);
+        for (const auto& root : scene ? scene->Roots() : decltype(scene->Roots()){}) {
+            if (root->Name() == name) {
+                return root.get();
+            }
+        }
+        return nullptr;
+    }
+    bool PanelOpen(const std::string& name) const {
+        engine::SceneObject* root = Root(name);
+        auto* window = root ? root->GetComponent<engine::Window>() : nullptr;
+        return window && window->IsOpen();
+    }
+    // Steps a few frames for a window asked for to come up (the stack opens it on its update).
+    bool WaitForPanel(const std::string& name) {
+        return world->StepUntil([&] { return PanelOpen(name); }, 10);
+    }
+    bool AnyPanel() const {
+        const auto* stack = engine::WindowStack::Instance();
+        return stack && (stack->AnyOpen() || stack->HasPending());
+    }
+    // Taps the object at `path` under the window root `name`.
+    bool TapIn(const std::string& name, const std::string& path) {
+        engine::SceneObject* root = Root(name);
+        engine::SceneObject* o = root ? root->FindPath(path) : nullptr;
+        return o && o->ActiveInHierarchy() && engine::Tap(*o);
     }
 
     // Reading.

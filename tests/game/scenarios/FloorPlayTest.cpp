@@ -199,13 +199,13 @@ TEST_F(FloorPlayTest, AHeroKilledMidFightLosesTheFloorAndTheMonsterKeepsItsHealt
     EXPECT_EQ(d.Hero().health, 0);
     EXPECT_EQ(d.Hero().healthText->GetText().substr(0, 2), "0/");
     EXPECT_EQ(dynamic_cast<game::MonsterModel*>(d.CardAt(at[0])->GetTileModel())->health, 50);
-    ASSERT_TRUE(d.WindowOpen());
+    ASSERT_TRUE(d.WaitForPanel("LosePanel"));
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Lost);
     EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
     // Taps under the lose panel reach nothing.
     EXPECT_FALSE(d.TapPosition(at[1]));
-    // OK plays the same floor again.
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    // Replay plays the same floor again.
+    ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnReplay"));
     ASSERT_TRUE(d.WaitForFloor());
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 3);
     EXPECT_FALSE(d.Hero().isDead);
@@ -249,11 +249,11 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     d.Step(4.1f);
     EXPECT_FALSE(d.WindowOpen());  // the death sequence runs 4.2 s
     d.Step(0.3f);
-    ASSERT_TRUE(d.WindowOpen());
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
     EXPECT_EQ(d.Prefs().GetString("Dungeon_1_Level_3", ""), "Unlocked");
 
-    ASSERT_TRUE(d.TapButton("WindowButton0"));  // next floor
+    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 1);
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 3);
     ASSERT_TRUE(d.WaitForFloor());
@@ -281,9 +281,9 @@ TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
     EXPECT_EQ(d.Window().Title(), "Rat");
     EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), coins + 3);
     ASSERT_TRUE(d.TapButton("WindowButton0"));
-    ASSERT_TRUE(d.WindowOpen());  // now the end of the floor
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));  // now the end of the floor
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     ASSERT_TRUE(d.WaitForFloor());
     EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
     d.Step(kStartShuffle);
@@ -307,7 +307,7 @@ TEST_F(FloorPlayTest, AFloorWithoutCardsGoesStraightToItsBossOrItsWin) {
     FloorDriver d(0, 0, 1, &empty);
     d.Step(kStartShuffle + 0.2f);
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
-    EXPECT_TRUE(d.WindowOpen());
+    EXPECT_TRUE(d.WaitForPanel("WinPanel"));
 }
 
 TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
@@ -323,10 +323,10 @@ TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
     ASSERT_TRUE(d.TapPosition(chest));
     ASSERT_TRUE(d.TapButton("WindowButton0"));
     d.Step(0.1f);
-    ASSERT_TRUE(d.WindowOpen());
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));
     EXPECT_EQ(d.Prefs().GetString("Dungeon_1", ""), "Unlocked");
     EXPECT_EQ(d.Prefs().GetString("Dungeon_1_Level_0", ""), "Unlocked");
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 1);
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 0);
 }
@@ -533,7 +533,8 @@ TEST_F(FloorPlayTest, TheTutorialFloorPlaysAndItsWinLeadsToTheFirstDungeon) {
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 0);
     EXPECT_FALSE(d.Prefs().HasKey("Dungeon_0_Level_1"));
     EXPECT_FALSE(d.Logged("level_0_dungeon_0_passed"));
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));
+    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     ASSERT_TRUE(d.WaitForFloor());
     EXPECT_FALSE(d.Level().isTutorial);
     EXPECT_EQ(d.Level().GetCurrentLevel()->AssetName(), "D0_F0");
