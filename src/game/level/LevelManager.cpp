@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
+#include "engine/ui/WindowStack.h"
 #include "game/board/CardData.h"
 #include "game/board/EnumNames.h"
 #include "game/board/RandomSource.h"
@@ -346,8 +348,25 @@ void LevelManager::Win() {
         SendLevelDataToAnalytics(1, 0);
     }
     SavePoint::Reach();
-    if (winPanel) {
+    StartRoutine(ShowEndPanel(true));
+}
+
+engine::Routine LevelManager::ShowEndPanel(bool won) {
+    // Not in the middle of the move that ended the floor: its window finishes closing first.
+    co_await engine::NextFrame();
+    co_await engine::WaitUntil([this] {
+        const engine::WindowStack* stack = engine::WindowStack::Instance();
+        return !(windows && windows->IsOpen()) &&
+               !(stack && (stack->AnyOpen() || stack->HasPending()));
+    });
+    // A window of the last move may have left the game stopped (a trap that killed the hero);
+    // the panel stops it again itself, and what it gives back on closing must be normal speed.
+    engine::World::Current().GetClock().SetTimeScale(1);
+    LockGameScreen(true);
+    if (won && winPanel) {
         winPanel->Show(isTutorialWin);
+    } else if (!won && losePanel && state == State::Lost) {
+        losePanel->Show();
     }
 }
 
@@ -363,9 +382,7 @@ void LevelManager::Lose() {
         tileController->GetTileHandler()->ClearTrapsToApply();
     }
     SavePoint::Reach();
-    if (losePanel) {
-        losePanel->Show();
-    }
+    StartRoutine(ShowEndPanel(false));
 }
 
 void LevelManager::Revive() {

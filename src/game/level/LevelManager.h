@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/WorldText.h"
+#include "engine/time/Routine.h"
 #include "game/board/BoardEnums.h"
 #include "game/board/TileModel.h"
 
@@ -86,6 +87,9 @@ private:
                                    const TileData* previous) const;
     TileModel* Keep(std::unique_ptr<TileModel> model);
     void ShowFloorStory();
+    // The end panel comes when the windows of the floor's last moves (a loot window) have gone,
+    // so that it never opens beneath or above one.
+    engine::Routine ShowEndPanel(bool won);
     std::vector<TileModel*> BuildDeck(const Level& level, bool noRepeats, int& spawnedCards);
 
     State state = State::Loading;
