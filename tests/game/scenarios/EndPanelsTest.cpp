@@ -218,6 +218,46 @@ TEST_F(EndPanelsTest, ACoinReviveLeavesOnlyTheAdvertForTheNextDeathAndAFailedAdv
     EXPECT_TRUE(d.Logged("level_1_dungeon_1_lost"));
 }
 
+// A trap's window whose hit kills the hero: the lose panel comes once the window has gone, and
+// a revive gives back normal speed (not the stopped game the window left behind).
+TEST_F(EndPanelsTest, AReviveAfterADeathByATrapsWindowRunsTheGameAgain) {
+    game::Level& floor = cards.Floor();
+    floor.traps = 1;
+    floor.chests = 3;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.trapsDatas = {
+        cards.Trap("Darts", game::TrapName::PressureTrap, {{"Damage", 1000}}, 0, 0)};
+    FloorDriver d(0, 0, 1, &floor);
+    game::MoneyManager::Instance()->ChangeCoins(100 -
+                                                game::MoneyManager::Instance()->GetCoinsAmount());
+    d.Step(7.6f);
+    ASSERT_TRUE(d.Settle());
+    size_t trap = 0;
+    for (size_t i : d.Occupied()) {
+        if (d.CardAt(i)->GetTileModel()->TileData()->TileType() == game::TileType::Trap) {
+            trap = i;
+        }
+    }
+    ASSERT_TRUE(d.Open(trap));
+    for (size_t i : d.Occupied()) {
+        if (i != trap) {
+            ASSERT_TRUE(d.Open(i));  // a turn's second card makes the first usable
+            break;
+        }
+    }
+    ASSERT_TRUE(d.TapPosition(trap));
+    ASSERT_TRUE(d.TapButton("WindowButton1"));  // take the hit
+    EXPECT_TRUE(d.Hero().isDead);
+    ASSERT_TRUE(d.WaitForPanel("LosePanel"));
+    NextSpin(d, 95);
+    ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinCoins"));
+    ASSERT_TRUE(SpinEnds(d));
+    d.Step(0.5f);
+    EXPECT_FALSE(d.PanelOpen("LosePanel"));
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
+    EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Playing);
+}
+
 TEST_F(EndPanelsTest, TooFewCoinsLeaveTheCoinSpinUnpressable) {
     FloorDriver d(0, 1, 1, &DeadlyFloor());
     d.Step(7.6f);
