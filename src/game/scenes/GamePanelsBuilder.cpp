@@ -45,6 +45,17 @@ void PlayAppearanceOnOpen(W& window, engine::SceneObject& panel) {
     });
 }
 
+// A captioned button with an icon on its left: the caption keeps to the rest.
+void MakeRoomForIcon(engine::Button& button) {
+    engine::SceneObject* caption = button.Owner().FindPath("Caption");
+    auto* rect = caption ? caption->GetComponent<engine::RectTransform>() : nullptr;
+    auto* own = button.Owner().GetComponent<engine::RectTransform>();
+    if (rect && own) {
+        const engine::Vec2 size = own->Size();
+        rect->SetPosition({45, 4}).SetSize({size.x - 150, size.y * 0.62f});
+    }
+}
+
 // A row of the win panel's counts: the name on the left, the number on the right.
 engine::Text& StatRow(engine::SceneObject& panel, int row, const std::string& name) {
     const float y = -230 - 95.0f * static_cast<float>(row);
@@ -106,9 +117,9 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
 
     // The wheel: four prizes at 45, 135, 225 and 315 degrees clockwise from the top, so that
     // segment i faces the pointer once the wheel has turned i * 90 + 45 degrees.
-    auto& wheelHolder = ui::Element(p, "FortuneWheel", {0.5f, 1}, {0, -590}, {640, 640});
+    auto& wheelHolder = ui::Element(p, "FortuneWheel", {0.5f, 1}, {0, -290}, {620, 660});
     auto& fortune = wheelHolder.Owner().AddComponent<LosePanelFortuneWheel>();
-    auto& disc = ui::Element(wheelHolder.Owner(), "Wheel", {0.5f, 0.5f}, {0, 0}, {600, 600});
+    auto& disc = ui::Element(wheelHolder.Owner(), "Wheel", {0.5f, 0.5f}, {0, -30}, {600, 600});
     ui::Picture(disc, "Sprites/UI/wheel.svg");
     const char* prizes[4] = {"emoji:1F381", "emoji:1F4E6", "emoji:1F48E", "emoji:2764-FE0F"};
     for (int i = 0; i < 4; ++i) {
@@ -117,9 +128,8 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
                                  {std::sin(a) * 190, std::cos(a) * 190}, {120, 120});
         ui::Picture(icon, prizes[i]).preserveAspect = true;
     }
-    auto& pointer = ui::Element(wheelHolder.Owner(), "Indicator", {0.5f, 1}, {0, 40}, {90, 120});
+    auto& pointer = ui::Element(wheelHolder.Owner(), "Indicator", {0.5f, 1}, {0, 0}, {80, 106});
     ui::Picture(pointer, "Sprites/UI/wheel_pointer.svg").preserveAspect = true;
-    pointer.Owner().localRotation.z = 180;  // the tip points down at the wheel
     fortune.wheel = disc.Owner();
     fortune.segments = 4;
     for (const ChestData* chest : defs.Chests()) {
@@ -138,12 +148,14 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
     auto& coinIcon = ui::Element(coins.Owner(), "Coin", {0, 0.5f}, {70, 4}, {70, 70});
     ui::Picture(coinIcon, "Sprites/UI/coin_icon.svg").preserveAspect = true;
     window.btnSpinCoins = coins;
+    MakeRoomForIcon(coins);
     window.btnCoinsText = coins.Owner().FindPath("Caption")->GetComponent<engine::Text>();
     engine::Button& advert = ui::TextButton(p, "BtnSpinAd", {0.5f, 0}, {215, 330}, {400, 150},
                                             texts.btns.btn_spin, [w] { w->OnBtnSpinAd(); });
     auto& advertIcon = ui::Element(advert.Owner(), "Advert", {0, 0.5f}, {60, 4}, {64, 64});
     ui::Picture(advertIcon, "emoji:1F3AC").preserveAspect = true;
     window.btnSpinAd = advert;
+    MakeRoomForIcon(advert);
     ExitButtons(p, window, 130);
     AddAppearance(p);
     PlayAppearanceOnOpen(window, p);
@@ -169,7 +181,7 @@ void BuildPauseAndBars(engine::Scene& scene, engine::SceneObject& hud) {
     ui::PanelTitle(panel, texts.labels.pause);
     engine::SceneObject& p = panel.Owner();
     const engine::Ref<PauseWindowController> w(window);
-    ui::RoundButton(p, "BtnResume", {0.5f, 1}, {0, -290}, 240, "emoji:25B6-FE0F",
+    ui::RoundButton(p, "BtnResume", {0.5f, 1}, {0, -150}, 240, "emoji:25B6-FE0F",
                     [w] { w->Hide(); });
     ExitButtons(p, window, 120);
     AddAppearance(p);

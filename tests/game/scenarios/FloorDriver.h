@@ -104,9 +104,13 @@ class FloorDriver {
 public:
     // Floor `floor` of dungeon `dungeon` as saved; with `fixture` that floor and the one after it
     // are played instead of the packaged ones.
+    // `language` is the device's ("en", "ru"), when not the default.
     FloorDriver(int dungeon, int floor, std::uint64_t seed = 1,
-                const game::Level* fixture = nullptr)
+                const game::Level* fixture = nullptr, const char* language = nullptr)
         : services(TORCHDEEP_DATA_DIR, seed) {
+        if (language) {
+            services.device.language = language;
+        }
         TasksAndIndexes::CURRENT_TASK.clear();
         game::StartOnFloor(dungeon, floor);
         world = std::make_unique<engine::World>();
