@@ -295,6 +295,16 @@ void LosePanel::OnBtnSpinAd() {
     SetupSpinBtns();
 }
 
+void LosePanel::Update() {
+    if (askingAdvert) {
+        const AdsHelper* ads = AdsHelper::Instance();
+        if (!ads || !ads->AdvertOnScreen()) {
+            askingAdvert = false;
+            SetupSpinBtns();
+        }
+    }
+}
+
 void LosePanel::OnSpinFinished(bool revive) {
     SetupSpinBtns();
     if (!revive) {

@@ -106,6 +106,8 @@ public:
 
 protected:
     void OnBack() override {}
+    // An advert closed before its reward answers nothing: the buttons come back when it goes.
+    void Update() override;
 
 private:
     void Leave(bool replay);

@@ -138,6 +138,16 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     EXPECT_TRUE(panel.btnSpinAd->interactable);
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Lost);
 
+    // An advert closed before its reward spins nothing and leaves the button for another try.
+    ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinAd"));
+    d.Step(0.1f);
+    EXPECT_FALSE(panel.btnSpinAd->interactable);
+    ASSERT_TRUE(ads.Open(AdKind::Rewarded));
+    ASSERT_TRUE(ads.Close(AdKind::Rewarded));
+    d.Step(0.1f);
+    EXPECT_FALSE(panel.wheel->Spinning());
+    EXPECT_TRUE(panel.btnSpinAd->interactable);
+
     // The advert spin: nothing turns until the reward is earned, then it lands on the revive.
     NextSpin(d, 130);
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinAd"));
@@ -148,7 +158,7 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     ASSERT_TRUE(ads.Earn());
     ASSERT_TRUE(ads.Close(AdKind::Rewarded));
     d.Step(0.1f);
-    EXPECT_EQ(ads.Shows(AdKind::Rewarded), 1);
+    EXPECT_EQ(ads.Shows(AdKind::Rewarded), 2);
     EXPECT_TRUE(panel.wheel->Spinning());
     ASSERT_TRUE(SpinEnds(d));
     EXPECT_EQ(panel.wheel->LastSegment(), 3);
@@ -256,6 +266,65 @@ TEST_F(EndPanelsTest, AReviveAfterADeathByATrapsWindowRunsTheGameAgain) {
     EXPECT_FALSE(d.PanelOpen("LosePanel"));
     EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Playing);
+}
+
+// The trap window's agility potion: coins and a rewarded advert by turns; the advert's potion
+// comes only once the reward is earned, and nothing comes when no advert is loaded.
+TEST_F(EndPanelsTest, TheAgilityPotionAlternatesCoinsAndAnAdvert) {
+    game::Level& floor = cards.Floor();
+    floor.traps = 1;
+    floor.chests = 1;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.trapsDatas = {cards.Trap("Darts", game::TrapName::PressureTrap, {{"Damage", 3}}, 20, 20)};
+    FloorDriver d(0, 0, 1, &floor);
+    game::MoneyManager::Instance()->ChangeCoins(120 -
+                                                game::MoneyManager::Instance()->GetCoinsAmount());
+    d.Step(7.6f);
+    ASSERT_TRUE(d.Settle());
+    std::vector<size_t> at = d.Occupied();
+    ASSERT_EQ(at.size(), 2u);
+    ASSERT_TRUE(d.Open(at[0]));
+    ASSERT_TRUE(d.Open(at[1]));
+    const size_t trap =
+        d.CardAt(at[0])->GetTileModel()->TileData()->TileType() == game::TileType::Trap ? at[0]
+                                                                                        : at[1];
+    ASSERT_TRUE(d.TapPosition(trap));
+    ASSERT_NE(d.Window().Body().find("20%"), std::string::npos);
+
+    ASSERT_TRUE(d.TapButton("WindowButton2"));  // 50 coins
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 70);
+    EXPECT_NE(d.Window().Body().find("30%"), std::string::npos);
+
+    ASSERT_TRUE(d.TapButton("WindowButton2"));  // an advert; a second tap asks nothing more
+    d.TapButton("WindowButton2");
+    d.Step(0.1f);
+    EXPECT_EQ(ads.Shows(AdKind::Rewarded), 1);
+    EXPECT_NE(d.Window().Body().find("30%"), std::string::npos);  // not before the reward
+    ASSERT_TRUE(ads.Open(AdKind::Rewarded));
+    ASSERT_TRUE(ads.Earn());
+    ASSERT_TRUE(ads.Close(AdKind::Rewarded));
+    d.Step(0.1f);
+    EXPECT_NE(d.Window().Body().find("40%"), std::string::npos);
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 70);
+
+    // 100 coins are more than the 70 left: an advert again, closed before its reward.
+    ASSERT_TRUE(d.TapButton("WindowButton2"));
+    d.Step(0.1f);
+    ASSERT_TRUE(ads.Open(AdKind::Rewarded));
+    ASSERT_TRUE(ads.Close(AdKind::Rewarded));
+    d.Step(0.1f);
+    EXPECT_NE(d.Window().Body().find("40%"), std::string::npos);
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 70);
+    // The button is back for another try.
+    ASSERT_TRUE(d.TapButton("WindowButton2"));
+    d.Step(0.1f);
+    EXPECT_EQ(ads.Shows(AdKind::Rewarded), 3);
+    ASSERT_TRUE(ads.Close(AdKind::Rewarded));
+    d.Step(0.1f);
+    d.Random().QueueFloat(0.4f);  // exactly the chance: dodged
+    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    EXPECT_FALSE(d.WindowOpen());
+    EXPECT_EQ(d.Hero().health, d.Hero().maxHealth);
 }
 
 TEST_F(EndPanelsTest, TooFewCoinsLeaveTheCoinSpinUnpressable) {
