@@ -7,7 +7,9 @@
 #include "game/level/LevelManager.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/SettingsWindow.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/progression/TasksAndIndexes.h"
+#include "game/services/AdsHelper.h"
 
 namespace game {
 
@@ -66,9 +68,22 @@ void GamePanels::Start() {
         stack = *s;
         backToken = s->onBackWithNoWindow.Subscribe([this] { OnBtnPause(); });
     }
+    // An advert asked for during play that is not there is told on the floor.
+    if (AdsHelper* ads = AdsHelper::Instance(); ads && notice && !ads->showFloatingMessage) {
+        const engine::Ref<FloatingNotice> shown(notice);
+        ads->showFloatingMessage = [shown](const std::string& text) {
+            if (FloatingNotice* n = shown.Get()) {
+                n->Show(text);
+            }
+        };
+        ownsAdvertMessages = true;
+    }
 }
 
 void GamePanels::OnDestroy() {
+    if (AdsHelper* ads = AdsHelper::Instance(); ads && ownsAdvertMessages) {
+        ads->showFloatingMessage = nullptr;
+    }
     if (engine::WindowStack* s = stack.Get()) {
         s->onBackWithNoWindow.Unsubscribe(backToken);
     }

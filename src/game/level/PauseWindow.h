@@ -10,6 +10,7 @@
 
 namespace game {
 
+class FloatingNotice;
 class SettingsWindow;
 
 class PauseWindowController : public engine::Window {
@@ -32,6 +33,8 @@ public:
 
     engine::Ref<PauseWindowController> pauseContainer;
     engine::Ref<engine::Window> diaryContainer;
+    // The floor's floating message over every window ("nothing to show right now").
+    engine::Ref<FloatingNotice> notice;
 
     void OnBtnPause();
     void OnBtnDiary();
@@ -49,6 +52,7 @@ private:
     engine::Ref<engine::WindowStack> stack;
     engine::EventToken backToken = 0;
     engine::RoutineId pendingUnlock = 0;
+    bool ownsAdvertMessages = false;
     static inline GamePanels* instance = nullptr;
 };
 

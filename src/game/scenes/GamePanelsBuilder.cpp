@@ -8,6 +8,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/PauseWindow.h"
 #include "game/menus/SettingsWindow.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GamePanels.h"
 #include "game/scenes/MenuKit.h"
@@ -188,6 +189,20 @@ void BuildPauseAndBars(engine::Scene& scene, engine::SceneObject& hud) {
     PlayAppearanceOnOpen(window, p);
     panels.pauseContainer = window;
     panels.diaryContainer = BuildDiaryWindow(scene, true);
+
+    // The floating message stands over every window of the floor.
+    engine::SceneObject& noticeCanvas = ui::Canvas(scene, "FloorNotice", 900);
+    auto& noticeRect = ui::Element(noticeCanvas, "Notice", {0.5f, 0.5f}, {0, -420}, {860, 150});
+    ui::Picture(noticeRect, "Sprites/UI/panel_dark.svg").raycastTarget = false;
+    auto& notice = noticeRect.Owner().AddComponent<FloatingNotice>();
+    auto& noticeText =
+        ui::Label(ui::Element(noticeRect.Owner(), "Text", {0.5f, 0.5f}, {0, 0}, {800, 120}), "", 42,
+                  ui::kParchment);
+    noticeText.settings.wrap = true;
+    noticeText.raycastTarget = false;
+    notice.text = noticeText;
+    noticeRect.Owner().SetActive(false);
+    panels.notice = notice;
 
     const engine::Ref<GamePanels> g(panels);
     ui::RoundButton(hud, "BtnPause", {1, 1}, {-95, -105}, 130, "emoji:23F8-FE0F",

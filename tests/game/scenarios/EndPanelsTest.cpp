@@ -218,9 +218,12 @@ TEST_F(EndPanelsTest, ACoinReviveLeavesOnlyTheAdvertForTheNextDeathAndAFailedAdv
     ASSERT_NO_FATAL_FAILURE(Die(d));
     EXPECT_FALSE(Shown(panel.btnSpinCoins));
     ASSERT_TRUE(Shown(panel.btnSpinAd));
-    // No advert loaded: the button stays and nothing turns.
+    // No advert loaded: the player is told over the panel, the button stays and nothing turns.
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinAd"));
     d.Step(0.1f);
+    engine::SceneObject* notice = d.Find("Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->FindPath("Text")->GetComponent<engine::Text>()->GetText().empty());
     EXPECT_FALSE(panel.wheel->Spinning());
     EXPECT_TRUE(Shown(panel.btnSpinAd));
     EXPECT_TRUE(panel.btnSpinAd->interactable);
