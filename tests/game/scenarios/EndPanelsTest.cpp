@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/services/ScriptedAds.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/InventoryWindow.h"
 #include "game/level/EndPanels.h"
 #include "game/progression/MoneyManager.h"
 #include "game/scenarios/FloorDriver.h"
@@ -426,6 +428,31 @@ TEST_F(WinPanelTest, ReplayPlaysTheSameFloorAndHomeLeavesForTheMenu) {
     EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
 }
 
+// The top bar's diary and bag: each opens over a still game, once under a double tap.
+TEST_F(EndPanelsTest, TheTopBarOpensTheDiaryAndTheBagOverAStillGame) {
+    FloorDriver d(0, 0, 1, &DeadlyFloor());
+    d.Step(7.6f);
+    ASSERT_TRUE(d.Settle());
+    ASSERT_TRUE(d.TapButton("BtnDiary"));
+    d.TapButton("BtnDiary");
+    ASSERT_TRUE(d.WaitForPanel("DiaryWindow"));
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
+    EXPECT_EQ(engine::WindowStack::Instance()->OpenWindows().size(), 1u);
+    d.BackKey();
+    d.Step(0.1f);
+    EXPECT_FALSE(d.PanelOpen("DiaryWindow"));
+    EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
+
+    ASSERT_TRUE(d.TapButton("BtnBag"));
+    d.Step(0.1f);
+    const game::InventoryHelper* inventory = game::InventoryHelper::Instance();
+    ASSERT_TRUE(inventory && inventory->inventory);
+    EXPECT_TRUE(inventory->inventory->IsOpen());
+    d.BackKey();
+    d.Step(0.1f);
+    EXPECT_FALSE(inventory->inventory->IsOpen());
+}
+
 TEST_F(EndPanelsTest, PauseStopsGameTimeAndLocksTheBoardUntilJustAfterResume) {
     FloorDriver d(0, 0, 1, &DeadlyFloor());
     d.Step(7.6f);
@@ -435,6 +462,11 @@ TEST_F(EndPanelsTest, PauseStopsGameTimeAndLocksTheBoardUntilJustAfterResume) {
     d.TapButton("BtnPause");
     ASSERT_TRUE(d.WaitForPanel("PauseWindow"));
     EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
+    // The window's appearance plays in real time while the game stands still.
+    engine::SceneObject* panel = d.Root("PauseWindow")->FindPath("Panel");
+    EXPECT_LT(panel->localScale.x, 1.0f);
+    d.Step(0.5f);
+    EXPECT_FLOAT_EQ(panel->localScale.x, 1.0f);
     const double time = d.World().GetClock().Time();
     d.Step(2.0f);
     EXPECT_EQ(d.World().GetClock().Time(), time);
