@@ -166,7 +166,9 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
 }  // namespace
 
 void BuildEndPanels(engine::Scene& scene, LevelManager& level) {
-    SettingsWindow& settings = BuildSettingsWindow(scene);
+    // One settings window for the floor: the pause window's, when it is there.
+    SettingsWindow* shared = scene.FindObjectOfType<SettingsWindow>(true);
+    SettingsWindow& settings = shared ? *shared : BuildSettingsWindow(scene);
     BuildWinPanel(scene, level, settings);
     BuildLosePanel(scene, level, settings);
 }

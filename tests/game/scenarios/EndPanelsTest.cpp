@@ -380,6 +380,15 @@ TEST_F(WinPanelTest, NextFloorGoesOnOnceEvenUnderADoubleTap) {
     d.BackKey();  // the panel stays
     d.Step(0.1f);
     EXPECT_TRUE(d.PanelOpen("WinPanel"));
+    // Settings over the panel; the back key closes them and the panel is still there.
+    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnSettings"));
+    d.TapIn("WinPanel", "Panel/BtnSettings");
+    ASSERT_TRUE(d.WaitForPanel("SettingsWindow"));
+    EXPECT_EQ(engine::WindowStack::Instance()->OpenWindows().size(), 2u);
+    d.BackKey();
+    d.Step(0.1f);
+    EXPECT_FALSE(d.PanelOpen("SettingsWindow"));
+    EXPECT_TRUE(d.PanelOpen("WinPanel"));
     ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     d.TapIn("WinPanel", "Panel/BtnNextLevel");
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 3);
