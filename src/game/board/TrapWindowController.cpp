@@ -1,5 +1,7 @@
 #include "game/board/TrapWindowController.h"
 
+#include "game/services/AdsHelper.h"
+
 #include <cmath>
 
 #include "engine/ui/NumberFormat.h"
@@ -15,6 +17,7 @@
 #include "game/level/PlayerController.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/MoneyManager.h"
+#include "game/services/AdsHelper.h"
 
 namespace game {
 
@@ -40,6 +43,8 @@ void TrapWindowController::Show(Tile& card) {
     }
     card.interactable = false;
     trapData = data;
+    ++advertRequest;  // an advert asked for at an earlier trap pays nothing here
+    askingAdvert = false;
     evasionChance = model->GetEvasionChance(GameRandom());
     potionUsable = true;
     MessageWindow::Request r;
@@ -75,20 +80,61 @@ void TrapWindowController::SetupAgilityBtn() {
         caption += " (";
         caption += std::to_string(agilityPotionPrice);
         caption += ")";
+    } else {
+        caption += " \u25B6";  // paid by watching an advert
     }
-    window->SetChoice(2, caption, forCoins && potionUsable);
+    window->SetChoice(2, caption, potionUsable && !askingAdvert);
 }
 
 void TrapWindowController::OnBtnDrinkPotion() {
     MoneyManager* money = MoneyManager::Instance();
+    if (!potionUsable || askingAdvert) {
+        return;
+    }
     if (!agilityForMoney || !money || money->GetCoinsAmount() < agilityPotionPrice) {
-        return;  // an advert would pay here
+        AdsHelper* ads = AdsHelper::Instance();
+        if (!ads) {
+            return;
+        }
+        // The potion comes only when the advert says it was watched, and only to the trap
+        // whose window asked for it.
+        askingAdvert = true;
+        const int asked = ++advertRequest;
+        const engine::Ref<TrapWindowController> self(*this);
+        ads->ShowRewardedAd([self, asked](bool shown) {
+            TrapWindowController* trap = self.Get();
+            if (!trap || trap->advertRequest != asked) {
+                return;
+            }
+            trap->askingAdvert = false;
+            const MessageWindow* window = MessageWindow::Instance();
+            if (shown && trap->tile && window && window->IsOpen()) {
+                trap->agilityForMoney = true;
+                trap->DrinkAgilityPotion();
+            }
+            trap->SetupAgilityBtn();
+        });
+        if (!ads->AdvertOnScreen()) {
+            askingAdvert = false;  // nothing loaded: the player has been told
+        }
+        SetupAgilityBtn();
+        return;
     }
     money->ChangeCoins(-agilityPotionPrice);
     agilityForMoney = false;
     agilityPotionPrice *= 2;
     DrinkAgilityPotion();
     SetupAgilityBtn();
+}
+
+void TrapWindowController::Update() {
+    if (askingAdvert) {
+        const AdsHelper* ads = AdsHelper::Instance();
+        if (!ads || !ads->AdvertOnScreen()) {
+            askingAdvert = false;
+            SetupAgilityBtn();
+        }
+    }
 }
 
 void TrapWindowController::DrinkAgilityPotion() {

@@ -24,7 +24,8 @@ public:
     static std::string ChanceText(float chance);
     void OnBtnTryToAvoid();
     void OnBtnTakeDamage();
-    // The agility potion: +10 points of evasion, for coins (the price doubles each time).
+    // The agility potion: +10 points of evasion, for coins (the price doubles each time) and
+    // for a rewarded advert by turns.
     void OnBtnDrinkPotion();
     void DrinkAgilityPotion();
     void SetupAgilityBtn();
@@ -34,9 +35,12 @@ public:
     engine::Ref<Tile> tile;
     float evasionChance = 0;
     int agilityPotionPrice = 50;
-    // The next potion is sold for coins; the other way to pay, a rewarded advert, waits for the
-    // advertising service, so until then the button rests after a coin purchase.
+    // The next potion is sold for coins (when the player has them), else for a rewarded advert.
     bool agilityForMoney = true;
+
+protected:
+    // An advert closed before its reward answers nothing: the button comes back when it goes.
+    void Update() override;
 
 private:
     // Resolves the window: the card goes as applied unless the hero has died.
@@ -46,6 +50,9 @@ private:
 
     const TrapData* trapData = nullptr;
     bool potionUsable = true;
+    // A rewarded advert for a potion is on its way; its number tells a late answer apart.
+    bool askingAdvert = false;
+    int advertRequest = 0;
 };
 
 }  // namespace game

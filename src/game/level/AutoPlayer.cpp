@@ -25,6 +25,7 @@
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/StoryWindow.h"
 #include "game/level/BotShopping.h"
+#include "game/level/EndPanels.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LiveCounts.h"
 #include "game/level/MessageWindow.h"
@@ -32,6 +33,7 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
+#include "game/services/HouseAdvertWindow.h"
 
 namespace game {
 
@@ -77,7 +79,34 @@ engine::SceneObject* StackWindowButton() {
     return nullptr;
 }
 
+bool Pressable(const engine::Ref<engine::Button>& b) {
+    return b && b->Owner().ActiveInHierarchy() && b->interactable;
+}
+
 }  // namespace
+
+bool AutoPlayer::FloorOver() const {
+    const LevelManager* level = LevelManager::Instance();
+    if (!level) {
+        return false;
+    }
+    if (level->GetState() == LevelManager::State::Won) {
+        return true;
+    }
+    if (level->GetState() != LevelManager::State::Lost) {
+        return false;
+    }
+    // A lost floor is over once the wheel has nothing more to offer.
+    const LosePanel* panel = level->losePanel.Get();
+    if (!panel || !panel->IsOpen()) {
+        return false;
+    }
+    const engine::WindowStack* stack = engine::WindowStack::Instance();
+    if ((panel->wheel && panel->wheel->Spinning()) || (stack && stack->Top() != panel)) {
+        return false;
+    }
+    return !Pressable(panel->btnSpinCoins) && (advertTried || !Pressable(panel->btnSpinAd));
+}
 
 std::string AutoPlayer::Signature() const {
     std::ostringstream s;
@@ -113,6 +142,14 @@ std::string AutoPlayer::Signature() const {
             s << " loot";
         }
     }
+    if (const engine::WindowStack* stack = engine::WindowStack::Instance()) {
+        s << ' ' << stack->OpenWindows().size();
+    }
+    if (auto* level = LevelManager::Instance(); level && level->losePanel) {
+        if (const auto& wheel = level->losePanel->wheel; wheel && wheel->wheel) {
+            s << ' ' << wheel->wheel->localRotation.z;
+        }
+    }
     return s.str();
 }
 
@@ -123,8 +160,69 @@ std::string AutoPlayer::Screen() const {
     if (auto* window = MessageWindow::Instance(); window && window->IsOpen()) {
         s << ",\"window\":\"" << window->Title() << "\"";
     }
+    // The windows up, bottom first, by their objects' names.
+    if (const engine::WindowStack* stack = engine::WindowStack::Instance()) {
+        s << ",\"windows\":[";
+        const char* comma = "";
+        for (const engine::Window* w : stack->OpenWindows()) {
+            s << comma << "\"" << w->Owner().Name() << "\"";
+            comma = ",";
+        }
+        s << "]";
+    }
     s << "}}";
     return s.str();
+}
+
+bool AutoPlayer::ActOnPanels() {
+    // An advert: wait out its countdown, then close it.
+    if (auto* advert = world.FindObjectOfType<HouseAdvertWindow>(); advert && advert->IsOpen()) {
+        if (advert->closeButton && advert->closeButton->ActiveInHierarchy()) {
+            engine::Tap(*advert->closeButton);
+        }
+        return true;
+    }
+    LevelManager* level = LevelManager::Instance();
+    if (!level) {
+        return false;
+    }
+    if (level->GetState() == LevelManager::State::Playing) {
+        advertTried = false;
+    }
+    engine::WindowStack* stack = engine::WindowStack::Instance();
+    if (WinPanel* win = level->winPanel.Get();
+        win && win->IsOpen() && stack && stack->Top() == win) {
+        if (win->btnNextLevel && win->btnNextLevel->ActiveInHierarchy()) {
+            engine::Tap(*win->btnNextLevel);
+        } else if (engine::SceneObject* home = win->Owner().FindPath("Panel/BtnHome")) {
+            engine::Tap(*home);
+        }
+        return true;
+    }
+    LosePanel* lose = level->losePanel.Get();
+    if (!lose || !lose->IsOpen()) {
+        return false;
+    }
+    if (stack && stack->Top() != lose) {
+        // A chest the wheel gave: take it.
+        engine::Input::Current().BackKey();
+        return true;
+    }
+    if (lose->wheel && lose->wheel->Spinning()) {
+        return true;
+    }
+    // Coins first, then an advert, then the floor again.
+    if (Pressable(lose->btnSpinCoins)) {
+        engine::Tap(lose->btnSpinCoins->Owner());
+    } else if (!advertTried && Pressable(lose->btnSpinAd)) {
+        advertTried = true;
+        engine::Tap(lose->btnSpinAd->Owner());
+    } else if (reportedEnd && FloorOver()) {
+        if (engine::SceneObject* replay = lose->Owner().FindPath("Panel/BtnReplay")) {
+            engine::Tap(*replay);
+        }
+    }
+    return true;
 }
 
 void AutoPlayer::Act() {
@@ -132,8 +230,16 @@ void AutoPlayer::Act() {
         stack && stack->HasPending()) {
         return;  // a window is on its way: wait for it
     }
+    // A house advert stands over every window (a page that opened under it waits for it).
+    const auto* advert = world.FindObjectOfType<HouseAdvertWindow>();
+    if (advert && advert->IsOpen() && ActOnPanels()) {
+        return;
+    }
     if (engine::SceneObject* b = StackWindowButton()) {
         engine::Tap(*b);
+        return;
+    }
+    if (ActOnPanels()) {
         return;
     }
     MessageWindow* window = MessageWindow::Instance();
@@ -202,10 +308,10 @@ int AutoPlayer::Run(int floors) {
     bool heldLost = false;
     while (played < floors) {
         LevelManager* level = LevelManager::Instance();
-        if (level && reported.Get() != level && !Playing(level) &&
-            level->GetState() != LevelManager::State::Loading &&
-            level->GetState() != LevelManager::State::Left) {
+        reportedEnd = level && reported.Get() == level;
+        if (level && reported.Get() != level && FloorOver()) {
             reported = engine::Ref<LevelManager>(level);
+            reportedEnd = true;
             const bool won = level->GetState() == LevelManager::State::Won;
             TileController* board = TileController::Instance();
             std::ostringstream line;

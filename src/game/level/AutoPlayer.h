@@ -38,6 +38,10 @@ private:
     bool CastSpell();
     // Puts owned spells into free slots, as a player does in the spell window between floors.
     static void FillSpellSlots();
+    // Answers the end-of-floor panels and adverts; true when one of them was up.
+    bool ActOnPanels();
+    // The floor has ended for good: won, or lost with no spin of the wheel left to try.
+    bool FloorOver() const;
     std::string Signature() const;
     std::string Screen() const;
 
@@ -45,6 +49,10 @@ private:
     std::ostream& out;
     // The monster the chosen fireball is meant for.
     engine::Ref<Tile> spellTarget;
+    // The advert spin was asked for on this lose panel (it may not load).
+    bool advertTried = false;
+    // The floor's end line has been written.
+    bool reportedEnd = false;
 };
 
 struct AutoplaySettings {

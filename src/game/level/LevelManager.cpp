@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
+#include "engine/ui/WindowStack.h"
 #include "game/board/CardData.h"
 #include "game/board/EnumNames.h"
 #include "game/board/RandomSource.h"
@@ -15,12 +17,14 @@
 #include "game/inventory/QuestData.h"
 #include "game/inventory/StoryController.h"
 #include "game/level/EffectManager.h"
+#include "game/level/EndPanels.h"
 #include "game/level/GameTexts.h"
 #include "game/level/Level.h"
 #include "game/level/MessageWindow.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menus/SceneFlow.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavePoint.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
 #include "game/services/AnalyticsEvents.h"
@@ -323,42 +327,49 @@ void LevelManager::Win() {
         return;
     }
     state = State::Won;
-    MessageWindow::Request r;
-    r.keepLocked = true;
     if (isTutorial) {
         isTutorial = false;
+        isTutorialWin = true;
         Prefs().SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), 0);
         Prefs().SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
+        // The floor after the tutorial is the first of the first dungeon.
+        currentDungeon = 0;
+        currentLevelNum = -1;
         engine::Services::Analytics().LogTutorialComplete();
-        r.title = texts::Label("tutorial_passed");
-        r.buttons.push_back({texts::Button("btn_next"), [this] {
-                                 // The floor after the tutorial is the first of the first dungeon.
-                                 currentDungeon = 0;
-                                 currentLevelNum = -1;
-                                 LoadNextLevel();
-                             }});
-        if (windows) {
-            windows->Show(std::move(r));
-        }
-        return;
-    }
-    if (currentLevel && currentLevel->LastFloor()) {
-        if (currentDungeon + 1 < dungeonsAmount) {
-            const std::string d = "Dungeon_" + std::to_string(currentDungeon + 1);
-            Prefs().SetString(d, Str(PrefsNames::UNLOCKED));
-            Prefs().SetString(d + "_Level_0", Str(PrefsNames::UNLOCKED));
-        }
     } else {
-        Prefs().SetString("Dungeon_" + std::to_string(currentDungeon) + "_Level_" +
-                              std::to_string(currentLevelNum + 1),
-                          Str(PrefsNames::UNLOCKED));
+        if (currentLevel && currentLevel->LastFloor()) {
+            if (currentDungeon + 1 < dungeonsAmount) {
+                const std::string d = "Dungeon_" + std::to_string(currentDungeon + 1);
+                Prefs().SetString(d, Str(PrefsNames::UNLOCKED));
+                Prefs().SetString(d + "_Level_0", Str(PrefsNames::UNLOCKED));
+            }
+        } else {
+            Prefs().SetString("Dungeon_" + std::to_string(currentDungeon) + "_Level_" +
+                                  std::to_string(currentLevelNum + 1),
+                              Str(PrefsNames::UNLOCKED));
+        }
+        SendLevelDataToAnalytics(1, 0);
     }
-    SendLevelDataToAnalytics(1, 0);
-    r.title = texts::Label("win_floor_passed");
-    r.body = texts::Label("floor") + " " + std::to_string(currentLevelNum + 1);
-    r.buttons.push_back({texts::Button("btn_next_level"), [this] { LoadNextLevel(); }});
-    if (windows) {
-        windows->Show(std::move(r));
+    SavePoint::Reach();
+    StartRoutine(ShowEndPanel(true));
+}
+
+engine::Routine LevelManager::ShowEndPanel(bool won) {
+    // Not in the middle of the move that ended the floor: its window finishes closing first.
+    co_await engine::NextFrame();
+    co_await engine::WaitUntil([this] {
+        const engine::WindowStack* stack = engine::WindowStack::Instance();
+        return !(windows && windows->IsOpen()) &&
+               !(stack && (stack->AnyOpen() || stack->HasPending()));
+    });
+    // A window of the last move may have left the game stopped (a trap that killed the hero);
+    // the panel stops it again itself, and what it gives back on closing must be normal speed.
+    engine::World::Current().GetClock().SetTimeScale(1);
+    LockGameScreen(true);
+    if (won && winPanel) {
+        winPanel->Show(isTutorialWin);
+    } else if (!won && losePanel && state == State::Lost) {
+        losePanel->Show();
     }
 }
 
@@ -373,13 +384,22 @@ void LevelManager::Lose() {
     if (tileController && tileController->GetTileHandler()) {
         tileController->GetTileHandler()->ClearTrapsToApply();
     }
-    MessageWindow::Request r;
-    r.keepLocked = true;
-    r.title = texts::Label("lose_dead");
-    r.buttons.push_back({texts::Button("btn_ok"), [this] { ReplayLevel(); }});
-    if (windows) {
-        windows->Show(std::move(r));
+    SavePoint::Reach();
+    StartRoutine(ShowEndPanel(false));
+}
+
+void LevelManager::Revive() {
+    if (state == State::Lost) {
+        state = State::Playing;
     }
+}
+
+void LevelManager::LeaveFloor(std::string_view task) {
+    if (state == State::Left) {
+        return;
+    }
+    state = State::Left;
+    SceneFlow::GoThroughLoading(task, TasksAndIndexes::GAME_SCENE_INDEX);
 }
 
 void LevelManager::LoadNextLevel() {

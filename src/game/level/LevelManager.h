@@ -5,18 +5,22 @@
 
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/WorldText.h"
+#include "engine/time/Routine.h"
 #include "game/board/BoardEnums.h"
 #include "game/board/TileModel.h"
 
 namespace game {
 
 class Level;
+class LosePanel;
 class MessageWindow;
+class WinPanel;
 class TileController;
 
 class LevelManager : public engine::Component {
@@ -40,6 +44,10 @@ public:
     void LoadNextLevel();
     // Leaves a lost floor and plays it again from the start.
     void ReplayLevel();
+    // Leaves the floor for the main menu or to play it again (`task`); once per scene.
+    void LeaveFloor(std::string_view task);
+    // The wheel brought the hero back: the floor goes on.
+    void Revive();
     void SendLevelDataToAnalytics(int caseType, int reviveCase) const;
 
     enum class State { Loading, Playing, Won, Lost, Left };
@@ -48,6 +56,8 @@ public:
     // Set by the scene.
     engine::Ref<engine::WorldText> levelText;
     MessageWindow* windows = nullptr;
+    engine::Ref<WinPanel> winPanel;
+    engine::Ref<LosePanel> losePanel;
     const Level* tutorial = nullptr;
     std::vector<const Level*> dungeon1Levels;
     std::vector<const Level*> dungeon2Levels;
@@ -62,6 +72,8 @@ public:
     int currentLevelNum = 0;
     int cardsAmount = 0;
     bool isTutorial = false;
+    // The floor won was the tutorial (its pass panel goes on without an advert).
+    bool isTutorialWin = false;
 
 protected:
     void Awake() override;
@@ -75,6 +87,9 @@ private:
                                    const TileData* previous) const;
     TileModel* Keep(std::unique_ptr<TileModel> model);
     void ShowFloorStory();
+    // The end panel comes when the windows of the floor's last moves (a loot window) have gone,
+    // so that it never opens beneath or above one.
+    engine::Routine ShowEndPanel(bool won);
     std::vector<TileModel*> BuildDeck(const Level& level, bool noRepeats, int& spawnedCards);
 
     State state = State::Loading;

@@ -21,6 +21,7 @@
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/CardTemplate.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/GamePanels.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/SpellPanelBuilder.h"
@@ -205,16 +206,9 @@ void BuildGameScene(engine::Scene& scene) {
     const Definitions& defs = GameContent::Get();
     const GameTuning& tuning = defs.Tuning();
 
-    // The way home comes first among the scene's objects.
+    // The bar buttons come first among the scene's objects.
     engine::SceneObject& hudCanvas = ui::Canvas(scene, "HudCanvas", 10);
-    auto& home = ui::Element(hudCanvas, "Home", {1, 1}, {-30, -40}, {130, 130});
-    ui::Picture(home, "Sprites/UI/button_round.svg");
-    ui::Label(ui::Fill(home.Owner(), "Caption"), "⌂", 64, ui::kInk);
-    home.Owner().AddComponent<engine::Button>().onClick.Subscribe([] {
-        SoundHelper::PlayButtonSound();
-        SceneFlow::GoThroughLoading(TasksAndIndexes::TASK_MAIN_MENU,
-                                    TasksAndIndexes::GAME_SCENE_INDEX);
-    });
+    BuildPauseAndBars(scene, hudCanvas);
 
     engine::SceneObject& back = scene.CreateObject("Background");
     auto& backdrop = back.AddComponent<engine::SpriteRenderer>();
@@ -250,6 +244,7 @@ void BuildGameScene(engine::Scene& scene) {
     level.dungeon1Levels = tuning.dungeon1Levels;
     level.dungeon2Levels = tuning.dungeon2Levels;
     level.dungeon3Levels = tuning.dungeon3Levels;
+    BuildEndPanels(scene, level);
 }
 
 }  // namespace game

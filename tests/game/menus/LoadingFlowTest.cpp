@@ -57,6 +57,23 @@ protected:
             600);
     }
 
+    // Home from a floor is on its pause window: the back key puts a chapter's page away, and
+    // with no window up opens the pause window, whose home button is tapped.
+    static bool TapHomeOnPause(Run& run) {
+        engine::Scene* game = run.world.Scenes().GetScene(TasksAndIndexes::GAME_SCENE_INDEX);
+        for (int tries = 0; game && tries < 5; ++tries) {
+            engine::Input::Current().BackKey();
+            run.world.Advance(0.1f);
+            for (const auto& root : game->Roots()) {
+                if (root->Name() == "PauseWindow" && root->ActiveInHierarchy()) {
+                    engine::SceneObject* home = root->FindPath("Panel/BtnHome");
+                    return home && engine::Tap(*home);
+                }
+            }
+        }
+        return false;
+    }
+
     engine::TestServices services{TORCHDEEP_DATA_DIR};
     std::vector<float> fills;
 };
@@ -110,14 +127,8 @@ TEST_F(LoadingFlowTest, BackFromTheGameToTheMenuKeepsThePersistentScene) {
     ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
     engine::Scene* persistent = run.world.Scenes().GetScene(TasksAndIndexes::INVENTORY_SCENE_INDEX);
     engine::Ref<engine::SceneObject> managers(persistent->Roots().back().get());
-    run.world.GetClock().SetTimeScale(0);  // a window was open over the board
-
-    engine::SceneObject* home = run.world.Scenes()
-                                    .GetScene(TasksAndIndexes::GAME_SCENE_INDEX)
-                                    ->Roots()[0]
-                                    ->FindPath("Home");
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(engine::Tap(*home));
+    // Home from the pause window, which stopped the game.
+    ASSERT_TRUE(TapHomeOnPause(run));
     fills.clear();
     ASSERT_TRUE(SettleOn(run, TasksAndIndexes::MENU_SCENE_INDEX));
     EXPECT_FALSE(run.Loaded(TasksAndIndexes::GAME_SCENE_INDEX));
@@ -219,14 +230,11 @@ TEST_F(LoadingFlowTest, ManyTripsBetweenMenuAndGameLeaveNothingBehind) {
         const int there =
             inGame ? TasksAndIndexes::MENU_SCENE_INDEX : TasksAndIndexes::GAME_SCENE_INDEX;
         engine::Scene& scene = *run.world.Scenes().GetScene(here);
-        engine::SceneObject* button = scene.Roots()[0]->FindPath(inGame ? "Home" : "Safe/Play");
-        ASSERT_NE(button, nullptr) << "trip " << trip;
-        // A floor opens with its chapter's page over the board: the back key puts it away.
-        bool tapped = engine::Tap(*button);
-        for (int tries = 0; inGame && !tapped && tries < 5; ++tries) {
-            engine::Input::Current().BackKey();
-            run.world.Advance(0.1f);
-            tapped = engine::Tap(*button);
+        bool tapped = false;
+        if (inGame) {
+            tapped = TapHomeOnPause(run);
+        } else if (engine::SceneObject* play = scene.Roots()[0]->FindPath("Safe/Play")) {
+            tapped = engine::Tap(*play);
         }
         ASSERT_TRUE(tapped) << "trip " << trip;
         if (!inGame) {  // the first floor from level select

@@ -63,16 +63,22 @@ void MenuFixture::PlayTheFirstFloor() {
 
 void MenuFixture::GoHome() {
     engine::SceneManager& scenes = run->world.Scenes();
-    engine::SceneObject* home =
-        scenes.GetScene(TasksAndIndexes::GAME_SCENE_INDEX)->Roots()[0]->FindPath("Home");
-    ASSERT_NE(home, nullptr);
-    // A floor opens with its chapter's page over the board: the back key puts it away first.
-    bool tapped = false;
-    for (int tries = 0; tries < 5 && !(tapped = engine::Tap(*home)); ++tries) {
+    engine::Scene* game = scenes.GetScene(TasksAndIndexes::GAME_SCENE_INDEX);
+    ASSERT_NE(game, nullptr);
+    // Home is on the pause window. A floor opens with its chapter's page over the board: the
+    // back key puts it away first, and with no window up it opens the pause window.
+    engine::SceneObject* home = nullptr;
+    for (int tries = 0; tries < 5 && !home; ++tries) {
         engine::Input::Current().BackKey();
         Step();
+        for (const auto& root : game->Roots()) {
+            if (root->Name() == "PauseWindow" && root->ActiveInHierarchy()) {
+                home = root->FindPath("Panel/BtnHome");
+            }
+        }
     }
-    ASSERT_TRUE(tapped);
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(engine::Tap(*home));
     ASSERT_TRUE(run->world.StepUntil(
         [&] {
             return scenes.IsLoaded(TasksAndIndexes::MENU_SCENE_INDEX) &&

@@ -108,9 +108,13 @@ class FloorDriver {
 public:
     // Floor `floor` of dungeon `dungeon` as saved; with `fixture` that floor and the one after it
     // are played instead of the packaged ones.
+    // `language` is the device's ("en", "ru"), when not the default.
     FloorDriver(int dungeon, int floor, std::uint64_t seed = 1,
-                const game::Level* fixture = nullptr)
+                const game::Level* fixture = nullptr, const char* language = nullptr)
         : services(TORCHDEEP_DATA_DIR, seed) {
+        if (language) {
+            services.device.language = language;
+        }
         dungeon_ = dungeon;
         floor_ = floor;
         fixture_ = fixture;
@@ -200,7 +204,7 @@ public:
     // Steps until nothing moves on the board (deal, flips, shuffles, merge, boss) or a window
     // is open; false if that never happens within `seconds`.
     bool Settle(float seconds = 30) {
-        return world->StepUntil([&] { return AnyWindowOpen() || !Board().IsBusy(); },
+        return world->StepUntil([&] { return AnyWindowOpen() || AnyPanel() || !Board().IsBusy(); },
                                 static_cast<int>(seconds * 60));
     }
 
@@ -262,6 +266,37 @@ public:
             world->Step(1.0f / 60);
         }
         return false;
+    }
+
+    // The floor's own windows on the window stack, by their root's name: "WinPanel",
+    // "LosePanel", "PauseWindow", "SettingsWindow", ...
+    engine::SceneObject* Root(const std::string& name) const {
+        engine::Scene* scene = world->Scenes().GetScene(TasksAndIndexes::GAME_SCENE_INDEX);
+        for (const auto& root : scene ? scene->Roots() : decltype(scene->Roots()){}) {
+            if (root->Name() == name) {
+                return root.get();
+            }
+        }
+        return nullptr;
+    }
+    bool PanelOpen(const std::string& name) const {
+        engine::SceneObject* root = Root(name);
+        auto* window = root ? root->GetComponent<engine::Window>() : nullptr;
+        return window && window->IsOpen();
+    }
+    // Steps a few frames for a window asked for to come up (the stack opens it on its update).
+    bool WaitForPanel(const std::string& name) {
+        return world->StepUntil([&] { return PanelOpen(name); }, 10);
+    }
+    bool AnyPanel() const {
+        const auto* stack = engine::WindowStack::Instance();
+        return stack && (stack->AnyOpen() || stack->HasPending());
+    }
+    // Taps the object at `path` under the window root `name`.
+    bool TapIn(const std::string& name, const std::string& path) {
+        engine::SceneObject* root = Root(name);
+        engine::SceneObject* o = root ? root->FindPath(path) : nullptr;
+        return o && o->ActiveInHierarchy() && engine::Tap(*o);
     }
 
     // Reading.

@@ -200,13 +200,13 @@ TEST_F(FloorPlayTest, AHeroKilledMidFightLosesTheFloorAndTheMonsterKeepsItsHealt
     EXPECT_EQ(d.Hero().health, 0);
     EXPECT_EQ(d.Hero().healthText->GetText().substr(0, 2), "0/");
     EXPECT_EQ(dynamic_cast<game::MonsterModel*>(d.CardAt(at[0])->GetTileModel())->health, 50);
-    ASSERT_TRUE(d.WindowOpen());
+    ASSERT_TRUE(d.WaitForPanel("LosePanel"));
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Lost);
     EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
     // Taps under the lose panel reach nothing.
     EXPECT_FALSE(d.TapPosition(at[1]));
-    // OK plays the same floor again.
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    // Replay plays the same floor again.
+    ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnReplay"));
     ASSERT_TRUE(d.WaitForFloor());
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 3);
     EXPECT_FALSE(d.Hero().isDead);
@@ -250,11 +250,11 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     d.Step(4.1f);
     EXPECT_FALSE(d.WindowOpen());  // the death sequence runs 4.2 s
     d.Step(0.3f);
-    ASSERT_TRUE(d.WindowOpen());
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
     EXPECT_EQ(d.Prefs().GetString("Dungeon_1_Level_3", ""), "Unlocked");
 
-    ASSERT_TRUE(d.TapButton("WindowButton0"));  // next floor
+    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 1);
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 3);
     ASSERT_TRUE(d.WaitForFloor());
@@ -283,11 +283,11 @@ TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
     EXPECT_NE(d.Loot().descText->GetText().find("Rat"), std::string::npos);
     EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), coins + 3);
     // The loot lies over the end of the floor: a tap on the panel beneath does not reach it.
-    EXPECT_FALSE(d.TapButton("WindowButton0"));
+    EXPECT_FALSE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     ASSERT_TRUE(d.TakeLoot());
-    ASSERT_TRUE(d.WindowOpen());  // now the end of the floor
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));  // now the end of the floor
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     ASSERT_TRUE(d.WaitForFloor());
     EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
     d.Step(kStartShuffle);
@@ -311,7 +311,7 @@ TEST_F(FloorPlayTest, AFloorWithoutCardsGoesStraightToItsBossOrItsWin) {
     FloorDriver d(0, 0, 1, &empty);
     d.Step(kStartShuffle + 0.2f);
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
-    EXPECT_TRUE(d.WindowOpen());
+    EXPECT_TRUE(d.WaitForPanel("WinPanel"));
 }
 
 TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
@@ -327,10 +327,10 @@ TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
     ASSERT_TRUE(d.TapPosition(chest));
     ASSERT_TRUE(d.TakeLoot());
     d.Step(0.1f);
-    ASSERT_TRUE(d.WindowOpen());
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));
     EXPECT_EQ(d.Prefs().GetString("Dungeon_1", ""), "Unlocked");
     EXPECT_EQ(d.Prefs().GetString("Dungeon_1_Level_0", ""), "Unlocked");
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 1);
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 0);
 }
@@ -440,7 +440,7 @@ TEST_F(FloorPlayTest, TheAgilityPotionRaisesTheChanceForCoins) {
     EXPECT_TRUE(d.WindowOpen());  // the potion keeps the window open
     EXPECT_NE(d.Window().Body().find("30%"), std::string::npos);
     EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 70);
-    ASSERT_TRUE(d.TapButton("WindowButton2"));  // resting: nothing more
+    d.TapButton("WindowButton2");  // the second potion is an advert's: no coins taken
     EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 70);
     EXPECT_NE(d.Window().Body().find("30%"), std::string::npos);
     d.Random().QueueFloat(0.3f);  // exactly the chance: dodged
@@ -537,7 +537,8 @@ TEST_F(FloorPlayTest, TheTutorialFloorPlaysAndItsWinLeadsToTheFirstDungeon) {
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 0);
     EXPECT_FALSE(d.Prefs().HasKey("Dungeon_0_Level_1"));
     EXPECT_FALSE(d.Logged("level_0_dungeon_0_passed"));
-    ASSERT_TRUE(d.TapButton("WindowButton0"));
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));
+    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     ASSERT_TRUE(d.WaitForFloor());
     EXPECT_FALSE(d.Level().isTutorial);
     EXPECT_EQ(d.Level().GetCurrentLevel()->AssetName(), "D0_F0");

@@ -18,15 +18,24 @@ struct Moment {
     std::function<std::vector<size_t>(FloorDriver&)> reach;
 };
 
-// Every position, twice over, then the back key.
+// Every position, twice over, then the back key twice. The back key over the bare board pauses
+// the game (time stands still and no card opens) and a second press resumes it.
 void Hammer(FloorDriver& d, const std::vector<size_t>& at) {
     for (int round = 0; round < 2; ++round) {
         for (size_t i : at) {
             d.TapPosition(i);
             d.TapPosition(i);
         }
+        d.Step(1.0f / 60);
+    }
+    d.BackKey();
+    if (d.WaitForPanel("PauseWindow")) {
+        EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
+        EXPECT_FALSE(d.Board().TilesOpenAllowed());
         d.BackKey();
         d.Step(1.0f / 60);
+        EXPECT_FALSE(d.PanelOpen("PauseWindow"));
+        EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
     }
 }
 
@@ -137,7 +146,7 @@ TEST(HostileInput, TheBossEntranceAndItsDeathIgnoreStrayTaps) {
     EXPECT_EQ(d.Hero().health, health - 1);
     d.Step(4.5f);
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
-    EXPECT_TRUE(d.WindowOpen());
+    EXPECT_TRUE(d.WaitForPanel("WinPanel"));
     EXPECT_TRUE(d.BoardIsSound());
 }
 

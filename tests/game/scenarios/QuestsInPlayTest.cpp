@@ -394,7 +394,9 @@ TEST(FloatingMessagesInPlay, EverySourceShowsOverTheFloorAndTheSeamIsDroppedOnLe
     EXPECT_EQ(d.Find("FloatingMessage"), nullptr);
     d.World().GetClock().SetTimeScale(1);
 
-    ASSERT_TRUE(d.TapButton("Home"));
+    ASSERT_TRUE(d.TapButton("BtnPause"));
+    ASSERT_TRUE(d.WaitForPanel("PauseWindow"));
+    ASSERT_TRUE(d.TapIn("PauseWindow", "Panel/BtnHome"));
     ASSERT_TRUE(d.World().StepUntil(
         [&] { return !d.World().Scenes().IsLoaded(game::TasksAndIndexes::GAME_SCENE_INDEX); },
         600));
