@@ -13,20 +13,15 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/NoRunesList.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/UpgradePanelHelpers.h"
 #include "game/progression/Upgrades.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
 namespace {
-int At(const std::vector<int>& values, int i) {
-    return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
-}
-int Gain(const std::vector<UpgradeDataStatsValues>& rows, int stat, int level) {
-    return stat >= 0 && stat < static_cast<int>(rows.size())
-               ? At(rows[static_cast<size_t>(stat)].statValue, level)
-               : 0;
-}
+using namespace upgrade_panel;
+
 // Every gain of a row, bought or not: the bar's full length.
 float RowTotal(const std::vector<UpgradeDataStatsValues>& rows, int stat) {
     if (stat < 0 || stat >= static_cast<int>(rows.size())) {
@@ -40,24 +35,6 @@ float RowTotal(const std::vector<UpgradeDataStatsValues>& rows, int stat) {
 }
 float HeroStat(const CharacterModel& hero, int stat) {
     return stat == 0 ? hero.CharacterDamage() : stat == 1 ? hero.CharacterHealth() : 0;
-}
-int Coins() {
-    const MoneyManager* money = MoneyManager::Instance();
-    return money != nullptr ? money->GetCoinsAmount() : 0;
-}
-int Runes() {
-    const MoneyManager* money = MoneyManager::Instance();
-    return money != nullptr ? money->GetRunesAmount() : 0;
-}
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.Get()) {
-        t->SetText(std::move(text));
-    }
-}
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(on);
-    }
 }
 
 // Spends the price and marks the hero owned: the one write of a hero purchase.

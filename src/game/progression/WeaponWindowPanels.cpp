@@ -10,6 +10,7 @@
 #include "game/progression/Character.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/UpgradePanelHelpers.h"
 #include "game/progression/Upgrades.h"
 #include "game/progression/WeaponUpgradeWindow.h"
 #include "game/services/AnalyticsEvents.h"
@@ -17,28 +18,7 @@
 namespace game {
 
 namespace {
-int At(const std::vector<int>& values, int i) {
-    return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
-}
-int Gain(const std::vector<UpgradeDataStatsValues>& rows, int stat, int level) {
-    return stat >= 0 && stat < static_cast<int>(rows.size())
-               ? At(rows[static_cast<size_t>(stat)].statValue, level)
-               : 0;
-}
-int Coins() {
-    const MoneyManager* money = MoneyManager::Instance();
-    return money != nullptr ? money->GetCoinsAmount() : 0;
-}
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.Get()) {
-        t->SetText(std::move(text));
-    }
-}
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(on);
-    }
-}
+using namespace upgrade_panel;
 
 void BuyWeapon(const WeaponModel& weapon, int price) {
     const std::string& asset = weapon.AssignedWeapon().AssetName();

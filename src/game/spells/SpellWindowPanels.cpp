@@ -12,6 +12,7 @@
 #include "game/progression/LevelTexts.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/UpgradePanelHelpers.h"
 #include "game/progression/Upgrades.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/spells/SpellManager.h"
@@ -20,23 +21,8 @@
 namespace game {
 
 namespace {
-int At(const std::vector<int>& values, int i) {
-    return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
-}
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.Get()) {
-        t->SetText(std::move(text));
-    }
-}
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(on);
-    }
-}
-int Coins() {
-    const MoneyManager* money = MoneyManager::Instance();
-    return money != nullptr ? money->GetCoinsAmount() : 0;
-}
+using namespace upgrade_panel;
+
 int ScrollCount(const char* scroll) {
     const InventoryHelper* inventory = InventoryHelper::Instance();
     return inventory != nullptr ? inventory->GetItemCountByName(scroll) : 0;

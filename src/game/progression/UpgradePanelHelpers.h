@@ -1,0 +1,51 @@
+// Small reads and null-safe writes shared by the panels of the hero, weapon and spell windows:
+// a table entry by index, an upgrade row's gain, the money held, and setting a label or object.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/progression/MoneyManager.h"
+#include "game/progression/UpgradeDataStatsValues.h"
+
+namespace game::upgrade_panel {
+
+// Entry `i` of a table, 0 past its end (a table shorter than the levels gives nothing there).
+inline int At(const std::vector<int>& values, int i) {
+    return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
+}
+
+// What upgrade `level` adds to stat row `stat`.
+inline int Gain(const std::vector<UpgradeDataStatsValues>& rows, int stat, int level) {
+    return stat >= 0 && stat < static_cast<int>(rows.size())
+               ? At(rows[static_cast<size_t>(stat)].statValue, level)
+               : 0;
+}
+
+inline int Coins() {
+    const MoneyManager* money = MoneyManager::Instance();
+    return money != nullptr ? money->GetCoinsAmount() : 0;
+}
+
+inline int Runes() {
+    const MoneyManager* money = MoneyManager::Instance();
+    return money != nullptr ? money->GetRunesAmount() : 0;
+}
+
+inline void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (engine::Text* t = label.Get()) {
+        t->SetText(std::move(text));
+    }
+}
+
+inline void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
+    if (engine::SceneObject* o = object.Get()) {
+        o->SetActive(on);
+    }
+}
+
+}  // namespace game::upgrade_panel
