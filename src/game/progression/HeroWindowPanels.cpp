@@ -22,17 +22,6 @@ namespace game {
 namespace {
 using namespace upgrade_panel;
 
-// Every gain of a row, bought or not: the bar's full length.
-float RowTotal(const std::vector<UpgradeDataStatsValues>& rows, int stat) {
-    if (stat < 0 || stat >= static_cast<int>(rows.size())) {
-        return 0;
-    }
-    float total = 0;
-    for (int v : rows[static_cast<size_t>(stat)].statValue) {
-        total += static_cast<float>(v);
-    }
-    return total;
-}
 float HeroStat(const CharacterModel& hero, int stat) {
     return stat == 0 ? hero.CharacterDamage() : stat == 1 ? hero.CharacterHealth() : 0;
 }
@@ -79,34 +68,20 @@ void BuyHeroUpgrade(CharacterModel& hero, int level, bool withRunes) {
 
 void HeroStatRows::Show(const CharacterModel& hero,
                         const std::function<std::pair<float, float>(int)>& gains) const {
-    engine::SceneObject* container = statsContainer.Get();
-    if (container == nullptr || !statTemplateItem) {
-        return;
-    }
     const HeroUpgradeData& data = hero.UpgradeData();
     const auto& names = data.CharacterStatsNames();
-    while (container->Children().size() < names.size() + 1) {
-        statTemplateItem(*container);
-    }
-    for (const auto& child : container->Children()) {
-        child->SetActive(false);
-    }
-    for (size_t i = 0; i < names.size(); ++i) {
+    const auto& icons = data.CharacterStatsIcons();
+    ShowStatRows(statsContainer, statTemplateItem, names.size(), [&](size_t i, HeroStatItem& item) {
         const int stat = static_cast<int>(i);
-        engine::SceneObject& row = *container->Children()[i + 1];
-        row.SetActive(true);
         // The rows of both tables are matched to the stat by position, not by caption: the
         // captions are translated, and a row's place is what the upgrade itself reads.
         const float current = HeroStat(hero, stat);
         const float max = current + RowTotal(data.UpgradeDatas(), stat) +
                           RowTotal(data.RunesUpgradeDatas(), stat);
         const auto [coinGain, runeGain] = gains(stat);
-        const auto& icons = data.CharacterStatsIcons();
-        if (auto* item = row.GetComponent<HeroStatItem>()) {
-            item->Init(i < icons.size() ? icons[i] : std::string(), max, names[i], current,
-                       coinGain, runeGain);
-        }
-    }
+        item.Init(i < icons.size() ? icons[i] : std::string(), max, names[i], current, coinGain,
+                  runeGain);
+    });
 }
 
 void HeroWindowLockPanel::Show(HeroUpgradeWindow& window, CharacterModel& hero) {

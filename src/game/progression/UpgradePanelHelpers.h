@@ -1,7 +1,10 @@
 // Small reads and null-safe writes shared by the panels of the hero, weapon and spell windows:
-// a table entry by index, an upgrade row's gain, the money held, and setting a label or object.
+// a table entry by index, an upgrade row's gain, the money held, setting a label or object, and
+// filling a list of stat rows.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,18 @@ inline int Gain(const std::vector<UpgradeDataStatsValues>& rows, int stat, int l
                : 0;
 }
 
+// Every gain of a row, bought or not: a stat bar's full length past the value now.
+inline float RowTotal(const std::vector<UpgradeDataStatsValues>& rows, int stat) {
+    if (stat < 0 || stat >= static_cast<int>(rows.size())) {
+        return 0;
+    }
+    float total = 0;
+    for (int v : rows[static_cast<size_t>(stat)].statValue) {
+        total += static_cast<float>(v);
+    }
+    return total;
+}
+
 inline int Coins() {
     const MoneyManager* money = MoneyManager::Instance();
     return money != nullptr ? money->GetCoinsAmount() : 0;
@@ -45,6 +60,32 @@ inline void SetText(const engine::Ref<engine::Text>& label, std::string text) {
 inline void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
     if (engine::SceneObject* o = object.Get()) {
         o->SetActive(on);
+    }
+}
+
+// Shows `count` rows of a stats list whose first child is its hidden template: makes the rows
+// missing with `make`, hides those past `count`, and hands each shown row's item to
+// `fill(index, item)`.
+template <class Item, class Fill>
+void ShowStatRows(const engine::Ref<engine::SceneObject>& list,
+                  const std::function<Item&(engine::SceneObject&)>& make, size_t count,
+                  const Fill& fill) {
+    engine::SceneObject* container = list.Get();
+    if (container == nullptr || !make) {
+        return;
+    }
+    while (container->Children().size() < count + 1) {
+        make(*container);
+    }
+    for (const auto& child : container->Children()) {
+        child->SetActive(false);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        engine::SceneObject& row = *container->Children()[i + 1];
+        row.SetActive(true);
+        if (auto* item = row.GetComponent<Item>()) {
+            fill(i, *item);
+        }
     }
 }
 
