@@ -79,21 +79,8 @@ void HeroUpgradeWindow::ShowMainPanel() {
     if (selectedCharacter == nullptr) {
         return;
     }
-    HeroWindowStatsPanel* stats = statsPanel.Get();
-    HeroWindowLockPanel* lock = lockPanel.Get();
-    const bool owned = Owned(*selectedCharacter);
-    if (stats != nullptr) {
-        stats->Owner().SetActive(owned);
-        if (owned) {
-            stats->Show(*this, *selectedCharacter);
-        }
-    }
-    if (lock != nullptr) {
-        lock->Owner().SetActive(!owned);
-        if (!owned) {
-            lock->Show(*this, *selectedCharacter);
-        }
-    }
+    ShowOwnedOrLocked(*this, *selectedCharacter, Owned(*selectedCharacter), statsPanel.Get(),
+                      lockPanel.Get());
     RefreshSideButtons();
     balances.Refresh();
 }

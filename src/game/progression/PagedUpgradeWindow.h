@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WindowStack.h"
 #include "game/progression/BalanceTexts.h"
@@ -25,6 +26,24 @@ protected:
     static bool StepPage(int& index, int step, int count);
     // Previous and next follow the page's place in the list; choose only where `choosable`.
     void RefreshPagingButtons(int index, int count, bool choosable);
+    // The page's panel: the upgrades of an owned model or the purchase of one not owned, the
+    // other hidden.
+    template <class Window, class Model, class Stats, class Lock>
+    static void ShowOwnedOrLocked(Window& window, Model& model, bool owned, Stats* stats,
+                                  Lock* lock) {
+        if (stats != nullptr) {
+            stats->Owner().SetActive(owned);
+            if (owned) {
+                stats->Show(window, model);
+            }
+        }
+        if (lock != nullptr) {
+            lock->Owner().SetActive(!owned);
+            if (!owned) {
+                lock->Show(window, model);
+            }
+        }
+    }
 };
 
 }  // namespace game

@@ -75,19 +75,8 @@ void WeaponUpgradeWindow::ShowMainPanel() {
     if (selectedWeapon == nullptr) {
         return;
     }
-    const bool owned = Owned(*selectedWeapon);
-    if (WeaponWindowStatsPanel* stats = statsPanel.Get()) {
-        stats->Owner().SetActive(owned);
-        if (owned) {
-            stats->Show(*this, *selectedWeapon);
-        }
-    }
-    if (WeaponWindowLockPanel* lock = lockPanel.Get()) {
-        lock->Owner().SetActive(!owned);
-        if (!owned) {
-            lock->Show(*this, *selectedWeapon);
-        }
-    }
+    ShowOwnedOrLocked(*this, *selectedWeapon, Owned(*selectedWeapon), statsPanel.Get(),
+                      lockPanel.Get());
     RefreshSideButtons();
     balances.Refresh();
 }
