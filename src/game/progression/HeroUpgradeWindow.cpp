@@ -11,11 +11,6 @@
 namespace game {
 
 namespace {
-void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
-    if (engine::Button* b = button.Get()) {
-        b->interactable = on;
-    }
-}
 bool Owned(const CharacterModel& hero) {
     return engine::Services::Prefs().HasKey(
         PrefsNames::Key(PrefsNames::CHARACTER, hero.AssignedCharacter().AssetName()));
@@ -47,11 +42,6 @@ void HeroUpgradeWindow::Show() {
     ShowMainPanel();
 }
 
-void HeroUpgradeWindow::Hide() {
-    SoundHelper::PlayButtonSound();
-    Close();
-}
-
 void HeroUpgradeWindow::RefreshDescPanel() {
     if (selectedCharacter == nullptr) {
         return;
@@ -73,13 +63,10 @@ void HeroUpgradeWindow::RefreshDescPanel() {
 }
 
 void HeroUpgradeWindow::RefreshSideButtons() {
-    const int last = static_cast<int>(allCharacters.size()) - 1;
-    SetInteractable(btnPrev, selectedCharacterIndex > 0);
-    SetInteractable(btnNext, selectedCharacterIndex < last);
     const bool chosen = selectedCharacter != nullptr &&
                         selectedCharacter->AssignedCharacter().AssetName() == ChosenHeroName();
-    SetInteractable(btnChoose,
-                    selectedCharacter != nullptr && !chosen && Owned(*selectedCharacter));
+    RefreshPagingButtons(selectedCharacterIndex, static_cast<int>(allCharacters.size()),
+                         selectedCharacter != nullptr && !chosen && Owned(*selectedCharacter));
 }
 
 void HeroUpgradeWindow::ShowMainPanel() {
@@ -92,33 +79,17 @@ void HeroUpgradeWindow::ShowMainPanel() {
     if (selectedCharacter == nullptr) {
         return;
     }
-    HeroWindowStatsPanel* stats = statsPanel.Get();
-    HeroWindowLockPanel* lock = lockPanel.Get();
-    const bool owned = Owned(*selectedCharacter);
-    if (stats != nullptr) {
-        stats->Owner().SetActive(owned);
-        if (owned) {
-            stats->Show(*this, *selectedCharacter);
-        }
-    }
-    if (lock != nullptr) {
-        lock->Owner().SetActive(!owned);
-        if (!owned) {
-            lock->Show(*this, *selectedCharacter);
-        }
-    }
+    ShowOwnedOrLocked(*this, *selectedCharacter, Owned(*selectedCharacter), statsPanel.Get(),
+                      lockPanel.Get());
     RefreshSideButtons();
     balances.Refresh();
 }
 
 void HeroUpgradeWindow::Page(int step) {
-    SoundHelper::PlayButtonSound();
-    const int next = selectedCharacterIndex + step;
-    if (next < 0 || next >= static_cast<int>(allCharacters.size())) {
-        return;  // the buttons keep the index inside; a stray call changes nothing
+    if (!StepPage(selectedCharacterIndex, step, static_cast<int>(allCharacters.size()))) {
+        return;
     }
-    selectedCharacterIndex = next;
-    selectedCharacter = allCharacters[static_cast<size_t>(next)];
+    selectedCharacter = allCharacters[static_cast<size_t>(selectedCharacterIndex)];
     RefreshDescPanel();
     ShowMainPanel();
 }

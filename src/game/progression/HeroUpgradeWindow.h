@@ -14,6 +14,7 @@
 #include "engine/ui/WindowStack.h"
 #include "game/progression/BalanceTexts.h"
 #include "game/progression/CharacterModel.h"
+#include "game/progression/PagedUpgradeWindow.h"
 #include "game/progression/StatItems.h"
 
 namespace game {
@@ -74,18 +75,14 @@ private:
     void ShowTexts();
 };
 
-class HeroUpgradeWindow : public engine::Window {
+class HeroUpgradeWindow : public PagedUpgradeWindow {
 public:
     engine::Ref<engine::Text> className;
     engine::Ref<engine::Text> level;
     engine::Ref<engine::Text> desc;
     engine::Ref<engine::Image> heroImg;
-    engine::Ref<engine::Button> btnNext;
-    engine::Ref<engine::Button> btnChoose;
-    engine::Ref<engine::Button> btnPrev;
     engine::Ref<HeroWindowStatsPanel> statsPanel;
     engine::Ref<HeroWindowLockPanel> lockPanel;
-    BalanceTexts balances;
 
     // The heroes of the run (the manager's models, changed in place), in list order.
     std::vector<CharacterModel*> allCharacters;
@@ -94,7 +91,6 @@ public:
 
     // Opening and the buttons.
     void Show();
-    void Hide();
     void NextCharacter();
     void PreviousCharacter();
     void OnChoose();

@@ -13,51 +13,17 @@
 #include "game/progression/MoneyManager.h"
 #include "game/progression/NoRunesList.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/UpgradePanelHelpers.h"
 #include "game/progression/Upgrades.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
 
 namespace {
-int At(const std::vector<int>& values, int i) {
-    return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
-}
-int Gain(const std::vector<UpgradeDataStatsValues>& rows, int stat, int level) {
-    return stat >= 0 && stat < static_cast<int>(rows.size())
-               ? At(rows[static_cast<size_t>(stat)].statValue, level)
-               : 0;
-}
-// Every gain of a row, bought or not: the bar's full length.
-float RowTotal(const std::vector<UpgradeDataStatsValues>& rows, int stat) {
-    if (stat < 0 || stat >= static_cast<int>(rows.size())) {
-        return 0;
-    }
-    float total = 0;
-    for (int v : rows[static_cast<size_t>(stat)].statValue) {
-        total += static_cast<float>(v);
-    }
-    return total;
-}
+using namespace upgrade_panel;
+
 float HeroStat(const CharacterModel& hero, int stat) {
     return stat == 0 ? hero.CharacterDamage() : stat == 1 ? hero.CharacterHealth() : 0;
-}
-int Coins() {
-    const MoneyManager* money = MoneyManager::Instance();
-    return money != nullptr ? money->GetCoinsAmount() : 0;
-}
-int Runes() {
-    const MoneyManager* money = MoneyManager::Instance();
-    return money != nullptr ? money->GetRunesAmount() : 0;
-}
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.Get()) {
-        t->SetText(std::move(text));
-    }
-}
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(on);
-    }
 }
 
 // Spends the price and marks the hero owned: the one write of a hero purchase.
@@ -102,34 +68,20 @@ void BuyHeroUpgrade(CharacterModel& hero, int level, bool withRunes) {
 
 void HeroStatRows::Show(const CharacterModel& hero,
                         const std::function<std::pair<float, float>(int)>& gains) const {
-    engine::SceneObject* container = statsContainer.Get();
-    if (container == nullptr || !statTemplateItem) {
-        return;
-    }
     const HeroUpgradeData& data = hero.UpgradeData();
     const auto& names = data.CharacterStatsNames();
-    while (container->Children().size() < names.size() + 1) {
-        statTemplateItem(*container);
-    }
-    for (const auto& child : container->Children()) {
-        child->SetActive(false);
-    }
-    for (size_t i = 0; i < names.size(); ++i) {
+    const auto& icons = data.CharacterStatsIcons();
+    ShowStatRows(statsContainer, statTemplateItem, names.size(), [&](size_t i, HeroStatItem& item) {
         const int stat = static_cast<int>(i);
-        engine::SceneObject& row = *container->Children()[i + 1];
-        row.SetActive(true);
         // The rows of both tables are matched to the stat by position, not by caption: the
         // captions are translated, and a row's place is what the upgrade itself reads.
         const float current = HeroStat(hero, stat);
         const float max = current + RowTotal(data.UpgradeDatas(), stat) +
                           RowTotal(data.RunesUpgradeDatas(), stat);
         const auto [coinGain, runeGain] = gains(stat);
-        const auto& icons = data.CharacterStatsIcons();
-        if (auto* item = row.GetComponent<HeroStatItem>()) {
-            item->Init(i < icons.size() ? icons[i] : std::string(), max, names[i], current,
-                       coinGain, runeGain);
-        }
-    }
+        item.Init(i < icons.size() ? icons[i] : std::string(), max, names[i], current, coinGain,
+                  runeGain);
+    });
 }
 
 void HeroWindowLockPanel::Show(HeroUpgradeWindow& window, CharacterModel& hero) {

@@ -1,5 +1,5 @@
-// One stat row of the hero and weapon windows: the icon, the caption, the value with its gains
-// written after it, and stacked bars showing the value and what the next upgrade adds.
+// The stat rows of the upgrade windows: the icon, the caption, the value with its gains written
+// after it, and stacked bars showing the value and what the next upgrade adds.
 #pragma once
 
 #include <string>
@@ -24,14 +24,19 @@ public:
               float updateValue, float runesValue);
 };
 
-class WeaponStatItem : public engine::Component {
+// The parts of a stat row with one change bar (the weapon and spell windows' rows): the icon,
+// the caption, the value with the next upgrade's change, and the bar now and after the upgrade.
+class TwoBarStatItem : public engine::Component {
 public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Image> upgradeProgress;
     engine::Ref<engine::Image> progress;
     engine::Ref<engine::Text> statName;
     engine::Ref<engine::Text> statValue;
+};
 
+class WeaponStatItem : public TwoBarStatItem {
+public:
     void Init(const std::string& iconSprite, float maxProgress, const std::string& name,
               float curValue, float upgrValue);
 };

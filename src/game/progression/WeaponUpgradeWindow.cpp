@@ -11,11 +11,6 @@
 namespace game {
 
 namespace {
-void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
-    if (engine::Button* b = button.Get()) {
-        b->interactable = on;
-    }
-}
 bool Owned(const WeaponModel& weapon) {
     return engine::Services::Prefs().HasKey(
         PrefsNames::Key(PrefsNames::WEAPON, weapon.AssignedWeapon().AssetName()));
@@ -47,11 +42,6 @@ void WeaponUpgradeWindow::Show() {
     ShowMainPanel();
 }
 
-void WeaponUpgradeWindow::Hide() {
-    SoundHelper::PlayButtonSound();
-    Close();
-}
-
 void WeaponUpgradeWindow::RefreshDescPanel() {
     if (selectedWeapon == nullptr) {
         return;
@@ -70,12 +60,10 @@ void WeaponUpgradeWindow::RefreshDescPanel() {
 }
 
 void WeaponUpgradeWindow::RefreshSideButtons() {
-    const int last = static_cast<int>(allWeapons.size()) - 1;
-    SetInteractable(btnPrev, selectedWeaponIndex > 0);
-    SetInteractable(btnNext, selectedWeaponIndex < last);
     const bool chosen = selectedWeapon != nullptr &&
                         selectedWeapon->AssignedWeapon().AssetName() == ChosenWeaponName();
-    SetInteractable(btnChoose, selectedWeapon != nullptr && !chosen && Owned(*selectedWeapon));
+    RefreshPagingButtons(selectedWeaponIndex, static_cast<int>(allWeapons.size()),
+                         selectedWeapon != nullptr && !chosen && Owned(*selectedWeapon));
 }
 
 void WeaponUpgradeWindow::ShowMainPanel() {
@@ -87,31 +75,17 @@ void WeaponUpgradeWindow::ShowMainPanel() {
     if (selectedWeapon == nullptr) {
         return;
     }
-    const bool owned = Owned(*selectedWeapon);
-    if (WeaponWindowStatsPanel* stats = statsPanel.Get()) {
-        stats->Owner().SetActive(owned);
-        if (owned) {
-            stats->Show(*this, *selectedWeapon);
-        }
-    }
-    if (WeaponWindowLockPanel* lock = lockPanel.Get()) {
-        lock->Owner().SetActive(!owned);
-        if (!owned) {
-            lock->Show(*this, *selectedWeapon);
-        }
-    }
+    ShowOwnedOrLocked(*this, *selectedWeapon, Owned(*selectedWeapon), statsPanel.Get(),
+                      lockPanel.Get());
     RefreshSideButtons();
     balances.Refresh();
 }
 
 void WeaponUpgradeWindow::Page(int step) {
-    SoundHelper::PlayButtonSound();
-    const int next = selectedWeaponIndex + step;
-    if (next < 0 || next >= static_cast<int>(allWeapons.size())) {
+    if (!StepPage(selectedWeaponIndex, step, static_cast<int>(allWeapons.size()))) {
         return;
     }
-    selectedWeaponIndex = next;
-    selectedWeapon = allWeapons[static_cast<size_t>(next)];
+    selectedWeapon = allWeapons[static_cast<size_t>(selectedWeaponIndex)];
     RefreshDescPanel();
     ShowMainPanel();
 }

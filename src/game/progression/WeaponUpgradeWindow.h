@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WindowStack.h"
 #include "game/progression/BalanceTexts.h"
+#include "game/progression/PagedUpgradeWindow.h"
 #include "game/progression/StatItems.h"
 #include "game/progression/WeaponModel.h"
 
@@ -68,24 +69,19 @@ private:
     void ShowMaxView();
 };
 
-class WeaponUpgradeWindow : public engine::Window {
+class WeaponUpgradeWindow : public PagedUpgradeWindow {
 public:
     engine::Ref<engine::Image> weaponImg;
     engine::Ref<engine::Text> weaponName;
     engine::Ref<engine::Text> weaponLevel;
-    engine::Ref<engine::Button> btnNext;
-    engine::Ref<engine::Button> btnChoose;
-    engine::Ref<engine::Button> btnPrev;
     engine::Ref<WeaponWindowStatsPanel> statsPanel;
     engine::Ref<WeaponWindowLockPanel> lockPanel;
-    BalanceTexts balances;
 
     std::vector<WeaponModel*> allWeapons;
     WeaponModel* selectedWeapon = nullptr;
     int selectedWeaponIndex = 0;
 
     void Show();
-    void Hide();
     void NextWeapon();
     void PreviousWeapon();
     void OnChoose();

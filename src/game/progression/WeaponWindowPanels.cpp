@@ -10,6 +10,7 @@
 #include "game/progression/Character.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/UpgradePanelHelpers.h"
 #include "game/progression/Upgrades.h"
 #include "game/progression/WeaponUpgradeWindow.h"
 #include "game/services/AnalyticsEvents.h"
@@ -17,28 +18,7 @@
 namespace game {
 
 namespace {
-int At(const std::vector<int>& values, int i) {
-    return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
-}
-int Gain(const std::vector<UpgradeDataStatsValues>& rows, int stat, int level) {
-    return stat >= 0 && stat < static_cast<int>(rows.size())
-               ? At(rows[static_cast<size_t>(stat)].statValue, level)
-               : 0;
-}
-int Coins() {
-    const MoneyManager* money = MoneyManager::Instance();
-    return money != nullptr ? money->GetCoinsAmount() : 0;
-}
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.Get()) {
-        t->SetText(std::move(text));
-    }
-}
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(on);
-    }
-}
+using namespace upgrade_panel;
 
 void BuyWeapon(const WeaponModel& weapon, int price) {
     const std::string& asset = weapon.AssignedWeapon().AssetName();
@@ -66,36 +46,19 @@ void BuyWeaponUpgrade(WeaponModel& weapon, int level) {
 }
 
 void WeaponStatRows::Show(const WeaponModel& weapon, const std::function<float(int)>& gain) const {
-    engine::SceneObject* container = statsContainer.Get();
-    if (container == nullptr || !statTemplateItem) {
-        return;
-    }
     const WeaponUpgradeData& data = weapon.UpgradeData();
     const auto& names = data.WeaponStatsNames();
-    while (container->Children().size() < names.size() + 1) {
-        statTemplateItem(*container);
-    }
-    for (const auto& child : container->Children()) {
-        child->SetActive(false);
-    }
     const auto& icons = data.WeaponStatsIcons();
-    for (size_t i = 0; i < names.size(); ++i) {
-        const int stat = static_cast<int>(i);
-        engine::SceneObject& row = *container->Children()[i + 1];
-        row.SetActive(true);
-        const float current = stat == 0 ? weapon.WeaponDamage() : 0;
-        float max = current;
-        // Matched by position, as the upgrade reads them; the captions are translated.
-        if (i < data.UpgradeDatas().size()) {
-            for (int v : data.UpgradeDatas()[i].statValue) {
-                max += static_cast<float>(v);
-            }
-        }
-        if (auto* item = row.GetComponent<WeaponStatItem>()) {
-            item->Init(i < icons.size() ? icons[i] : std::string(), max, names[i], current,
-                       gain(stat));
-        }
-    }
+    ShowStatRows(statsContainer, statTemplateItem, names.size(),
+                 [&](size_t i, WeaponStatItem& item) {
+                     const int stat = static_cast<int>(i);
+                     const float current = stat == 0 ? weapon.WeaponDamage() : 0;
+                     // Matched by position, as the upgrade reads them; the captions are
+                     // translated.
+                     const float max = current + RowTotal(data.UpgradeDatas(), stat);
+                     item.Init(i < icons.size() ? icons[i] : std::string(), max, names[i], current,
+                               gain(stat));
+                 });
 }
 
 void WeaponWindowLockPanel::Show(WeaponUpgradeWindow& window, WeaponModel& model) {

@@ -128,4 +128,20 @@ engine::RectTransform& ScrollList(engine::RectTransform& area, std::string name,
     return content;
 }
 
+void TwoBarStatRow(TwoBarStatItem& item, float nameWidth, float valueWidth) {
+    engine::SceneObject& row = item.Owner();
+    auto& icon = Picture(Element(row, "Icon", {0, 0.5f}, {0, 0}, {92, 92}), "");
+    icon.preserveAspect = true;
+    item.icon = icon;
+    item.statName = Label(Element(row, "Name", {0, 1}, {112, -4}, {nameWidth, 52}), "", 38,
+                          kDarkInk, engine::TextAnchor::MiddleLeft);
+    item.statValue = Label(Element(row, "Value", {1, 1}, {0, -4}, {valueWidth, 52}), "", 38,
+                           kDarkInk, engine::TextAnchor::MiddleRight);
+    const engine::Color colors[2] = {engine::Color::FromHex(0x4CAF50),
+                                     engine::Color::FromHex(0xD9A441)};
+    auto bar = Bar(Element(row, "Bar", {0, 0}, {112, 6}, {768, 48}), 2, colors);
+    item.upgradeProgress = bar.fills[0];
+    item.progress = bar.fills[1];
+}
+
 }  // namespace game::ui

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progression/BalanceTexts.h"
+#include "game/progression/StatItems.h"
 
 namespace game::ui {
 
@@ -60,5 +61,10 @@ BarParts Bar(engine::RectTransform& element, int layers, const engine::Color* co
 // A vertical scrolled list inside `area`; returns its content, which a VerticalLayoutGroup and a
 // ContentSizeFitter keep as tall as its rows.
 engine::RectTransform& ScrollList(engine::RectTransform& area, std::string name, float spacing);
+
+// Lays out a stat row with one change bar on `item`'s object (an element of the row's size, 880
+// by 118): icon, caption and value over the bar. The widths split the line between the caption
+// and the value.
+void TwoBarStatRow(TwoBarStatItem& item, float nameWidth, float valueWidth);
 
 }  // namespace game::ui

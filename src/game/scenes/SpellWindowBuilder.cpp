@@ -15,18 +15,7 @@ using engine::Vec2;
 SpellStatItem& MakeSpellStatRow(engine::SceneObject& container) {
     auto& row = ui::Element(container, "StatRow", {0.5f, 1}, {0, 0}, {880, 118});
     auto& item = row.Owner().AddComponent<SpellStatItem>();
-    auto& icon = ui::Picture(ui::Element(row.Owner(), "Icon", {0, 0.5f}, {0, 0}, {92, 92}), "");
-    icon.preserveAspect = true;
-    item.icon = icon;
-    item.statName = ui::Label(ui::Element(row.Owner(), "Name", {0, 1}, {112, -4}, {400, 52}), "",
-                              38, ui::kDarkInk, engine::TextAnchor::MiddleLeft);
-    item.statValue = ui::Label(ui::Element(row.Owner(), "Value", {1, 1}, {0, -4}, {360, 52}), "",
-                               38, ui::kDarkInk, engine::TextAnchor::MiddleRight);
-    const engine::Color colors[2] = {engine::Color::FromHex(0x4CAF50),
-                                     engine::Color::FromHex(0xD9A441)};
-    auto bar = ui::Bar(ui::Element(row.Owner(), "Bar", {0, 0}, {112, 6}, {768, 48}), 2, colors);
-    item.upgradeProgress = bar.fills[0];
-    item.progress = bar.fills[1];
+    ui::TwoBarStatRow(item, 400, 360);
     return item;
 }
 
@@ -51,27 +40,24 @@ SpellUpgradeItem& MakeSpellTile(engine::SceneObject& container) {
     return item;
 }
 
-// Picture, name and level across the top of a spell page.
-struct Header {
-    engine::Image* image;
-    engine::Text* name;
-    engine::Text* level;
-    engine::Text* desc;
-};
-Header SpellHeader(engine::SceneObject& page) {
-    Header h{};
+// Picture, name, level and description across the top of a spell page, bound to the page's
+// fields.
+void SpellHeader(engine::SceneObject& page, engine::Ref<engine::Image>& image,
+                 engine::Ref<engine::Text>& name, engine::Ref<engine::Text>& level,
+                 engine::Ref<engine::Text>& desc) {
     auto& frame = ui::Element(page, "Picture", {0, 1}, {10, 0}, {200, 200});
     ui::Picture(frame, "Sprites/UI/slot.svg");
-    h.image =
-        &ui::Picture(ui::Element(frame.Owner(), "Sprite", {0.5f, 0.5f}, {0, 0}, {140, 140}), "");
-    h.image->preserveAspect = true;
-    h.name = &ui::Label(ui::Element(page, "Name", {0, 1}, {240, -20}, {640, 80}), "", 60, ui::kGold,
-                        engine::TextAnchor::MiddleLeft);
-    h.name->outline = ui::kShadow;
-    h.level = &ui::Label(ui::Element(page, "Level", {0, 1}, {240, -110}, {640, 60}), "", 42,
-                         ui::kDarkInk, engine::TextAnchor::MiddleLeft);
-    h.desc = &ui::Paragraph(ui::Element(page, "Desc", {0.5f, 1}, {0, -220}, {880, 150}), "", 38);
-    return h;
+    auto& picture =
+        ui::Picture(ui::Element(frame.Owner(), "Sprite", {0.5f, 0.5f}, {0, 0}, {140, 140}), "");
+    picture.preserveAspect = true;
+    image = picture;
+    auto& title = ui::Label(ui::Element(page, "Name", {0, 1}, {240, -20}, {640, 80}), "", 60,
+                            ui::kGold, engine::TextAnchor::MiddleLeft);
+    title.outline = ui::kShadow;
+    name = title;
+    level = ui::Label(ui::Element(page, "Level", {0, 1}, {240, -110}, {640, 60}), "", 42,
+                      ui::kDarkInk, engine::TextAnchor::MiddleLeft);
+    desc = ui::Paragraph(ui::Element(page, "Desc", {0.5f, 1}, {0, -220}, {880, 150}), "", 38);
 }
 
 void BuildUpgradePanel(SpellsUpgradeWindow& window, engine::SceneObject& area) {
@@ -79,11 +65,7 @@ void BuildUpgradePanel(SpellsUpgradeWindow& window, engine::SceneObject& area) {
     auto& rect = ui::Fill(area, "UpgradePanel");
     auto& panel = rect.Owner().AddComponent<SpellWindowUpgradePanel>();
     window.spellUpgradePanel = panel;
-    const Header h = SpellHeader(rect.Owner());
-    panel.spellImg = *h.image;
-    panel.spellName = *h.name;
-    panel.spellLevel = *h.level;
-    panel.spellDesc = *h.desc;
+    SpellHeader(rect.Owner(), panel.spellImg, panel.spellName, panel.spellLevel, panel.spellDesc);
 
     auto& stats = ui::Element(rect.Owner(), "Stats", {0.5f, 1}, {0, -385}, {900, 250});
     auto& list = stats.Owner().AddComponent<engine::VerticalLayoutGroup>();
@@ -132,11 +114,8 @@ void BuildLockPanel(SpellsUpgradeWindow& window, engine::SceneObject& area) {
     auto& rect = ui::Fill(area, "LockPanel");
     auto& panel = rect.Owner().AddComponent<SpellWindowLockPanel>();
     window.spellLockPanel = panel;
-    const Header h = SpellHeader(rect.Owner());
-    panel.lockSpellImg = *h.image;
-    panel.lockSpellName = *h.name;
-    panel.lockSpellLevel = *h.level;
-    panel.lockSpellDesc = *h.desc;
+    SpellHeader(rect.Owner(), panel.lockSpellImg, panel.lockSpellName, panel.lockSpellLevel,
+                panel.lockSpellDesc);
     auto& note = ui::Element(rect.Owner(), "Locked", {0.5f, 1}, {0, -420}, {860, 200});
     ui::Picture(ui::Element(note.Owner(), "Mark", {0.5f, 1}, {0, 0}, {90, 105}),
                 "Sprites/UI/lock.svg");

@@ -15,18 +15,7 @@ using engine::Vec2;
 WeaponStatItem& MakeWeaponStatRow(engine::SceneObject& container) {
     auto& row = ui::Element(container, "StatRow", {0.5f, 1}, {0, 0}, {880, 118});
     auto& item = row.Owner().AddComponent<WeaponStatItem>();
-    auto& icon = ui::Picture(ui::Element(row.Owner(), "Icon", {0, 0.5f}, {0, 0}, {92, 92}), "");
-    icon.preserveAspect = true;
-    item.icon = icon;
-    item.statName = ui::Label(ui::Element(row.Owner(), "Name", {0, 1}, {112, -4}, {360, 52}), "",
-                              38, ui::kDarkInk, engine::TextAnchor::MiddleLeft);
-    item.statValue = ui::Label(ui::Element(row.Owner(), "Value", {1, 1}, {0, -4}, {400, 52}), "",
-                               38, ui::kDarkInk, engine::TextAnchor::MiddleRight);
-    const engine::Color colors[2] = {engine::Color::FromHex(0x4CAF50),
-                                     engine::Color::FromHex(0xD9A441)};
-    auto bar = ui::Bar(ui::Element(row.Owner(), "Bar", {0, 0}, {112, 6}, {768, 48}), 2, colors);
-    item.upgradeProgress = bar.fills[0];
-    item.progress = bar.fills[1];
+    ui::TwoBarStatRow(item, 360, 400);
     return item;
 }
 

@@ -12,6 +12,7 @@
 #include "game/progression/LevelTexts.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/UpgradePanelHelpers.h"
 #include "game/progression/Upgrades.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/spells/SpellManager.h"
@@ -20,23 +21,8 @@
 namespace game {
 
 namespace {
-int At(const std::vector<int>& values, int i) {
-    return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
-}
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.Get()) {
-        t->SetText(std::move(text));
-    }
-}
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(on);
-    }
-}
-int Coins() {
-    const MoneyManager* money = MoneyManager::Instance();
-    return money != nullptr ? money->GetCoinsAmount() : 0;
-}
+using namespace upgrade_panel;
+
 int ScrollCount(const char* scroll) {
     const InventoryHelper* inventory = InventoryHelper::Instance();
     return inventory != nullptr ? inventory->GetItemCountByName(scroll) : 0;
@@ -156,32 +142,19 @@ void SpellWindowUpgradePanel::ShowHeader() {
 }
 
 void SpellWindowUpgradePanel::ShowStats(bool withUpgrade) {
-    engine::SceneObject* container = statsContainer.Get();
-    if (container == nullptr || !statTemplateItem) {
-        return;
-    }
     const SpellUpgradeData& data = spell->SpellUpgradeData();
     const auto& names = data.SpellStatsNames();
     const auto& icons = data.SpellStatsIcons();
-    while (container->Children().size() < names.size() + 1) {
-        statTemplateItem(*container);
-    }
-    for (const auto& child : container->Children()) {
-        child->SetActive(false);
-    }
     const std::vector<int> values = spell->FormStatArray();
     const int level = spell->SpellUpgradeLevel();
-    for (size_t i = 0; i < names.size(); ++i) {
-        engine::SceneObject& row = *container->Children()[i + 1];
-        row.SetActive(true);
-        const float current = i < values.size() ? static_cast<float>(values[i]) : 0;
-        const float step = withUpgrade ? static_cast<float>(StepOf(data, names[i], level)) : 0;
-        // A lowering stat is known by its step, in any language.
-        if (auto* item = row.GetComponent<SpellStatItem>()) {
-            item->Init(i < icons.size() ? icons[i] : std::string(),
-                       current + Spread(data, names[i]), names[i], current, step, step < 0);
-        }
-    }
+    ShowStatRows(
+        statsContainer, statTemplateItem, names.size(), [&](size_t i, SpellStatItem& item) {
+            const float current = i < values.size() ? static_cast<float>(values[i]) : 0;
+            const float step = withUpgrade ? static_cast<float>(StepOf(data, names[i], level)) : 0;
+            // A lowering stat is known by its step, in any language.
+            item.Init(i < icons.size() ? icons[i] : std::string(), current + Spread(data, names[i]),
+                      names[i], current, step, step < 0);
+        });
 }
 
 void SpellWindowUpgradePanel::ShowUpgradeView() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WindowStack.h"
 #include "game/progression/BalanceTexts.h"
+#include "game/progression/StatItems.h"
 #include "game/spells/SpellModel.h"
 
 namespace game {
@@ -21,14 +22,8 @@ namespace game {
 class SpellsUpgradeWindow;
 
 // One stat row: the value with the next upgrade's change, and two bars.
-class SpellStatItem : public engine::Component {
+class SpellStatItem : public TwoBarStatItem {
 public:
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Image> upgradeProgress;
-    engine::Ref<engine::Image> progress;
-    engine::Ref<engine::Text> statName;
-    engine::Ref<engine::Text> statValue;
-
     // `negative`: the upgrade lowers the stat, so the shortened bar is drawn over the old one.
     void Init(const std::string& iconSprite, float maxProgress, const std::string& name,
               float curValue, float upgrValue, bool negative);

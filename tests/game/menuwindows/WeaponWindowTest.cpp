@@ -45,6 +45,33 @@ TEST_F(WeaponWindowTest, BuyingABowLeavesTheSwordChosenUntilTheBowIsChosen) {
     EXPECT_FALSE(Interactable(w, "Panel/Choose"));
 }
 
+TEST_F(WeaponWindowTest, PagingStopsAtBothEndsAndTheButtonsSayWhere) {
+    Start();
+    engine::SceneObject& w = Open(windows.weapons);
+    auto& window = static_cast<game::WeaponUpgradeWindow&>(*windows.weapons);
+    const int count = static_cast<int>(window.allWeapons.size());
+    ASSERT_GT(count, 2);
+    ASSERT_EQ(window.selectedWeaponIndex, 0);
+    EXPECT_FALSE(Interactable(w, "Panel/Prev"));
+    EXPECT_TRUE(Interactable(w, "Panel/Next"));
+    window.PreviousWeapon();  // a stray call before the first page
+    EXPECT_EQ(window.selectedWeaponIndex, 0);
+
+    ASSERT_TRUE(TapAt(w, "Panel/Next"));
+    EXPECT_TRUE(Interactable(w, "Panel/Prev"));
+    EXPECT_TRUE(Interactable(w, "Panel/Next"));
+    for (int i = 2; i < count; ++i) {
+        ASSERT_TRUE(TapAt(w, "Panel/Next"));
+    }
+    EXPECT_EQ(window.selectedWeaponIndex, count - 1);
+    EXPECT_EQ(TextAt(w, "Panel/Name"), window.allWeapons.back()->WeaponName());
+    EXPECT_TRUE(Interactable(w, "Panel/Prev"));
+    EXPECT_FALSE(Interactable(w, "Panel/Next"));
+    window.NextWeapon();  // and past the last
+    EXPECT_EQ(window.selectedWeaponIndex, count - 1);
+    EXPECT_EQ(window.selectedWeapon, window.allWeapons.back());
+}
+
 TEST_F(WeaponWindowTest, AWeaponTooDearCannotBeBought) {
     services.prefs.SetInt("Coins Amount", 399);
     Start();
