@@ -249,6 +249,9 @@ void AutoPlayer::Act() {
         }
         return;
     }
+    if (ActInMenu()) {
+        return;
+    }
     TileController* board = TileController::Instance();
     PlayerController* hero = PlayerController::Instance();
     if (!board || !hero || board->IsBusy()) {

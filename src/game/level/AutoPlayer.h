@@ -38,6 +38,9 @@ private:
     bool CastSpell();
     // Puts owned spells into free slots, as a player does in the spell window between floors.
     static void FillSpellSlots();
+    // Takes the menu's reward and prompt and goes on to the saved floor through level select
+    // (AutoPlayerMenu.cpp); true while the menu is up.
+    bool ActInMenu();
     // Answers the end-of-floor panels and adverts; true when one of them was up.
     bool ActOnPanels();
     // The floor has ended for good: won, or lost with no spin of the wheel left to try.

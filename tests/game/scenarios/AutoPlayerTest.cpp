@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/services/TestServices.h"
@@ -13,10 +14,23 @@
 
 namespace {
 
-std::string Play(int floors, std::uint64_t seed, int* result) {
+std::string Play(int floors, std::uint64_t seed, int* result, int dungeon = 0, int floor = 0,
+                 bool strong = false) {
     engine::TestServices services(TORCHDEEP_DATA_DIR, seed);
+    if (strong) {  // a player who has bought every upgrade (levels are held to their tables)
+        services.prefs.SetInt("Character_Coins_Upgrade_Level_Base", 1000);
+        services.prefs.SetInt("Weapon_Upgrade_Level_Sword", 1000);
+        // ... and has come this far, so level select lists the floor.
+        for (int d = 1; d <= dungeon; ++d) {
+            services.prefs.SetString("Dungeon_" + std::to_string(d), "Unlocked");
+        }
+        for (int f = 0; f <= floor; ++f) {
+            services.prefs.SetString(
+                "Dungeon_" + std::to_string(dungeon) + "_Level_" + std::to_string(f), "Unlocked");
+        }
+    }
     game::TasksAndIndexes::CURRENT_TASK.clear();
-    game::StartOnFloor(0, 0);
+    game::StartOnFloor(dungeon, floor);
     engine::World world;
     engine::Input input;
     world.Scenes().LoadScene(game::RegisterScenes(world));
@@ -39,6 +53,22 @@ TEST(AutoPlayer, PlaysFloorsToTheirEndTheSameWayForOneSeed) {
     EXPECT_EQ(count, 6) << lines;
     int again = -1;
     EXPECT_EQ(Play(6, 7, &again), lines);
+}
+
+// The last floor of the last dungeon leads back to the menu: the bot takes the day's reward and
+// plays on from level select.
+TEST(AutoPlayer, AfterTheLastFloorItGoesOnFromTheMenu) {
+    int result = -1;
+    const std::string lines = Play(3, 5, &result, 2, 11, true);
+    EXPECT_EQ(result, 0) << lines;
+    EXPECT_EQ(lines.find("stuck"), std::string::npos) << lines;
+    size_t count = 0;
+    for (size_t at = lines.find("{\"dungeon\":2,\"floor\":11,"); at != std::string::npos;
+         at = lines.find("{\"dungeon\":2,\"floor\":11,", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 3u) << lines;
+    EXPECT_NE(lines.find("\"result\":\"win\""), std::string::npos) << lines;
 }
 
 }  // namespace
