@@ -13,10 +13,13 @@
 
 namespace {
 
-std::string Play(int floors, std::uint64_t seed, int* result) {
+// From the first floor, or with `firstStart` as a new installation starts: with the tutorial.
+std::string Play(int floors, std::uint64_t seed, int* result, bool firstStart = false) {
     engine::TestServices services(TORCHDEEP_DATA_DIR, seed);
     game::TasksAndIndexes::CURRENT_TASK.clear();
-    game::StartOnFloor(0, 0);
+    if (!firstStart) {
+        game::StartOnFloor(0, 0);
+    }
     engine::World world;
     engine::Input input;
     world.Scenes().LoadScene(game::RegisterScenes(world));
@@ -39,6 +42,19 @@ TEST(AutoPlayer, PlaysFloorsToTheirEndTheSameWayForOneSeed) {
     EXPECT_EQ(count, 6) << lines;
     int again = -1;
     EXPECT_EQ(Play(6, 7, &again), lines);
+}
+
+// On a first start the bot follows the tutorial's finger through every step to its win, then
+// goes on to the first floor.
+TEST(AutoPlayer, AFirstStartPassesTheTutorialByFollowingItsFinger) {
+    for (std::uint64_t seed : {2u, 3u, 11u}) {
+        int result = -1;
+        const std::string lines = Play(3, seed, &result, true);
+        EXPECT_EQ(result, 0) << lines;
+        EXPECT_EQ(lines.find("stuck"), std::string::npos) << lines;
+        EXPECT_EQ(lines.rfind("{\"dungeon\":-1,\"floor\":-1,\"result\":\"win\"", 0), 0u) << lines;
+        EXPECT_NE(lines.find("{\"dungeon\":0,\"floor\":0,"), std::string::npos) << lines;
+    }
 }
 
 }  // namespace

@@ -27,12 +27,12 @@
 #include "game/board/TurnsController.h"
 #include "game/inventory/GetItemWindow.h"
 #include "game/inventory/InventoryHelper.h"
-#include "game/inventory/StoryController.h"
 #include "game/inventory/StoryWindow.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MessageWindow.h"
 #include "game/level/PlayerController.h"
+#include "game/level/StoryController.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/SceneBuilders.h"
 
@@ -283,7 +283,7 @@ public:
     bool StoryOpen() const { return Story().IsOpen(); }
     bool TitleCardOpen() const {
         const game::StoryController* card = game::StoryController::Instance();
-        return card && (card->IsOpen() || Stack().HasPending());
+        return card && (card->IsShowing() || Stack().HasPending());
     }
     // Taps a named button of the shared windows (BtnOk of the loot window, BtnBack and BtnSkip
     // of the story window) and lets the stack carry out what it asked.
