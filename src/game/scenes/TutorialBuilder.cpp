@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/TileHandler.h"
+#include "game/level/LevelManager.h"
 #include "game/level/SoundHelper.h"
 #include "game/level/StoryController.h"
 #include "game/level/TutorialFlowManager.h"
@@ -13,6 +14,7 @@
 #include "game/scenes/WindowSkin.h"
 #include "game/spells/SpellHelper.h"
 #include "game/spells/SpellItem.h"
+#include "game/spells/SpellManager.h"
 #include "game/spells/SpellModel.h"
 
 namespace game {
@@ -173,6 +175,14 @@ void BuildTutorial(engine::Scene& scene) {
             }
         }
         return nullptr;
+    };
+    // The tutorial hands out the fireball as the sword skeleton's loot: until it is passed the
+    // player is not given the first spell for nothing, or the kill would find it owned and drop
+    // nothing.
+    SpellManager::IsTutorialPlaying = [] {
+        // Asked as the floor's objects start, before the manager has dealt its tutorial.
+        const LevelManager* level = LevelManager::Instance();
+        return level && (level->isTutorial || level->currentDungeon == -1);
     };
     SpellHelper::OnFireballSelected = [] {
         if (TutorialFlowManager* tutorial = TutorialFlowManager::Instance()) {
