@@ -146,6 +146,13 @@ public:
         StepFor(0.5f);
         return reached;
     }
+    // Taps what the finger shows, a card or a button of the screen, and lets the game go on.
+    bool TapPointedObject() {
+        engine::SceneObject* o = Guide() ? Guide()->PointedAt() : nullptr;
+        const bool reached = o && engine::Tap(*o);
+        StepFor(0.5f);
+        return reached;
+    }
     // Fights the open, usable cards until none is left (windows answered with their button).
     void FightOpen(float seconds = 60) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
@@ -182,8 +189,8 @@ public:
                 engine::Tap(Story().btnBack->Owner());
             } else if (MessageOpen()) {
                 AnswerMessage();
-            } else if (!Board().IsBusy() && !TitleCardUp() && PointedCard()) {
-                engine::Tap(PointedCard()->Owner());  // the finger shows what to press
+            } else if (!Board().IsBusy() && !TitleCardUp() && Guide()->PointedAt()) {
+                engine::Tap(*Guide()->PointedAt());  // the finger shows what to press
             } else if (!Board().IsBusy() && !TitleCardUp()) {
                 game::Tile* use = nullptr;
                 game::Tile* open = nullptr;

@@ -12,6 +12,8 @@
 #include "game/menus/SceneFlow.h"
 #include "game/progression/PrefsNames.h"
 #include "game/scenes/UiKit.h"
+#include "game/spells/SpellItem.h"
+#include "game/spells/SpellModel.h"
 
 namespace scenario {
 namespace {
@@ -103,14 +105,21 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
     ASSERT_TRUE(d.WaitFor(Step::SwordFight));
     EXPECT_TRUE(FocusedOn(d, {sword}));
 
-    // The sword skeleton's loot is the fireball; taking it tells of the spell.
+    // The sword skeleton's loot is the fireball; taking it tells of the spell, and the finger
+    // shows its new button on the spell panel.
     d.FightOpen();
     EXPECT_EQ(d.ReadStory(), stages[3].text);
+    ASSERT_TRUE(d.WaitFor(Step::FireballButton));
+    ASSERT_NE(d.Guide()->PointedAt(), nullptr);
+    const auto* button = d.Guide()->PointedAt()->GetComponent<game::SpellItem>();
+    ASSERT_NE(button, nullptr) << "the finger shows no spell button";
+    EXPECT_EQ(button->SpellData()->SpellName(), lang.spells.fireball.name);
+
+    // Its tap takes the finger to the knife skeleton, whose tap throws the fireball.
+    ASSERT_TRUE(d.TapPointedObject());
     ASSERT_TRUE(d.WaitFor(Step::FireballTarget));
     EXPECT_TRUE(FocusedOn(d, {knife}));
-
-    // The fireball lands (the spell panel reports its throw here).
-    d.Guide()->OnFireballThrown();
+    ASSERT_TRUE(d.TapPointed());
     EXPECT_EQ(d.ReadStory(), stages[4].text);
     EXPECT_TRUE(d.Guide()->IsTutorialEnded());
     for (game::Tile* t : d.Cards()) {
