@@ -207,9 +207,10 @@ TEST(TutorialHostileInputTest, BlockedCardsTheBackKeyAndDoubleTapsAtEveryStepCha
                 engine::Tap(d.Story().btnBack->Owner());
             }
         } else if (d.MessageOpen()) {
-            game::MessageWindow::Instance()->Press(0);
-        } else if (step == Step::FireballTarget && !d.Board().IsBusy()) {
-            d.Guide()->OnFireballThrown();  // where the spell would report its throw
+            d.AnswerMessage();
+        } else if ((step == Step::FireballButton || step == Step::FireballTarget) &&
+                   d.Guide()->PointedAt() && !d.Board().IsBusy()) {
+            engine::Tap(*d.Guide()->PointedAt());  // the spell's button, then its target
         } else if (game::Tile* pointed = d.PointedCard(); pointed && !d.Board().IsBusy()) {
             if (std::find(probed.begin(), probed.end(), step) == probed.end()) {
                 probed.push_back(step);
