@@ -116,6 +116,15 @@ public:
         fixture_ = fixture;
         Boot();
     }
+    // What the floor opens with, its chapter's title card and page, is left up for the test.
+    struct LeaveOpeningUp {};
+    FloorDriver(int dungeon, int floor, std::uint64_t seed, LeaveOpeningUp)
+        : services(TORCHDEEP_DATA_DIR, seed) {
+        dungeon_ = dungeon;
+        floor_ = floor;
+        leaveOpening_ = true;
+        Boot();
+    }
 
     // Called as the fixture floor's scene is built, once the run's definitions are read (a test
     // that lists packaged quests on its fixture floor sets them here).
@@ -163,10 +172,12 @@ private:
     int dungeon_ = 0;
     int floor_ = 0;
     const game::Level* fixture_ = nullptr;
+    bool leaveOpening_ = false;
 
 public:
     // Steps until the game scene is up, the loading scene gone and the floor started; the
-    // floor's story page, if it has one, is read and closed.
+    // floor's title card is waited out and its story page, if it has one, read and closed
+    // (unless the driver leaves them up).
     bool WaitForFloor() {
         const bool up = world->StepUntil(
             [&] {
@@ -177,6 +188,9 @@ public:
                            game::LevelManager::State::Playing;
             },
             2000);
+        if (leaveOpening_) {
+            return up;
+        }
         // The page opens with the deal; it comes up at the next frame.
         if (up) {
             world->Step(1.0f / 60);

@@ -12,7 +12,8 @@ namespace scenario {
 namespace {
 
 TEST(StoryTitleCardTest, AChapterOpensOnItsTitleCardThenItsPageWithTheDealStandingStill) {
-    FloorDriver d(1, 0, 3);  // the first floor of the second dungeon opens chapter 2
+    // The first floor of the second dungeon opens chapter 2.
+    FloorDriver d(1, 0, 3, FloorDriver::LeaveOpeningUp{});
     game::StoryController* story = game::StoryController::Instance();
     ASSERT_NE(story, nullptr);
     const game::TR_Chapter& chapter = game::LanguageHelper::Instance()->story.chapters[2];
