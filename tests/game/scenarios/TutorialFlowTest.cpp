@@ -8,6 +8,7 @@
 
 #include "TutorialDriver.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/TurnsController.h"
 #include "game/menus/SceneFlow.h"
 #include "game/progression/PrefsNames.h"
@@ -272,32 +273,28 @@ TEST(TutorialHostileInputTest, BlockedCardsTheBackKeyAndDoubleTapsAtEveryStepCha
     EXPECT_EQ(d.Level().currentLevelNum, 0) << "a double tap skipped a floor";
 }
 
-// With a spell panel: after the fireball's text the finger shows the spell's button from a
-// little below and every card is blocked; the button's tap moves it to the knife skeleton alone.
+// After the fireball's text the finger shows the spell's button from a little below and every
+// card is blocked; the button's tap moves it to the knife skeleton alone, whose tap ends the
+// guide.
 class TutorialSpellStepTest : public ::testing::TestWithParam<bool> {};
 
-// The spell's button as a thing of the world, or (true) a button of the screen's canvas.
+// The spell's button as a thing of the world handed to the guide (its taps reported by hand), or
+// (true) the floor's own spell panel, played by taps.
 TEST_P(TutorialSpellStepTest, TheFireballButtonThenItsTargetWithEveryOtherCardBlocked) {
+    const bool panel = GetParam();
     TutorialDriver d("en", 2);
     std::string asked;
     engine::Ref<engine::SceneObject> button;
-    engine::Vec3 expected{-3.0f, -5.2f, 0};
-    d.Guide()->addSpellToPanel = [&](const std::string& spell) {
-        asked = spell;
-        engine::Scene& scene = d.Level().Owner().GetScene();
-        engine::SceneObject* o = nullptr;
-        if (GetParam()) {
-            auto& rect = game::ui::Element(game::ui::Canvas(scene, "SpellPanel", 20),
-                                           "FireballButton", {0.5f, 0}, {-200, 300}, {160, 160});
-            o = &rect.Owner();
-            expected = engine::Camera::Main()->CanvasToWorldPoint(rect.WorldRect().Center());
-        } else {
-            o = &scene.CreateObject("FireballButton");
-            o->localPosition = expected;
-        }
-        button = engine::Ref<engine::SceneObject>(*o);
-        return o;
-    };
+    const engine::Vec3 world{-3.0f, -5.2f, 0};
+    if (!panel) {
+        d.Guide()->addSpellToPanel = [&](const std::string& spell) {
+            asked = spell;
+            engine::SceneObject& o = d.Level().Owner().GetScene().CreateObject("FireballButton");
+            o.localPosition = world;
+            button = engine::Ref<engine::SceneObject>(o);
+            return &o;
+        };
+    }
     // A tap on a spell button before the guide asks for one changes nothing.
     d.Guide()->OnFireballSelected();
     EXPECT_NE(d.Guide()->GetStep(), Step::FireballTarget);
@@ -306,6 +303,15 @@ TEST_P(TutorialSpellStepTest, TheFireballButtonThenItsTargetWithEveryOtherCardBl
         return d.Guide()->GetStep() == Step::FireballButton && !d.StoryOpen() &&
                d.Guide()->PointedAt() != nullptr;
     }));
+    engine::Vec3 expected = world;
+    if (panel) {
+        auto* item = d.Guide()->PointedAt()->GetComponent<game::SpellItem>();
+        ASSERT_NE(item, nullptr) << "the finger shows no spell button";
+        asked = item->SpellData()->SpellName();
+        button = engine::Ref<engine::SceneObject>(item->Owner());
+        expected = engine::Camera::Main()->CanvasToWorldPoint(
+            item->Owner().GetComponent<engine::RectTransform>()->WorldRect().Center());
+    }
     EXPECT_EQ(asked, d.Lang().spells.fireball.name);
     ASSERT_TRUE(button);
     EXPECT_EQ(d.Guide()->PointedAt(), button.Get());
@@ -321,10 +327,18 @@ TEST_P(TutorialSpellStepTest, TheFireballButtonThenItsTargetWithEveryOtherCardBl
     d.StepFor(0.5f);
     EXPECT_EQ(OpenCards(d), open);
 
-    d.Guide()->OnFireballSelected();  // the spell panel reports the tap on the button
+    if (panel) {
+        ASSERT_TRUE(d.TapPointedObject());
+    } else {
+        d.Guide()->OnFireballSelected();  // what the panel reports on the button's tap
+    }
     EXPECT_EQ(d.Guide()->GetStep(), Step::FireballTarget);
     EXPECT_TRUE(FocusedOn(d, {d.Lang().monsters.skeleton_with_knife.name}));
-    d.Guide()->OnFireballThrown();
+    if (panel) {
+        ASSERT_TRUE(d.TapPointed());
+    } else {
+        d.Guide()->OnFireballThrown();  // what the board reports when the fireball lands
+    }
     EXPECT_EQ(d.ReadStory(), d.Lang().tutorial.stages[4].text);
     EXPECT_EQ(d.Guide()->PointedAt(), nullptr);
     for (game::Tile* t : d.Cards()) {
