@@ -58,6 +58,14 @@ public:
     // monster lies face up in its place; it becomes usable after the delayed action.
     Tile& ReplaceWithQuestMonster(Tile& npc, TileModel* monster);
     void StartDelayedQuestMonsterAction(engine::SceneObject& monsterTile, float delayTime);
+    // The tutorial's guide: the cards on the board named either name, in board order; every
+    // card not in `keep` blocked for the tutorial; every such block lifted.
+    std::vector<engine::Ref<Tile>> GetTileObjectsOfName(std::string_view name1,
+                                                        std::string_view name2) const;
+    void BlockAllTilesExcept(const std::vector<engine::Ref<Tile>>& keep);
+    void UnblockAllTutorialBlocked();
+    // The card still lies on the board (a pooled card may be dealt again as another card).
+    bool IsOnBoard(const Tile& tile) const { return Contains(spawnedTiles, tile); }
 
     // Boss.
     void SpawnBossTile();

@@ -30,6 +30,9 @@
 #include "game/level/LiveCounts.h"
 #include "game/level/MessageWindow.h"
 #include "game/level/PlayerController.h"
+#include "game/level/StoryController.h"
+#include "game/level/TutorialFlowManager.h"
+#include "game/level/TutorialPassPanel.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
@@ -81,6 +84,13 @@ engine::SceneObject* StackWindowButton() {
 
 bool Pressable(const engine::Ref<engine::Button>& b) {
     return b && b->Owner().ActiveInHierarchy() && b->interactable;
+}
+
+TutorialPassPanel* OpenPassPanel() {
+    LevelManager* level = LevelManager::Instance();
+    auto* panel =
+        level ? level->Owner().GetScene().FindObjectOfType<TutorialPassPanel>(true) : nullptr;
+    return panel && panel->IsOpen() && !panel->IsPending() ? panel : nullptr;
 }
 
 }  // namespace
@@ -149,6 +159,12 @@ std::string AutoPlayer::Signature() const {
         if (const auto& wheel = level->losePanel->wheel; wheel && wheel->wheel) {
             s << ' ' << wheel->wheel->localRotation.z;
         }
+    }
+    if (auto* guide = TutorialFlowManager::Instance()) {
+        s << " guide " << static_cast<int>(guide->GetStep());
+    }
+    if (StoryController::Instance() && StoryController::Instance()->IsShowing()) {
+        s << " card";
     }
     return s.str();
 }
@@ -235,8 +251,19 @@ void AutoPlayer::Act() {
     if (advert && advert->IsOpen() && ActOnPanels()) {
         return;
     }
+    if (StoryController::Instance() && StoryController::Instance()->IsShowing()) {
+        return;  // the chapter's title card goes by itself
+    }
+    // Loot is taken, and the story and tutorial texts are read to their end.
     if (engine::SceneObject* b = StackWindowButton()) {
         engine::Tap(*b);
+        return;
+    }
+    // The tutorial's panel leads on.
+    if (TutorialPassPanel* pass = OpenPassPanel()) {
+        if (pass->btnNextLevel) {
+            engine::Tap(pass->btnNextLevel->Owner());
+        }
         return;
     }
     if (ActOnPanels()) {
@@ -257,6 +284,13 @@ void AutoPlayer::Act() {
     if (!board || !hero || board->IsBusy()) {
         return;
     }
+    // In the tutorial the finger shows what to press.
+    if (auto* guide = TutorialFlowManager::Instance()) {
+        if (engine::SceneObject* pointed = guide->PointedAt()) {
+            engine::Tap(*pointed);
+            return;
+        }
+    }
     if (CastSpell()) {
         return;
     }
@@ -267,7 +301,7 @@ void AutoPlayer::Act() {
     const bool low = hero->health < hero->maxHealth * 0.5f;
     for (const auto& ref : board->spawnedTiles) {
         Tile* t = ref.Get();
-        if (!t) {
+        if (!t || t->tutorialBlock) {
             continue;
         }
         if (!t->isOpen) {
@@ -376,14 +410,11 @@ int RunAutoplay(const AutoplaySettings& settings) {
     engine::Services::Install({&prefs, &random, &audio, &device, &analytics, &assets, &log});
     int result = 0;
     {
-        // A fresh save would open the tutorial floor, whose guide is not there yet: the bot
-        // starts on the first floor of the first dungeon instead.
+        // A fresh save starts as a new installation does, with the tutorial.
         const int dungeon = prefs.GetInt(std::string(TasksAndIndexes::CURRENT_DUNGEON), 0);
         if (settings.floor) {
             StartOnFloor(settings.floor->first, settings.floor->second);
-        } else if (!prefs.HasKey(std::string(PrefsNames::FIRST_RUN)) || dungeon < 0) {
-            StartOnFloor(0, 0);
-        } else {
+        } else if (prefs.HasKey(std::string(PrefsNames::FIRST_RUN))) {
             StartOnFloor(dungeon, prefs.GetInt(std::string(TasksAndIndexes::CURRENT_LEVEL), 0));
         }
         engine::World world;

@@ -73,6 +73,11 @@ void BoardWindowsLink::Start() {
         const LevelManager* level = LevelManager::Instance();
         return level && level->isTutorial;
     };
+    // The tutorial's guide may have tied itself in first: it keeps its say.
+    if (bag->board.tutorialPlaying) {
+        hooks.tutorialPlaying = std::move(bag->board.tutorialPlaying);
+    }
+    hooks.onFireballCollected = std::move(bag->board.onFireballCollected);
     bag->board = std::move(hooks);
     linked_ = true;
 }

@@ -15,12 +15,14 @@
 #include "game/board/TileHandler.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/QuestData.h"
-#include "game/inventory/StoryController.h"
 #include "game/level/EffectManager.h"
 #include "game/level/EndPanels.h"
 #include "game/level/GameTexts.h"
 #include "game/level/Level.h"
 #include "game/level/MessageWindow.h"
+#include "game/level/StoryController.h"
+#include "game/level/TutorialFlowManager.h"
+#include "game/level/TutorialPassPanel.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menus/SceneFlow.h"
 #include "game/progression/PrefsNames.h"
@@ -181,22 +183,20 @@ void LevelManager::ShowFloorStory() {
     }
     const TR_Chapter& c = chapters[static_cast<size_t>(chapter)];
     const std::vector<std::string>& lines = c.chapterText[static_cast<size_t>(page)].text;
-    StoryController* card = StoryController::Instance();
-    if (page == 0 && card) {
-        // A chapter's first page comes after its title card.
+    // A chapter's opening page comes after its title card, which holds the deal until read.
+    if (StoryController* story = StoryController::Instance(); story && page == 0) {
         const auto& backs = lang->storyBacks;
-        card->ShowStory(chapter < static_cast<int>(backs.size())
-                            ? backs[static_cast<size_t>(chapter)]
-                            : std::string(),
-                        texts::Label("story_chapter") + " " + std::to_string(c.chapterNumber),
-                        c.chapterTitle, lines);
+        story->ShowStory(static_cast<size_t>(chapter) < backs.size()
+                             ? backs[static_cast<size_t>(chapter)]
+                             : std::string(),
+                         std::to_string(c.chapterNumber), c.chapterTitle, lines);
         return;
     }
     bag->ShowStoryWindow(lines, true, {}, nullptr);
 }
 
-// Until the tutorial's guide comes, its floor is dealt and played like any other, its boss
-// among the cards.
+// The tutorial's deck is built like a floor's but not dealt: its guide deals it once the story
+// has been told. Its boss is one of the cards.
 void LevelManager::LoadTutorial() {
     currentLevel = tutorial;
     isTutorial = true;
@@ -219,8 +219,13 @@ void LevelManager::LoadTutorial() {
     tileController->shuffleCount = tutorial->ShuffleCount();
     tileController->shuffleSpeed = tutorial->ShuffleSpeed();
     tileController->UpdateCardsInDeckAmount(startAmount);
-    tileController->SpawnTileGroup(list, 0.5f);
-    tileController->StartStartShuffle();
+    if (TutorialFlowManager* guide = TutorialFlowManager::Instance()) {
+        guide->Init(tutorial, tileController, std::move(list));
+    } else {
+        // A scene without the guide plays the tutorial floor as a plain floor.
+        tileController->SpawnTileGroup(list, 0.5f);
+        tileController->StartStartShuffle();
+    }
 }
 
 int LevelManager::HandleQuestsSpawns(std::vector<TileModel*>& list, int spawnedCards) {
@@ -332,10 +337,16 @@ void LevelManager::Win() {
         isTutorialWin = true;
         Prefs().SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), 0);
         Prefs().SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
-        // The floor after the tutorial is the first of the first dungeon.
+        engine::Services::Analytics().LogTutorialComplete();
+        // The tutorial ends on its own pass panel; its next floor is the first of the first
+        // dungeon.
+        if (auto* pass = Owner().GetScene().FindObjectOfType<TutorialPassPanel>(true)) {
+            SavePoint::Reach();
+            pass->Show(*this);
+            return;
+        }
         currentDungeon = 0;
         currentLevelNum = -1;
-        engine::Services::Analytics().LogTutorialComplete();
     } else {
         if (currentLevel && currentLevel->LastFloor()) {
             if (currentDungeon + 1 < dungeonsAmount) {

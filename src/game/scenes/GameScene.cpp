@@ -25,6 +25,7 @@
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/SpellPanelBuilder.h"
+#include "game/scenes/TutorialBuilder.h"
 #include "game/scenes/UiKit.h"
 
 namespace game {
@@ -235,6 +236,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto& window = windows.AddComponent<MessageWindow>();
     BuildWindows(scene, window);
     BuildPlayWindowsLink(scene);
+    BuildTutorial(scene);
 
     // Last, so the board, the hero and the windows are ready when it deals.
     auto& level = scene.CreateObject("LevelManager").AddComponent<LevelManager>();

@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/inventory/StoryController.h"
 #include "game/level/BoardWindowsLink.h"
 #include "game/level/FloatingMessageController.h"
 #include "game/progression/FloatingNotice.h"
@@ -35,32 +34,6 @@ void BuildPlayWindowsLink(engine::Scene& scene) {
     notice.text = text;
     controller.notice = notice;
     plate.Owner().SetActive(false);
-
-    BuildChapterTitleCard(scene);
-}
-
-void BuildChapterTitleCard(engine::Scene& scene) {
-    engine::SceneObject& canvas = ui::Canvas(scene, "ChapterTitleCard", 60);
-    auto& card = canvas.AddComponent<StoryController>();
-    auto& container = ui::Fill(canvas, "Container");
-    ui::Picture(container, "", engine::Color{0.03f, 0.02f, 0.02f, 1});  // takes every tap
-    auto& picture = ui::Picture(ui::Fill(container.Owner(), "Back"), "");
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
-    auto& number = ui::Label(
-        ui::Element(container.Owner(), "ChapterTitle", {0.5f, 0.5f}, {0, 170}, {960, 120}), "", 64,
-        ui::kGold);
-    number.outline = ui::kShadow;
-    auto& title =
-        ui::Label(ui::Element(container.Owner(), "ChapterName", {0.5f, 0.5f}, {0, 20}, {960, 180}),
-                  "", 84, ui::kParchment);
-    title.outline = ui::kShadow;
-    title.settings.minSize = 44;
-    card.container = container.Owner();
-    card.back = picture;
-    card.chapterTitle = number;
-    card.chapterName = title;
-    canvas.SetActive(false);
 }
 
 }  // namespace game

@@ -10,7 +10,5 @@ namespace game {
 // The tie between the floor and the shared windows of the run, and the floating messages,
 // which show over every window.
 void BuildPlayWindowsLink(engine::Scene& scene);
-// The chapter's title card, played before the chapter's first page.
-void BuildChapterTitleCard(engine::Scene& scene);
 
 }  // namespace game

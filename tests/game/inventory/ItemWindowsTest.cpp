@@ -37,7 +37,11 @@ using game::TasksAndIndexes;
 
 class ItemWindowsTest : public ::testing::Test {
 protected:
-    ItemWindowsTest() { Start(); }
+    // The first floor, past the tutorial: its guide would hold the game still under its story.
+    ItemWindowsTest() {
+        game::StartOnFloor(0, 0);
+        Start();
+    }
 
     // A start of the game on the store as it stands (a second call is a restart).
     void Start() {
@@ -53,6 +57,14 @@ protected:
             },
             900);
         EXPECT_TRUE(settled);
+        // The scene ties the real board in on its first frame, and a floor's chapter page goes
+        // first: the stand-in goes in after both.
+        game::StoryWindow* page = Bag().storyWindow.Get();
+        world->StepUntil([&] { return page && page->IsOpen(); }, 60);
+        if (page && page->IsOpen()) {
+            page->Skip();
+            world->Advance(0.1f);
+        }
         Bag().board = Hooks();
     }
 

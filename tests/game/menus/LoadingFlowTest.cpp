@@ -123,8 +123,13 @@ TEST_F(LoadingFlowTest, AStartCountAtTheTopOfTheRangeStaysThere) {
 }
 
 TEST_F(LoadingFlowTest, BackFromTheGameToTheMenuKeepsThePersistentScene) {
+    // A floor past the tutorial, whose guide keeps the board covered while it tells its story.
+    game::StartOnFloor(0, 0);
     Run run;
     ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
+    run.world.Advance(0.1f);
+    engine::Input::Current().BackKey();  // the floor's chapter page
+    run.world.Advance(0.1f);
     engine::Scene* persistent = run.world.Scenes().GetScene(TasksAndIndexes::INVENTORY_SCENE_INDEX);
     engine::Ref<engine::SceneObject> managers(persistent->Roots().back().get());
     // Home from the pause window, which stopped the game.
@@ -211,6 +216,8 @@ TEST_F(LoadingFlowTest, ManyTripsBetweenMenuAndGameLeaveNothingBehind) {
     services.prefs.SetInt("DRS_YEAR", services.device.year);
     services.prefs.SetInt("DRS Reward Claimed", 1);
     services.prefs.SetInt("Never Ask for Rate", 1);
+    // Past the tutorial, whose guide keeps the board covered while it tells its story.
+    game::StartOnFloor(0, 0);
     Run run;
     ASSERT_TRUE(SettleOn(run, TasksAndIndexes::GAME_SCENE_INDEX));
     auto objectsKept = [&] {

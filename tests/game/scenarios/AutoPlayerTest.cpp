@@ -14,8 +14,10 @@
 
 namespace {
 
-std::string Play(int floors, std::uint64_t seed, int* result, int dungeon = 0, int floor = 0,
-                 bool strong = false) {
+// From the first floor, or from floor `floor` of dungeon `dungeon`, or with `firstStart` as a new
+// installation starts: with the tutorial. `strong`: a player who has bought every upgrade.
+std::string Play(int floors, std::uint64_t seed, int* result, bool firstStart = false,
+                 int dungeon = 0, int floor = 0, bool strong = false) {
     engine::TestServices services(TORCHDEEP_DATA_DIR, seed);
     if (strong) {  // a player who has bought every upgrade (levels are held to their tables)
         services.prefs.SetInt("Character_Coins_Upgrade_Level_Base", 1000);
@@ -30,7 +32,9 @@ std::string Play(int floors, std::uint64_t seed, int* result, int dungeon = 0, i
         }
     }
     game::TasksAndIndexes::CURRENT_TASK.clear();
-    game::StartOnFloor(dungeon, floor);
+    if (!firstStart) {
+        game::StartOnFloor(dungeon, floor);
+    }
     engine::World world;
     engine::Input input;
     world.Scenes().LoadScene(game::RegisterScenes(world));
@@ -59,7 +63,7 @@ TEST(AutoPlayer, PlaysFloorsToTheirEndTheSameWayForOneSeed) {
 // plays on from level select.
 TEST(AutoPlayer, AfterTheLastFloorItGoesOnFromTheMenu) {
     int result = -1;
-    const std::string lines = Play(3, 5, &result, 2, 11, true);
+    const std::string lines = Play(3, 5, &result, false, 2, 11, true);
     EXPECT_EQ(result, 0) << lines;
     EXPECT_EQ(lines.find("stuck"), std::string::npos) << lines;
     size_t count = 0;
@@ -69,6 +73,19 @@ TEST(AutoPlayer, AfterTheLastFloorItGoesOnFromTheMenu) {
     }
     EXPECT_EQ(count, 3u) << lines;
     EXPECT_NE(lines.find("\"result\":\"win\""), std::string::npos) << lines;
+}
+
+// On a first start the bot follows the tutorial's finger through every step to its win, then
+// goes on to the first floor.
+TEST(AutoPlayer, AFirstStartPassesTheTutorialByFollowingItsFinger) {
+    for (std::uint64_t seed : {2u, 3u, 11u}) {
+        int result = -1;
+        const std::string lines = Play(3, seed, &result, true);
+        EXPECT_EQ(result, 0) << lines;
+        EXPECT_EQ(lines.find("stuck"), std::string::npos) << lines;
+        EXPECT_EQ(lines.rfind("{\"dungeon\":-1,\"floor\":-1,\"result\":\"win\"", 0), 0u) << lines;
+        EXPECT_NE(lines.find("{\"dungeon\":0,\"floor\":0,"), std::string::npos) << lines;
+    }
 }
 
 }  // namespace

@@ -27,12 +27,12 @@
 #include "game/board/TurnsController.h"
 #include "game/inventory/GetItemWindow.h"
 #include "game/inventory/InventoryHelper.h"
-#include "game/inventory/StoryController.h"
 #include "game/inventory/StoryWindow.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MessageWindow.h"
 #include "game/level/PlayerController.h"
+#include "game/level/StoryController.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/SceneBuilders.h"
 
@@ -120,6 +120,15 @@ public:
         fixture_ = fixture;
         Boot();
     }
+    // What the floor opens with, its chapter's title card and page, is left up for the test.
+    struct LeaveOpeningUp {};
+    FloorDriver(int dungeon, int floor, std::uint64_t seed, LeaveOpeningUp)
+        : services(TORCHDEEP_DATA_DIR, seed) {
+        dungeon_ = dungeon;
+        floor_ = floor;
+        leaveOpening_ = true;
+        Boot();
+    }
 
     // Called as the fixture floor's scene is built, once the run's definitions are read (a test
     // that lists packaged quests on its fixture floor sets them here).
@@ -167,10 +176,12 @@ private:
     int dungeon_ = 0;
     int floor_ = 0;
     const game::Level* fixture_ = nullptr;
+    bool leaveOpening_ = false;
 
 public:
     // Steps until the game scene is up, the loading scene gone and the floor started; the
-    // floor's story page, if it has one, is read and closed.
+    // floor's title card is waited out and its story page, if it has one, read and closed
+    // (unless the driver leaves them up).
     bool WaitForFloor() {
         const bool up = world->StepUntil(
             [&] {
@@ -181,6 +192,9 @@ public:
                            game::LevelManager::State::Playing;
             },
             2000);
+        if (leaveOpening_) {
+            return up;
+        }
         // The page opens with the deal; it comes up at the next frame.
         if (up) {
             world->Step(1.0f / 60);
@@ -318,7 +332,7 @@ public:
     bool StoryOpen() const { return Story().IsOpen(); }
     bool TitleCardOpen() const {
         const game::StoryController* card = game::StoryController::Instance();
-        return card && (card->IsOpen() || Stack().HasPending());
+        return card && (card->IsShowing() || Stack().HasPending());
     }
     // Taps a named button of the shared windows (BtnOk of the loot window, BtnBack and BtnSkip
     // of the story window) and lets the stack carry out what it asked.

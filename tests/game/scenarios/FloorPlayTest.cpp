@@ -522,29 +522,6 @@ TEST_F(FloorPlayTest, ASlimePuddleExchangesTheNextCardForOneFromTheDeck) {
     ASSERT_TRUE(d.PlayToEnd());
 }
 
-// Until the tutorial's guide comes its floor is played like any other; winning it leads to the
-// first floor of the first dungeon and unlocks nothing.
-TEST_F(FloorPlayTest, TheTutorialFloorPlaysAndItsWinLeadsToTheFirstDungeon) {
-    FloorDriver d(-1, -1, 5);
-    EXPECT_TRUE(d.Level().isTutorial);
-    EXPECT_TRUE(d.Logged("tutorial_begin"));
-    EXPECT_EQ(d.Find("LevelNumber")->GetComponent<engine::WorldText>()->GetText(), "0");
-    EXPECT_EQ(d.Board().bossModel, nullptr);  // its boss is dealt among the cards
-    ASSERT_TRUE(d.PlayToEnd());
-    ASSERT_EQ(d.Level().GetState(), game::LevelManager::State::Won);
-    EXPECT_TRUE(d.Logged("tutorial_complete"));
-    EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 0);
-    EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 0);
-    EXPECT_FALSE(d.Prefs().HasKey("Dungeon_0_Level_1"));
-    EXPECT_FALSE(d.Logged("level_0_dungeon_0_passed"));
-    ASSERT_TRUE(d.WaitForPanel("WinPanel"));
-    ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
-    ASSERT_TRUE(d.WaitForFloor());
-    EXPECT_FALSE(d.Level().isTutorial);
-    EXPECT_EQ(d.Level().GetCurrentLevel()->AssetName(), "D0_F0");
-    EXPECT_TRUE(d.Logged("level_1_dungeon_1_started"));
-}
-
 // A packaged floor: the real deck of the first floor of the first dungeon comes up and plays.
 TEST_F(FloorPlayTest, APackagedFloorIsDealtFromItsDefinition) {
     FloorDriver d(0, 0, 7);

@@ -13,8 +13,8 @@
 #include "game/inventory/InventoryItemData.h"
 #include "game/inventory/QuestData.h"
 #include "game/inventory/QuestManager.h"
-#include "game/inventory/StoryController.h"
 #include "game/level/FloatingMessageController.h"
+#include "game/level/StoryController.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
@@ -430,14 +430,14 @@ TEST(ChapterPageInPlay, TheGameStandsStillUnderTheTitleCardAndItsPage) {
     game::StoryController& card = *game::StoryController::Instance();
     card.ShowStory("", "Chapter 9", "Title", {"one", "two"});
     d.Step(1.0f / 60);
-    EXPECT_TRUE(card.IsOpen());
+    EXPECT_TRUE(card.IsShowing());
     EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
     EXPECT_FALSE(d.Board().TilesOpenAllowed());
     d.BackKey();  // the card goes on its own
     d.Step(1.0f / 60);
-    EXPECT_TRUE(card.IsOpen());
+    EXPECT_TRUE(card.IsShowing());
     ASSERT_TRUE(d.World().StepUntil([&] { return d.StoryOpen(); }, 600));
-    EXPECT_FALSE(card.IsOpen());
+    EXPECT_FALSE(card.IsShowing());
     EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
     EXPECT_EQ(d.Story().speech, (std::vector<std::string>{"one", "two"}));
     ASSERT_TRUE(d.TapWindowButton("BtnBack"));
