@@ -3,7 +3,7 @@
 // are kept as PNG files beside the test's output (game_panels_*.png) to be looked at.
 #include <gtest/gtest.h>
 
-#include "OffscreenFixture.h"
+#include "PackagedSceneFixture.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -16,30 +16,12 @@
 namespace sdltest {
 namespace {
 
-class GamePanelsRenderTest : public OffscreenFixture,
+class GamePanelsRenderTest : public PackagedSceneFixture,
                              public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        OffscreenFixture::SetUp();
-        engine::Screen::Reset();
-        renderer =
-            std::make_unique<sdl::DrawListRenderer>(target->Renderer(), TORCHDEEP_DATA_DIR, *fonts);
-        metrics = std::make_unique<sdl::SdlFontMetrics>(*fonts);
-        engine::FontMetrics::Install(metrics.get());
-    }
-    void TearDown() override {
-        engine::FontMetrics::Install(nullptr);
-        OffscreenFixture::TearDown();
-    }
     void Shot(scenario::FloorDriver& d, const std::string& name) {
-        engine::DrawList list;
-        engine::Renderer::Build(d.World(), list);
-        Draw(list);
-        target->SavePng(std::filesystem::path(::testing::TempDir()) /
-                        ("game_panels_" + name + "_" + GetParam() + ".png"));
+        PackagedSceneFixture::Shot(d.World(), "game_panels_" + name + "_" + GetParam() + ".png");
     }
-
-    std::unique_ptr<sdl::SdlFontMetrics> metrics;
 };
 
 TEST_P(GamePanelsRenderTest, PauseWinAndLoseWithTheWheel) {

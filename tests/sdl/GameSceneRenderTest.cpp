@@ -3,7 +3,7 @@
 // The frames are kept as PNG files beside the test's output (game_scene_*.png) to be looked at.
 #include <gtest/gtest.h>
 
-#include "OffscreenFixture.h"
+#include "PackagedSceneFixture.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -13,26 +13,10 @@
 namespace sdltest {
 namespace {
 
-class GameSceneRenderTest : public OffscreenFixture {
+class GameSceneRenderTest : public PackagedSceneFixture {
 protected:
-    void SetUp() override {
-        OffscreenFixture::SetUp();
-        engine::Screen::Reset();
-        renderer =
-            std::make_unique<sdl::DrawListRenderer>(target->Renderer(), TORCHDEEP_DATA_DIR, *fonts);
-        metrics = std::make_unique<sdl::SdlFontMetrics>(*fonts);
-        engine::FontMetrics::Install(metrics.get());
-    }
-    void TearDown() override {
-        engine::FontMetrics::Install(nullptr);
-        OffscreenFixture::TearDown();
-    }
     void Shot(scenario::FloorDriver& d, const std::string& name) {
-        engine::DrawList list;
-        engine::Renderer::Build(d.World(), list);
-        Draw(list);
-        target->SavePng(std::filesystem::path(::testing::TempDir()) /
-                        ("game_scene_" + name + ".png"));
+        PackagedSceneFixture::Shot(d.World(), "game_scene_" + name + ".png");
     }
     // Mean brightness of a canvas rectangle, sampled on a grid.
     float Brightness(engine::Rect r) {
@@ -47,8 +31,6 @@ protected:
         }
         return sum / static_cast<float>(n);
     }
-
-    std::unique_ptr<sdl::SdlFontMetrics> metrics;
 };
 
 TEST_F(GameSceneRenderTest, AFloorInPlayShowsFacesNumbersAndWindows) {

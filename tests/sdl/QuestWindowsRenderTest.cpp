@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "OffscreenFixture.h"
+#include "PackagedSceneFixture.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -19,27 +19,14 @@
 namespace sdltest {
 namespace {
 
-class QuestWindowsRenderTest : public OffscreenFixture {
+class QuestWindowsRenderTest : public PackagedSceneFixture {
 protected:
-    void SetUp() override {
-        OffscreenFixture::SetUp();
-        engine::Screen::Reset();
-        renderer =
-            std::make_unique<sdl::DrawListRenderer>(target->Renderer(), TORCHDEEP_DATA_DIR, *fonts);
-        metrics = std::make_unique<sdl::SdlFontMetrics>(*fonts);
-        engine::FontMetrics::Install(metrics.get());
-    }
     void TearDown() override {
         scenario::FloorDriver::onFixtureScene = nullptr;
-        engine::FontMetrics::Install(nullptr);
-        OffscreenFixture::TearDown();
+        PackagedSceneFixture::TearDown();
     }
     void Shot(scenario::FloorDriver& d, const std::string& name) {
-        engine::DrawList list;
-        engine::Renderer::Build(d.World(), list);
-        Draw(list);
-        target->SavePng(std::filesystem::path(::testing::TempDir()) /
-                        ("quest_windows_" + name + ".png"));
+        PackagedSceneFixture::Shot(d.World(), "quest_windows_" + name + ".png");
     }
     // Distinct colours on a grid of a canvas rectangle: a window with text and pictures shows many.
     int Colours(engine::Rect r) {
@@ -52,8 +39,6 @@ protected:
         }
         return static_cast<int>(seen.size());
     }
-
-    std::unique_ptr<sdl::SdlFontMetrics> metrics;
 };
 
 TEST_F(QuestWindowsRenderTest, ALootWindowAndAConversationOverTheBoardInBothLanguages) {

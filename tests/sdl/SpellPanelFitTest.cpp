@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "OffscreenFixture.h"
+#include "PackagedSceneFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
@@ -26,26 +26,10 @@
 namespace sdltest {
 namespace {
 
-class SpellPanelFitTest : public OffscreenFixture {
+class SpellPanelFitTest : public PackagedSceneFixture {
 protected:
-    void SetUp() override {
-        OffscreenFixture::SetUp();
-        engine::Screen::Reset();
-        renderer =
-            std::make_unique<sdl::DrawListRenderer>(target->Renderer(), TORCHDEEP_DATA_DIR, *fonts);
-        metrics = std::make_unique<sdl::SdlFontMetrics>(*fonts);
-        engine::FontMetrics::Install(metrics.get());
-    }
-    void TearDown() override {
-        engine::FontMetrics::Install(nullptr);
-        OffscreenFixture::TearDown();
-    }
     void Shot(scenario::FloorDriver& d, const std::string& name) {
-        engine::DrawList list;
-        engine::Renderer::Build(d.World(), list);
-        Draw(list);
-        target->SavePng(std::filesystem::path(::testing::TempDir()) /
-                        ("spell_panel_" + name + ".png"));
+        PackagedSceneFixture::Shot(d.World(), "spell_panel_" + name + ".png");
     }
     // A floor of monsters and chests with all three spells in the slots.
     std::unique_ptr<scenario::FloorDriver> Start() {
@@ -73,7 +57,6 @@ protected:
     }
 
     scenario::FixtureCards cards;
-    std::unique_ptr<sdl::SdlFontMetrics> metrics;
 };
 
 // The most casts a spell can have: its uses plus every step of its uses row.

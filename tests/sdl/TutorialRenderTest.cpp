@@ -1,9 +1,9 @@
 // Steps of the tutorial drawn with the real pictures in both languages: a tutorial text over
-// the dealt board, and the finger on the knife skeleton it asks for, and the pass panel. The frames are kept as PNG
-// files beside the test's output (tutorial_*.png) to be looked at.
+// the dealt board, and the finger on the knife skeleton it asks for, and the pass panel. The frames
+// are kept as PNG files beside the test's output (tutorial_*.png) to be looked at.
 #include <gtest/gtest.h>
 
-#include "OffscreenFixture.h"
+#include "PackagedSceneFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
@@ -14,33 +14,13 @@
 namespace sdltest {
 namespace {
 
-class TutorialRenderTest : public OffscreenFixture,
+class TutorialRenderTest : public PackagedSceneFixture,
                            public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        OffscreenFixture::SetUp();
-        engine::Screen::Reset();
-        renderer =
-            std::make_unique<sdl::DrawListRenderer>(target->Renderer(), TORCHDEEP_DATA_DIR, *fonts);
-        metrics = std::make_unique<sdl::SdlFontMetrics>(*fonts);
-        engine::FontMetrics::Install(metrics.get());
-    }
-    void TearDown() override {
-        engine::FontMetrics::Install(nullptr);
-        OffscreenFixture::TearDown();
-    }
-    void Frame(scenario::TutorialDriver& d) {
-        engine::DrawList list;
-        engine::Renderer::Build(*d.world, list);
-        Draw(list);
-    }
+    void Frame(scenario::TutorialDriver& d) { PackagedSceneFixture::Frame(*d.world); }
     void Shot(scenario::TutorialDriver& d, const std::string& name) {
-        Frame(d);
-        target->SavePng(std::filesystem::path(::testing::TempDir()) /
-                        ("tutorial_" + name + "_" + GetParam() + ".png"));
+        PackagedSceneFixture::Shot(*d.world, "tutorial_" + name + "_" + GetParam() + ".png");
     }
-
-    std::unique_ptr<sdl::SdlFontMetrics> metrics;
 };
 
 TEST_P(TutorialRenderTest, ATextOverTheBoardAndTheFingerOnTheCardItAsksFor) {
