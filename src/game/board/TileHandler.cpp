@@ -95,35 +95,47 @@ void TileHandler::ApplyTile(Tile& tile) {
     }
 }
 
-void TileHandler::ApplyMonster(Tile& tile) {
-    auto* model = dynamic_cast<MonsterModel*>(tile.GetTileModel());
+TileHandler::Blow TileHandler::Exchange(Tile& tile, float attack, float& health) {
     PlayerController* player = PlayerController::Instance();
-    if (!model || !player) {
-        return;
-    }
     EffectManager* fx = EffectManager::Instance();
     if (fx) {
         fx->Punch(tile.Owner());
         fx->Burst(tile.Owner().WorldPosition(), "emoji:1F4A5", engine::Color::White(), 8, 4.0f);
     }
-    player->ApplyDamage(model->attack);
+    player->ApplyDamage(attack);
     if (player->isDead) {
-        return;  // the monster struck first and the hero fell: it is not hit
+        return Blow::HeroFell;  // the card struck first and the hero fell: it is not hit
     }
-    const float rest = model->health - player->attackDamage;
+    const float rest = health - player->attackDamage;
     if (fx) {
         fx->ShowFloating(
             tile.Owner().WorldPosition() + engine::Vec3{0, 0.6f, 0},
-            texts::Join("-", engine::FormatNumber(std::min(model->health, player->attackDamage))),
+            texts::Join("-", engine::FormatNumber(std::min(health, player->attackDamage))),
             engine::Color::FromHex(0xFFE070));
     }
     if (rest > 0) {
-        model->health = rest;
+        health = rest;
         tile.UpdateUI();
-        tile.ShowSpeech(SpeechCase::TakeDamage, TileType::Monster, tile.GetBoss());
+        return Blow::CardStands;
+    }
+    return Blow::CardKilled;
+}
+
+void TileHandler::ApplyMonster(Tile& tile) {
+    auto* model = dynamic_cast<MonsterModel*>(tile.GetTileModel());
+    if (!model || !PlayerController::Instance()) {
         return;
     }
-    KillMonster(tile);
+    switch (Exchange(tile, model->attack, model->health)) {
+        case Blow::HeroFell:
+            break;
+        case Blow::CardStands:
+            tile.ShowSpeech(SpeechCase::TakeDamage, TileType::Monster, tile.GetBoss());
+            break;
+        case Blow::CardKilled:
+            KillMonster(tile);
+            break;
+    }
 }
 
 void TileHandler::KillMonster(Tile& tile) {

@@ -74,6 +74,10 @@ public:
     int appliedCount = 0;
 
 private:
+    enum class Blow { HeroFell, CardStands, CardKilled };
+    // One exchange of a fight with a card of `attack` and `health`: the card strikes first; a
+    // fallen hero ends it before the card is hit, else the hero's blow lowers `health`.
+    static Blow Exchange(Tile& tile, float attack, float& health);
     static CardHandle CardOf(Tile& tile);
     // A chest or pile searched: the loot window (or its empty form) takes the card when it closes.
     void ShowSearch(Tile& tile, const std::vector<PileItem>& loot, const std::string& found);

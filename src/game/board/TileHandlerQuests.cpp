@@ -86,33 +86,19 @@ void TileHandler::ShowQuestConversation(Tile& tile, const QuestData& quest) {
 
 void TileHandler::ApplyQuestMonster(Tile& tile) {
     auto* model = dynamic_cast<QuestMonsterModel*>(tile.GetTileModel());
-    PlayerController* player = PlayerController::Instance();
-    if (!model || !player) {
+    if (!model || !PlayerController::Instance()) {
         return;
     }
-    EffectManager* fx = EffectManager::Instance();
-    if (fx) {
-        fx->Punch(tile.Owner());
-        fx->Burst(tile.Owner().WorldPosition(), "emoji:1F4A5", engine::Color::White(), 8, 4.0f);
+    switch (Exchange(tile, model->attack, model->health)) {
+        case Blow::HeroFell:
+            break;
+        case Blow::CardStands:
+            tile.ShowSpeech(SpeechCase::TakeDamage, TileType::QuestMonster, false);
+            break;
+        case Blow::CardKilled:
+            KillQuestMonster(tile);
+            break;
     }
-    player->ApplyDamage(model->attack);
-    if (player->isDead) {
-        return;
-    }
-    const float rest = model->health - player->attackDamage;
-    if (fx) {
-        fx->ShowFloating(
-            tile.Owner().WorldPosition() + engine::Vec3{0, 0.6f, 0},
-            texts::Join("-", engine::FormatNumber(std::min(model->health, player->attackDamage))),
-            engine::Color::FromHex(0xFFE070));
-    }
-    if (rest > 0) {
-        model->health = rest;
-        tile.UpdateUI();
-        tile.ShowSpeech(SpeechCase::TakeDamage, TileType::QuestMonster, false);
-        return;
-    }
-    KillQuestMonster(tile);
 }
 
 void TileHandler::KillQuestMonster(Tile& tile) {
