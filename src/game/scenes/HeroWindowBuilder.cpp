@@ -74,7 +74,7 @@ void BuildStatsPanel(HeroUpgradeWindow& window, engine::SceneObject& area) {
     auto& box = ui::Element(toggleRect.Owner(), "Box", {0, 0.5f}, {0, 0}, {80, 80});
     ui::Picture(box, "Sprites/UI/slot.svg");
     panel.toggleMark = ui::Picture(ui::Element(box.Owner(), "Mark", {0.5f, 0.5f}, {0, 0}, {60, 60}),
-                                   "emoji:2714-FE0F");
+                                   "Sprites/UI/check.svg");
     ui::Label(ui::Element(toggleRect.Owner(), "Caption", {0, 0.5f}, {100, 0}, {460, 80}),
               labels.use_runes, 40, ui::kDarkInk, engine::TextAnchor::MiddleLeft);
     toggle.onClick.Subscribe([&panel] { panel.OnToggle(); });
