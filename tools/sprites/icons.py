@@ -206,6 +206,19 @@ def finger():
     return s.text()
 
 
+def empty_hand():
+    """An open palm: the hero's hand once the weapon is lost."""
+    s = Svg()
+    skin = s.linear("hand", [("0", "#ffe0c0"), ("0.6", "#f0b88a"), ("1", "#b87a50")], x2="100%", y2="0%")
+    d = ("M76,150 L76,70 C76,56 96,56 96,70 L96,130 L100,44 C100,30 120,30 120,44 L122,126 L128,36 C128,22 148,22 148,36 "
+         "L146,128 L156,56 C156,42 176,42 176,56 L170,150 L190,118 C198,104 220,112 212,130 L176,204 C166,224 146,236 124,236 "
+         "C96,236 76,216 76,186 Z")
+    s.shadowed(d, skin, INK, 8)
+    s.stroke("M96,130 L96,150 M122,126 L122,150 M146,128 L146,150", "#b87a50", 4)
+    s.stroke("M100,196 C116,206 140,206 156,192", "#b87a50", 4, opacity=0.7)
+    return s.text()
+
+
 def check():
     s = Svg()
     d = "M30,136 L70,96 L110,136 L196,42 L236,82 L110,214 Z"
@@ -374,6 +387,7 @@ PICTURES = {
     "UI/icon_damage.svg": damage,
     "UI/icon_uses.svg": uses,
     "UI/finger.svg": finger,
+    "UI/empty_hand.svg": empty_hand,
     "UI/check.svg": check,
     "UI/star.svg": star,
     "UI/cross.svg": cross,

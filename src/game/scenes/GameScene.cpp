@@ -226,8 +226,9 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& hud = scene.CreateObject("Hud");
     hud.localPosition = {0, 8.55f, 0};
     WorldSprite(hud, "Bar", "Sprites/UI/top_bar.svg", {0, 0, 0}, {10.8f, 2.1f}, 3);
-    WorldLabel(hud, "FloorCaption", {-0.7f, 0.05f, 0}, {3, 0.7f}, 0.5f, 22, ui::kParchment)
-        .SetText(texts::Label("floor"));
+    auto& floorCaption =
+        WorldLabel(hud, "FloorCaption", {-0.7f, 0.05f, 0}, {3, 0.7f}, 0.5f, 22, ui::kParchment);
+    floorCaption.SetText(texts::Label("floor"));
     auto& levelText =
         WorldLabel(hud, "LevelNumber", {0.9f, 0.05f, 0}, {1.4f, 0.9f}, 0.72f, 22, ui::kGold);
 
@@ -243,6 +244,7 @@ void BuildGameScene(engine::Scene& scene) {
     // Last, so the board, the hero and the windows are ready when it deals.
     auto& level = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     level.levelText = levelText;
+    level.floorCaption = floorCaption;
     level.windows = &window;
     level.tutorial = tuning.tutorial;
     level.dungeon1Levels = tuning.dungeon1Levels;

@@ -72,7 +72,7 @@ TEST_F(PackagedDefinitions, TutorialDeckLetsEveryStageHappen) {
 }
 
 TEST_F(PackagedDefinitions, DungeonsEndWithTheirBosses) {
-    const std::array<const char*, 3> bosses = {"Dungeon1Boss", "Dungeon2Boss", "Dungeon2Boss"};
+    const std::array<const char*, 3> bosses = {"Dungeon1Boss", "Dungeon2Boss", "Dungeon3Boss"};
     for (int d = 0; d < 3; ++d) {
         const auto& floors = Defs().DungeonLevels(d);
         ASSERT_GE(floors.size(), 10u) << "dungeon " << d;
