@@ -331,21 +331,24 @@ def precipice():
 def scroll(tier):
     s = Svg()
     paper = s.linear("paper", [("0", "#f4e8c8"), ("1", "#c8ac78")])
+    rolls = s.linear("rolls" + tier, {"common": [("0", "#e8d4a8"), ("1", "#a8885a")],
+                                      "rare": [("0", "#d8e8fa"), ("1", "#5a78b0")],
+                                      "epic": [("0", "#f4dcff"), ("1", "#8a3ac0")]}[tier])
     caps = {"common": [("0", "#a8743e"), ("1", "#5a3818")],
             "rare": [("0", "#eef2f6"), ("0.5", "#9aa6b6"), ("1", "#4a5260")],
             "epic": GOLD}[tier]
     seal = {"common": "#8a5a2c", "rare": "#3a6ac8", "epic": "#8a2ad0"}[tier]
     if tier == "epic":
-        s.add('<circle cx="128" cy="128" r="112" fill="#c88aff" fill-opacity="0.18"/>')
+        s.add('<circle cx="128" cy="128" r="120" fill="#c88aff" fill-opacity="0.3"/>')
     s.shadowed("M62,56 L194,56 L194,200 L62,200 Z", paper)
     for y in (84, 104, 124, 144, 164):
         w = 90 if y != 164 else 56
         s.stroke(f"M84,{y} L{84 + w},{y}", "#8a6a3e", 4, opacity=0.6)
     for y in (52, 204):
-        s.shadowed(f"M44,{y - 16} L212,{y - 16} C220,{y - 16} 220,{y + 16} 212,{y + 16} L44,{y + 16} C36,{y + 16} 36,{y - 16} 44,{y - 16} Z", paper)
+        s.shadowed(f"M44,{y - 18} L212,{y - 18} C220,{y - 18} 220,{y + 18} 212,{y + 18} L44,{y + 18} C36,{y + 18} 36,{y - 18} 44,{y - 18} Z", rolls)
         cap = s.linear("cap" + tier, caps)
         for x in (34, 222):
-            s.ellipse(x, y, 10, 20, cap, INK, 4)
+            s.ellipse(x, y, 13, 24, cap, INK, 4)
     s.circle(170, 176, 20 if tier != "common" else 15, s.radial("seal" + tier, [("0", "#ffffff"), ("0.2", seal), ("1", INK)]), INK, 4)
     if tier != "common":
         s.path(f"M160,192 L154,226 L166,216 L172,228 L176,194 Z", seal, INK, 3)
@@ -520,7 +523,6 @@ def hero_staff():
 def fireball():
     s = Svg()
     flame = s.radial("fire", [("0", "#fff6c0"), ("0.35", "#ffc23a"), ("0.7", "#f05a1a"), ("1", "#8a1a08")], cx="62%", cy="60%")
-    s.add('<circle cx="150" cy="150" r="96" fill="#ff7a2a" fill-opacity="0.2"/>')
     d = ("M150,220 C100,222 76,188 82,150 C60,140 40,110 22,70 C60,86 80,92 96,100 C84,74 80,50 66,20 "
          "C104,44 124,66 136,84 C146,64 166,50 196,44 C180,70 184,86 196,104 C222,124 230,160 214,190 C202,212 178,220 150,220 Z")
     s.shadowed(d, flame)
