@@ -369,6 +369,25 @@ def gamepad():
     return s.text()
 
 
+def spark():
+    """An effect's spark: pale, so a tint colours it."""
+    s = Svg()
+    s.add('<circle cx="128" cy="128" r="70" fill="#fff6d0" fill-opacity="0.35"/>')
+    s.path("M128,8 C138,96 160,118 248,128 C160,138 138,160 128,248 C118,160 96,138 8,128 C96,118 118,96 128,8 Z",
+           s.radial("spark", [("0", "#ffffff"), ("0.5", "#fff4c0"), ("1", "#f0c860")]), "#c89a3a", 4)
+    return s.text()
+
+
+def flame():
+    s = Svg()
+    outer = s.radial("flame", [("0", "#fff6c0"), ("0.4", "#ffb23a"), ("0.8", "#f05a1a"), ("1", "#a8200c")], cy="70%")
+    s.path("M128,244 C70,244 42,204 48,158 C54,112 92,96 96,48 C112,70 120,92 118,112 C136,84 150,50 144,10 "
+           "C196,54 218,112 212,164 C206,214 176,244 128,244 Z", outer, "#6a1408", 6)
+    s.path("M128,228 C100,228 86,206 90,180 C94,156 114,146 122,120 C134,146 168,160 166,190 C164,214 150,228 128,228 Z",
+           "#fff2b0", None, ' fill-opacity="0.9"')
+    return s.text()
+
+
 PICTURES = {
     "UI/icon_play.svg": play,
     "UI/icon_pause.svg": pause,
@@ -386,6 +405,9 @@ PICTURES = {
     "UI/icon_attack.svg": attack,
     "UI/icon_damage.svg": damage,
     "UI/icon_uses.svg": uses,
+    "UI/fx_spark.svg": spark,
+    "UI/fx_burst.svg": damage,
+    "UI/fx_flame.svg": flame,
     "UI/finger.svg": finger,
     "UI/empty_hand.svg": empty_hand,
     "UI/check.svg": check,

@@ -1,13 +1,12 @@
-// Every picture the game shows is one of its own drawn pictures: none named by the definitions or
-// placed by the scenes comes from the emoji font, and each one names a packaged file. Only the
-// short-lived effects (sparks, hit bursts, flames) still draw emoji glyphs.
+// Every picture the game shows is one of its own drawn pictures: none named by the definitions,
+// placed by the scenes or thrown by the effects comes from the emoji font, and each one names a
+// packaged file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,9 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using game::TasksAndIndexes;
-
-// The glyphs the effects draw: a merge's and a heal's sparks, a hit's burst, fire.
-const std::set<std::string> kEffectGlyphs = {"emoji:2728", "emoji:1F4A5", "emoji:1F525"};
 
 bool IsEmoji(const std::string& name) {
     return name.starts_with("emoji:");
@@ -142,26 +138,35 @@ TEST_P(PlacedPictureNames, TheScenesPlaceOnlyPackagedDrawnPictures) {
 
 INSTANTIATE_TEST_SUITE_P(FirstStartAndLater, PlacedPictureNames, ::testing::Bool());
 
-// Pictures named in code outside the scene builders (a hero without a weapon, the effects): the
-// only emoji left are the effects' glyphs.
-TEST(PictureNames, OnlyTheEffectsDrawEmojiGlyphs) {
+// Pictures named in code outside the scene builders (a hero without a weapon, the effects'
+// sparks, bursts and flames) are drawn ones too, so the game needs no emoji font at all; and
+// every picture the code names is packaged.
+TEST(PictureNames, NoCodeOfTheGameNamesAnEmoji) {
     const fs::path source = fs::path(TORCHDEEP_SOURCE_DIR) / "src" / "game";
-    std::set<std::string> found;
+    int files = 0;
+    int named = 0;
     for (const auto& file : fs::recursive_directory_iterator(source)) {
         if (file.path().extension() != ".cpp" && file.path().extension() != ".h") {
             continue;
         }
+        ++files;
         const std::string text = ReadAll(file.path());
         for (std::size_t at = text.find("\"emoji:"); at != std::string::npos;
              at = text.find("\"emoji:", at + 1)) {
             const std::size_t end = text.find('"', at + 1);
-            const std::string name = text.substr(at + 1, end - at - 1);
-            found.insert(name);
-            EXPECT_TRUE(kEffectGlyphs.contains(name))
-                << file.path().filename().string() << " names the emoji " << name;
+            ADD_FAILURE() << file.path().filename().string() << " names the emoji "
+                          << text.substr(at + 1, end - at - 1);
+        }
+        for (std::size_t at = text.find("\"Sprites/"); at != std::string::npos;
+             at = text.find("\"Sprites/", at + 1)) {
+            const std::string name = text.substr(at + 1, text.find('"', at + 1) - at - 1);
+            ++named;
+            EXPECT_TRUE(fs::is_regular_file(fs::path(TORCHDEEP_DATA_DIR) / name))
+                << file.path().filename().string() << " names a missing " << name;
         }
     }
-    EXPECT_FALSE(found.empty()) << "the effects' glyphs were found in the sources";
+    EXPECT_GT(files, 100) << "the game's sources were read";
+    EXPECT_GT(named, 50) << "the game's picture names were found";
 }
 
 }  // namespace
