@@ -142,12 +142,10 @@ def wolf_cub():
     s.shadowed("M176,74 C186,44 184,22 172,14 C158,26 144,40 138,50 Z", fur)
     s.path("M86,60 C80,42 82,30 86,26 C94,34 102,42 106,50 Z M170,60 C176,42 174,30 170,26 C162,34 154,42 150,50 Z", "#6a5a50", None)
     s.shadowed("M128,40 C176,40 192,78 186,112 C180,144 156,160 128,160 C100,160 76,144 70,112 C64,78 80,40 128,40 Z", fur)
-    s.path("M128,100 C152,100 174,120 172,140 C168,160 88,160 84,140 C82,120 104,100 128,100 Z", pale, INK, 3)
-    s.path("M104,84 C112,66 144,66 152,84 C142,78 114,78 104,84 Z", "#5a544a", None, ' fill-opacity="0.8"')
-    for x in (104, 152):
-        s.ellipse(x, 96, 13, 15, "#2a1c10", INK, 3)
-        s.ellipse(x, 98, 9, 11, "#8a5a1e", None)
-        s.circle(x + 3, 92, 4, "#ffffff", None)
+    s.path("M128,112 C150,112 170,126 168,142 C164,160 92,160 88,142 C86,126 106,112 128,112 Z", pale, INK, 3)
+    for x in (106, 150):
+        s.ellipse(x, 92, 10, 12, "#1a120a", None)
+        s.circle(x + 3, 88, 3.5, "#ffffff", None)
     s.path("M118,118 C118,112 138,112 138,118 C138,126 128,130 128,130 C128,130 118,126 118,118 Z", "#1a1410", INK, 2)
     s.stroke("M128,130 L128,138 M116,140 Q128,148 140,140", INK, 3)
     s.stroke("M90,62 C100,50 114,44 128,44", "#ffffff", 4, opacity=0.35)
@@ -479,8 +477,8 @@ def code_chest(kind):
 
 def hero_sword():
     s = Svg()
-    s.add('<g transform="translate(128,128) scale(1.5) rotate(40) translate(-128,-128)">')
-    sword(s, 128, 184, length=112)
+    s.add('<g transform="translate(128,128) scale(1.9) rotate(40) translate(-128,-128)">')
+    sword(s, 128, 165, length=92)
     s.add("</g>")
     return s.text()
 
