@@ -270,7 +270,7 @@ def spilled_powder():
     # a spark dropping towards the trail
     s.circle(206, 122, 16, "#ffb23a", None, extra=' fill-opacity="0.35"')
     s.path(star_points(206, 122, 14, 5, 4, 0), "#ffe08a", "#c86a10", 2)
-    s.stroke("M196,140 L188,160 M214,140 L220,156", "#ffb23a", 3, opacity=0.7)
+    s.stroke("M214,104 L226,80 M198,102 L194,84 M222,118 L240,108", "#ffb23a", 3, opacity=0.7)
     return s.text()
 
 
