@@ -43,6 +43,15 @@ def pause():
     return s.text()
 
 
+def chevron(direction):
+    s = Svg()
+    d = "M92,34 L186,128 L92,222 L58,188 L118,128 L58,68 Z"
+    if direction < 0:
+        d = "M164,34 L70,128 L164,222 L198,188 L138,128 L198,68 Z"
+    glyph(s, d)
+    return s.text()
+
+
 def home():
     s = Svg()
     glyph(s, "M128,28 L236,122 L206,122 L206,222 L152,222 L152,160 L104,160 L104,222 L50,222 L50,122 L20,122 Z")
@@ -391,6 +400,8 @@ def flame():
 PICTURES = {
     "UI/icon_play.svg": play,
     "UI/icon_pause.svg": pause,
+    "UI/icon_next.svg": lambda: chevron(1),
+    "UI/icon_prev.svg": lambda: chevron(-1),
     "UI/icon_home.svg": home,
     "UI/icon_replay.svg": replay,
     "UI/icon_settings.svg": settings,
