@@ -82,6 +82,14 @@ std::optional<Pictures::Size> Pictures::NaturalSize(const std::string& sprite) {
         return found->second;
     }
     std::optional<Size> size;
+    // An SVG states its size in its root: reading it spares drawing the whole picture to learn it.
+    if (EndsWith(sprite, ".svg") && assets.Exists(sprite)) {
+        if (const auto declared = DeclaredSvgSize(assets.FullPath(sprite))) {
+            size = Size{declared->w, declared->h};
+            naturalSizes.emplace(sprite, size);
+            return size;
+        }
+    }
     if (const SurfacePtr surface = Load(sprite, 0, 0)) {
         size = Size{surface->w, surface->h};
     }
@@ -109,6 +117,17 @@ SurfacePtr Pictures::Load(const std::string& sprite, int w, int h) {
         return AverageDown(bitmap.get(), std::min(w, bitmap->w), std::min(h, bitmap->h));
     }
     return bitmap;
+}
+
+std::optional<SvgSize> Pictures::DeclaredSvgSize(const std::filesystem::path& file) {
+    std::size_t size = 0;
+    void* const text = SDL_LoadFile(file.c_str(), &size);
+    if (!text) {
+        return std::nullopt;
+    }
+    const auto declared = SvgDeclaredSize(std::string_view(static_cast<const char*>(text), size));
+    SDL_free(text);
+    return declared;
 }
 
 SurfacePtr Pictures::LoadSvg(const std::filesystem::path& file, int w, int h) const {

@@ -12,6 +12,7 @@
 #include "sdl/Fonts.h"
 #include "sdl/RasterCache.h"
 #include "sdl/SdlHandles.h"
+#include "sdl/SvgBands.h"
 
 namespace sdl {
 
@@ -43,6 +44,7 @@ public:
     static constexpr std::string_view kEmojiPrefix = "emoji:";
 
 private:
+    static std::optional<SvgSize> DeclaredSvgSize(const std::filesystem::path& file);
     SurfacePtr LoadSvg(const std::filesystem::path& file, int w, int h) const;
     static SurfacePtr RasteriseSvg(const std::filesystem::path& file, int w, int h);
     SurfacePtr LoadEmoji(const std::string& sprite);
