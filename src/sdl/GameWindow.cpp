@@ -33,9 +33,6 @@ RendererPtr OpenRenderer(SDL_Window* window) {
     return renderer;
 }
 
-static_assert(FramePacer::kStillWake < FrameTimer::kMaxFrame,
-              "a still screen's wake-up must not lose game time");
-
 }  // namespace
 
 GameWindow::GameWindow(const Settings& settings, const std::filesystem::path& dataFolder,
@@ -125,6 +122,14 @@ bool GameWindow::Handle(const SDL_Event& event, FrameHost& host) {
 }
 
 bool GameWindow::WaitForNextFrame(double seconds, bool still, FrameHost& host) {
+    if (!(seconds < kLongestTimedSleep)) {
+        // Nothing is due: only an event can change what the screen shows.
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event)) {
+            return true;
+        }
+        return Handle(event, host);
+    }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 end = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * frequency);
     for (;;) {
@@ -151,6 +156,7 @@ bool GameWindow::WaitForNextFrame(double seconds, bool still, FrameHost& host) {
 
 void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit) {
     int frames = 0;
+    double sleptStill = 0;
     FrameTimer timer(SDL_GetPerformanceFrequency());
     FramePacer pacer(RefreshRate());
     UpdateMapping(host);
@@ -182,7 +188,9 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         const bool input = inputArrived;
         inputArrived = false;
-        host.Step(timer.Next(frameStart));
+        // After a still screen's sleep the frame may be as long as the sleep (see FrameTimer).
+        host.Step(timer.Next(frameStart, sleptStill));
+        sleptStill = 0;
         if (host.QuitRequested()) {
             break;
         }
@@ -198,10 +206,16 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
         if (frameLimit > 0 && ++frames >= frameLimit) {
             break;
         }
-        pacer.Frame(changed, input, host.Busy());
+        pacer.Frame(changed, input, host.SecondsUntilDue());
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
-        running = WaitForNextFrame(pacer.WaitBefore(spent), pacer.Still(), host);
+        const bool still = pacer.Still();
+        const Uint64 sleepStart = SDL_GetPerformanceCounter();
+        running = WaitForNextFrame(pacer.WaitBefore(spent), still, host);
+        if (still) {
+            sleptStill = static_cast<double>(SDL_GetPerformanceCounter() - sleepStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+        }
     }
 }
 

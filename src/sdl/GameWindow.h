@@ -44,6 +44,8 @@ private:
     // Waits up to `seconds` on the event queue, handling what comes; a still screen's wait
     // ends at the first event. False once the loop should end.
     bool WaitForNextFrame(double seconds, bool still, FrameHost& host);
+    // Longer than this a timed wait is no different from waiting for an event (a day).
+    static constexpr double kLongestTimedSleep = 86400;
     double RefreshRate() const;
     void UpdateMapping(FrameHost& host);
     void ToggleFullscreen();

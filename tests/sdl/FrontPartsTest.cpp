@@ -104,6 +104,10 @@ TEST(FrameTimerTest, CapsLongFramesAndForgetsTimeAway) {
     timer.Restart(80000);
     EXPECT_FLOAT_EQ(timer.Next(80020), 0.020f);
     EXPECT_FLOAT_EQ(timer.Next(79000), 0.0f);
+    // After a still screen's sleep of 4 s, the frame is the sleep's length.
+    timer.Restart(90000);
+    EXPECT_FLOAT_EQ(timer.Next(94010, 4.0), 4.01f);
+    EXPECT_FLOAT_EQ(timer.Next(94010 + 9000, 4.0), 4.0f + sdl::FrameTimer::kMaxFrame);
 }
 
 TEST(LetterboxTest, FitsTheCanvasIntoEveryWindowShape) {
@@ -141,7 +145,7 @@ public:
     void BackKey() override { calls.push_back("back"); }
     void Step(float) override {}
     void Build(engine::DrawList&) override {}
-    bool Busy() const override { return false; }
+    double SecondsUntilDue() const override { return 1e9; }
     bool QuitRequested() const override { return false; }
 
     std::vector<std::string> calls;
