@@ -132,11 +132,12 @@ void World::FlushDestroys() {
 }
 
 double World::RealSecondsUntilDue() const {
-    if (tweens_.Count() > 0 || scenes_.Busy() || !pendingStart_.empty() ||
-        !pendingAwake_.empty() || !pendingDestroy_.empty()) {
+    if (scenes_.Busy() || !pendingStart_.empty() || !pendingAwake_.empty() ||
+        !pendingDestroy_.empty()) {
         return 0;
     }
-    return std::max(0.0, std::min(stepWithin_, scheduler_.RealSecondsUntilDue()));
+    return std::max(0.0, std::min({stepWithin_, scheduler_.RealSecondsUntilDue(),
+                                   tweens_.RealSecondsUntilDue()}));
 }
 
 void World::StepWithin(double realSeconds) {

@@ -246,4 +246,19 @@ TEST_F(RoutineTest, TheWorldTellsWhenItsNextRoutineIsDue) {
     EXPECT_EQ(world.RealSecondsUntilDue(), 0) << "a condition is checked every frame";
 }
 
+// Tweens count as the routines do: a running one needs every frame, a delayed one its delay, and
+// one in game time waits for nothing while a window has stopped the game.
+TEST_F(RoutineTest, TweensTellWhenTheyNextMove) {
+    const double never = std::numeric_limits<double>::infinity();
+    world.Step(0.01);
+    SceneObject& card = scene->CreateObject("card");
+    world.GetTweens().Move(card, {10, 0, 0}, 0.5f).SetDelay(2.0f);
+    world.GetClock().SetTimeScale(0.5f);
+    EXPECT_NEAR(world.RealSecondsUntilDue(), 4.0, 1e-6) << "its delay, in real seconds";
+    world.GetClock().SetTimeScale(0);
+    EXPECT_EQ(world.RealSecondsUntilDue(), never) << "game time stopped under a window";
+    world.GetTweens().Scale(card, {2, 2, 2}, 0.5f).SetIgnoreTimeScale();
+    EXPECT_EQ(world.RealSecondsUntilDue(), 0) << "a window's own real-time tween runs";
+}
+
 }  // namespace
