@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "sdl/FramePacer.h"
 #include "sdl/FrameTimer.h"
@@ -21,9 +22,44 @@ WindowPtr OpenWindow(const GameWindow::Settings& settings) {
     return window;
 }
 
+// An OpenGL renderer whose driver draws on the processor (Mesa's llvmpipe or softpipe, a virtual
+// machine's fallback): every frame then goes through a GL texture drawn in software, which costs
+// several times what SDL's own software renderer costs blitting straight into the window.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") ==
+                                                         std::string_view::npos) {
+        return false;
+    }
+    if (!SDL_GL_GetCurrentContext()) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) {
+        return false;
+    }
+    const std::string_view driver(reinterpret_cast<const char*>(name));
+    for (const std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+        if (driver.find(soft) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 RendererPtr OpenRenderer(SDL_Window* window) {
     RendererPtr renderer(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // A renderer the player chose (SDL_RENDER_DRIVER) is kept whatever it costs.
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && DrawsOnTheProcessor(renderer.get())) {
+        renderer.reset();
+        // Without a GPU, the window's own pixels (shared memory on X11) are the cheapest way out.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!renderer) {
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     }
@@ -211,7 +247,10 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
                              static_cast<double>(SDL_GetPerformanceFrequency());
         const bool still = pacer.Still();
         const Uint64 sleepStart = SDL_GetPerformanceCounter();
-        running = WaitForNextFrame(pacer.WaitBefore(spent), still, host);
+        // A run that counts its frames keeps them coming, still or not.
+        const double wait = frameLimit > 0 ? std::min(pacer.WaitBefore(spent), pacer.Period())
+                                           : pacer.WaitBefore(spent);
+        running = WaitForNextFrame(wait, still, host);
         if (still) {
             sleptStill = static_cast<double>(SDL_GetPerformanceCounter() - sleepStart) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
