@@ -45,8 +45,9 @@ public:
 
 private:
     static std::optional<SvgSize> DeclaredSvgSize(const std::filesystem::path& file);
-    SurfacePtr LoadSvg(const std::filesystem::path& file, int w, int h) const;
-    static SurfacePtr RasteriseSvg(const std::filesystem::path& file, int w, int h);
+    SurfacePtr LoadSvg(const std::string& sprite, const std::filesystem::path& file, int w,
+                       int h) const;
+    static SurfacePtr RasteriseSvg(std::string_view text, int w, int h);
     SurfacePtr LoadEmoji(const std::string& sprite);
 
     engine::Assets assets;
