@@ -233,17 +233,37 @@ TEST(LruCacheTest, DropsTheLeastRecentlyUsedToFitItsBytes) {
     sdl::LruCache<int> cache(100);
     cache.Insert("a", 1, 40);
     cache.Insert("b", 2, 40);
+    cache.NextFrame();
     ASSERT_NE(cache.Find("a"), nullptr);  // "b" is now the oldest
     cache.Insert("c", 3, 40);
     EXPECT_EQ(cache.Find("b"), nullptr);
     EXPECT_EQ(*cache.Find("a"), 1);
     EXPECT_EQ(cache.UsedBytes(), 80u);
     // An entry larger than the whole cache still stays, alone.
+    cache.NextFrame();
     cache.Insert("huge", 4, 500);
     EXPECT_EQ(cache.Size(), 1u);
     EXPECT_EQ(*cache.Find("huge"), 4);
     cache.Insert("huge", 5, 10);
     EXPECT_EQ(cache.UsedBytes(), 10u);
+}
+
+// A screen that needs more than the budget keeps all it shows; the next screen's needs push the
+// old ones out.
+TEST(LruCacheTest, NeverDropsWhatTheCurrentFrameUses) {
+    sdl::LruCache<int> cache(100);
+    cache.NextFrame();
+    for (const char* key : {"a", "b", "c"}) {
+        cache.Insert(key, 1, 40);
+    }
+    EXPECT_EQ(cache.Size(), 3u) << "all three are on screen";
+    cache.NextFrame();
+    ASSERT_NE(cache.Find("a"), nullptr);
+    cache.Insert("d", 1, 40);
+    EXPECT_EQ(cache.Find("b"), nullptr);
+    EXPECT_EQ(cache.Find("c"), nullptr);
+    EXPECT_NE(cache.Find("a"), nullptr);
+    EXPECT_EQ(cache.UsedBytes(), 80u);
 }
 
 TEST(EmojiNameTest, SpellsCodePointsAsUtf8) {
