@@ -130,8 +130,15 @@ void HouseAdvertWindow::OnHide() {
     Finish();
 }
 
+void HouseAdvertWindow::Awake() {
+    instance = this;
+}
+
 void HouseAdvertWindow::OnDestroy() {
     Finish();
+    if (instance == this) {
+        instance = nullptr;
+    }
 }
 
 void HouseAdvertWindow::Finish() {
