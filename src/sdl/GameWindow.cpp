@@ -190,7 +190,8 @@ bool GameWindow::WaitForNextFrame(double seconds, bool still, FrameHost& host) {
     }
 }
 
-void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit) {
+void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit,
+                     const std::function<bool()>& stopWhen) {
     int frames = 0;
     double sleptStill = 0;
     FrameTimer timer(SDL_GetPerformanceFrequency());
@@ -242,14 +243,21 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
         if (frameLimit > 0 && ++frames >= frameLimit) {
             break;
         }
+        if (changed && stopWhen && stopWhen()) {
+            break;
+        }
         pacer.Frame(changed, input, host.SecondsUntilDue());
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
         const bool still = pacer.Still();
         const Uint64 sleepStart = SDL_GetPerformanceCounter();
-        // A run that counts its frames keeps them coming, still or not.
-        const double wait = frameLimit > 0 ? std::min(pacer.WaitBefore(spent), pacer.Period())
-                                           : pacer.WaitBefore(spent);
+        // A run that counts its frames keeps them coming, still or not; a scene load goes on
+        // at once, the loading screen showing its bar as it can.
+        double wait = frameLimit > 0 || stopWhen ? std::min(pacer.WaitBefore(spent), pacer.Period())
+                                                 : pacer.WaitBefore(spent);
+        if (host.Loading()) {
+            wait = 0;
+        }
         running = WaitForNextFrame(wait, still, host);
         if (still) {
             sleptStill = static_cast<double>(SDL_GetPerformanceCounter() - sleepStart) /

@@ -34,7 +34,9 @@ public:
     // Runs frames until the window is closed or the game asks to end, or after `frameLimit`
     // presented frames when it is above 0. `onSuspend` hears true when play stops for the
     // background and false when it resumes (to pause the sound).
-    void Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit = 0);
+    // `stopWhen`, when given, ends the run after the first presented frame for which it holds.
+    void Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit = 0,
+             const std::function<bool()>& stopWhen = {});
 
     const char* RendererName() const;
 

@@ -22,6 +22,10 @@ void WorldHost::Build(engine::DrawList& list) {
     engine::Renderer::Build(world, list);
 }
 
+bool WorldHost::Loading() const {
+    return world.Scenes().Busy();
+}
+
 double WorldHost::SecondsUntilDue() const {
     return world.RealSecondsUntilDue();
 }

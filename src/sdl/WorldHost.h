@@ -21,6 +21,7 @@ public:
     void Step(float seconds) override;
     void Build(engine::DrawList& list) override;
     double SecondsUntilDue() const override;
+    bool Loading() const override;
     bool QuitRequested() const override;
 
 private:
