@@ -264,6 +264,20 @@ TEST(LruCacheTest, NeverDropsWhatTheCurrentFrameUses) {
     EXPECT_EQ(cache.Find("c"), nullptr);
     EXPECT_NE(cache.Find("a"), nullptr);
     EXPECT_EQ(cache.UsedBytes(), 80u);
+
+    // What no frame has used for a while goes, within the budget or not.
+    for (int i = 0; i < 3; ++i) {
+        cache.NextFrame(5);
+        cache.Find("a");
+    }
+    cache.NextFrame(5);
+    EXPECT_NE(cache.Find("d"), nullptr) << "used four frames ago";
+    for (int i = 0; i < 6; ++i) {
+        cache.NextFrame(5);
+        cache.Find("d");
+    }
+    EXPECT_EQ(cache.Find("a"), nullptr) << "unused for six frames";
+    EXPECT_EQ(cache.UsedBytes(), 40u);
 }
 
 TEST(EmojiNameTest, SpellsCodePointsAsUtf8) {
