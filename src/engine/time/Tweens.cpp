@@ -11,7 +11,7 @@ namespace engine {
 // Handle
 
 TweenHandle TweenHandle::SetEase(Ease ease) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         t->ease = ease;
         t->curve.reset();
     }
@@ -19,14 +19,14 @@ TweenHandle TweenHandle::SetEase(Ease ease) const {
 }
 
 TweenHandle TweenHandle::SetCurve(AnimationCurve curve) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         t->curve = std::make_shared<AnimationCurve>(std::move(curve));
     }
     return *this;
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         if (!t->started) {
             t->delay = seconds;
         }
@@ -35,7 +35,7 @@ TweenHandle TweenHandle::SetDelay(float seconds) const {
 }
 
 TweenHandle TweenHandle::SetIgnoreTimeScale(bool ignore) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         if (!t->started) {
             t->realTime = ignore;
         }
@@ -44,32 +44,32 @@ TweenHandle TweenHandle::SetIgnoreTimeScale(bool ignore) const {
 }
 
 TweenHandle TweenHandle::OnComplete(std::function<void()> action) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         t->onComplete = std::move(action);
     }
     return *this;
 }
 
 TweenHandle TweenHandle::OnUpdate(std::function<void(float)> action) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         t->onUpdate = std::move(action);
     }
     return *this;
 }
 
 bool TweenHandle::IsActive() const {
-    return tweens_ && tweens_->IsActive(id_);
+    return Owner() && Owner()->IsActive(id_);
 }
 
 void TweenHandle::Cancel() const {
-    if (tweens_) {
-        tweens_->Cancel(id_);
+    if (Tweens* tweens = Owner()) {
+        tweens->Cancel(id_);
     }
 }
 
 void TweenHandle::Complete() const {
-    if (tweens_) {
-        tweens_->Complete(id_);
+    if (Tweens* tweens = Owner()) {
+        tweens->Complete(id_);
     }
 }
 
@@ -78,6 +78,10 @@ detail::WaitAwaiter TweenHandle::operator co_await() const {
 }
 
 // Tweens
+
+Tweens::~Tweens() {
+    *life_ = nullptr;
+}
 
 Vec3 Tweens::Read(const SceneObject& o, Property p) {
     switch (p) {
@@ -118,7 +122,7 @@ TweenHandle Tweens::Add(SceneObject& target, Property property, Vec3 to, float d
     t->madeAt = clock_.Time();
     t->madeAtReal = clock_.RealTime();
     tweens_.push_back(std::move(t));
-    return {this, lastId_};
+    return {life_, lastId_};
 }
 
 TweenHandle Tweens::Move(SceneObject& target, Vec3 to, float duration) {

@@ -282,6 +282,10 @@ void LanguageHelper::CheckCatalogue(std::string_view code, const GameTuning* tun
         const std::string path = std::string(file.folder) + std::string(code) + ".json";
         Guarded(path, [&] {
             std::string text = engine::Services::Assets().ReadText(path);
+            // An emptied file would start the game with no words on its buttons.
+            if (engine::ParseJson(text, path).empty()) {
+                throw engine::DataError(path + ": the file holds no texts");
+            }
             file.check(text, path, tuning);
             checkedTexts[Key(path)] = std::move(text);
             return 0;

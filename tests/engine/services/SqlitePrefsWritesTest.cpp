@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "TempFolder.h"
@@ -79,6 +80,12 @@ std::string PlayOnUnwritable(const std::filesystem::path& file) {
         Prefs::Batch batch(prefs);
         prefs.DeleteKey("Quest_Active_WarriorGhost");
         prefs.SetString("Quest_Passed_WarriorGhost", "Unlocked");
+    }
+    try {
+        Prefs::Batch batch(prefs);
+        prefs.SetInt("Coins Amount", 500);
+        throw std::runtime_error("the action failed");
+    } catch (const std::runtime_error&) {
     }
     prefs.Flush();
     p.Expect(prefs.GetInt("Coins Amount", 0) == 9, "a write is not read back");
@@ -214,6 +221,72 @@ TEST(PrefsBatch, NestedBatchesCommitOnceWhenTheOutermostCloses) {
     }
     EXPECT_EQ(memory.Commits(), 2);
     EXPECT_EQ(memory.Flushes(), 1);
+    EXPECT_TRUE(services.log.Entries().empty());
+}
+
+// An action that throws half-way (the daily reward calls out to the loot code inside its batch)
+// leaves nothing of itself, in memory or in the file; an outer batch that catches an inner one's
+// exception keeps and commits its own writes.
+TEST(PrefsBatch, ABatchLeftByAnExceptionTakesBackItsOwnWrites) {
+    TestServices services;
+    testing::TempFolder folder;
+    const auto file = folder / SqlitePrefs::kFileName;
+    SqlitePrefs prefs(file);
+    MemoryPrefs memory;
+    struct Failed {};
+    for (Prefs* store : {static_cast<Prefs*>(&prefs), static_cast<Prefs*>(&memory)}) {
+        SCOPED_TRACE(store == &memory ? "memory" : "sqlite");
+        store->SetInt("Coins Amount", 10);
+        store->SetString("DRS Reward Claimed", "0");
+        EXPECT_THROW(
+            {
+                Prefs::Batch batch(*store);
+                store->SetInt("Coins Amount", 110);
+                store->DeleteKey("DRS Reward Claimed");
+                throw Failed{};
+            },
+            Failed);
+        EXPECT_EQ(store->GetInt("Coins Amount", 0), 10);
+        EXPECT_TRUE(store->HasKey("DRS Reward Claimed"));
+
+        EXPECT_THROW(
+            {
+                Prefs::Batch outer(*store);
+                store->SetInt("Runes Amount", 3);
+                Prefs::Batch inner(*store);
+                store->SetInt("INVENTORY_ITEM_Rune", 3);
+                throw Failed{};
+            },
+            Failed);
+        EXPECT_FALSE(store->HasKey("Runes Amount"));
+        EXPECT_FALSE(store->HasKey("INVENTORY_ITEM_Rune"));
+
+        {
+            Prefs::Batch outer(*store);
+            store->SetInt("DRS_Day", 5);
+            try {
+                Prefs::Batch inner(*store);
+                store->SetInt("DRS_Day", 6);
+                store->SetInt("DRS Last Claimed Item", 1);
+                throw Failed{};
+            } catch (const Failed&) {
+            }
+            EXPECT_EQ(store->GetInt("DRS_Day", 0), 5);
+            EXPECT_FALSE(store->HasKey("DRS Last Claimed Item"));
+            store->SetInt("DRS_YEAR", 2027);
+        }
+        EXPECT_EQ(store->GetInt("DRS_Day", 0), 5);
+        EXPECT_EQ(store->GetInt("DRS_YEAR", 0), 2027);
+        EXPECT_FALSE(store->HasKey("DRS Last Claimed Item"));
+    }
+    // Two plain writes and the last batch reached the file; the batches taken back did not.
+    EXPECT_EQ(memory.Commits(), 3);
+    const SqlitePrefs reopened(file);
+    EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 10);
+    EXPECT_FALSE(reopened.HasKey("Runes Amount"));
+    EXPECT_EQ(reopened.GetInt("DRS_Day", 0), 5);
+    EXPECT_EQ(reopened.GetInt("DRS_YEAR", 0), 2027);
+    EXPECT_FALSE(reopened.HasKey("DRS Last Claimed Item"));
     EXPECT_TRUE(services.log.Entries().empty());
 }
 

@@ -1,0 +1,32 @@
+#include "sdl/StartupFailure.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace sdl {
+
+FailureText StartupFailureText(std::string_view language, const std::string& reason,
+                               bool started) {
+    if (language.starts_with("ru")) {
+        return {"Torchdeep",
+                std::string(started ? "Игре пришлось остановиться." : "Игра не может запуститься.") +
+                    "\n\n" + reason};
+    }
+    return {"Torchdeep",
+            std::string(started ? "The game had to stop." : "The game cannot start.") + "\n\n" +
+                reason};
+}
+
+void ReportStartupFailure(std::string_view language, const std::string& reason, bool started,
+                          bool showBox) {
+    std::fprintf(stderr, "torchdeep: %s\n", reason.c_str());
+    if (!showBox) {
+        return;
+    }
+    const FailureText text = StartupFailureText(language, reason, started);
+    // Works before and without SDL_Init; fails quietly when there is no display.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, text.title.c_str(), text.body.c_str(), nullptr);
+}
+
+}  // namespace sdl
