@@ -89,7 +89,8 @@ void WindowStack::Close(Window& window) {
 
 void WindowStack::CloseAll() {
     requests_.clear();
-    deferredBacks_ = 0;
+    backInFlight_ = false;
+    backDeferred_ = false;
     Prune();
     for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
         Close(**it);
@@ -106,6 +107,7 @@ void WindowStack::Flush() {
     // Requests made by the hooks below wait for the next flush, so one flush is bounded.
     std::vector<Request> batch;
     batch.swap(requests_);
+    backInFlight_ = false;
     for (Request& request : batch) {
         Window* window = request.window.Get();
         if (!window || window->Owner().IsDestroying()) {
@@ -119,8 +121,8 @@ void WindowStack::Flush() {
     }
     Prune();
     // A back key that came while requests were waiting acts now, on the windows as they are.
-    if (requests_.empty() && deferredBacks_ > 0) {
-        --deferredBacks_;
+    if (requests_.empty() && backDeferred_) {
+        backDeferred_ = false;
         HandleBack();
     }
 }
@@ -223,9 +225,10 @@ Window* WindowStack::Top() const {
 
 void WindowStack::HandleBack() {
     // A window already asked to open or close counts as the top: the key waits for it and
-    // acts at the end of the flush that carries the requests out.
+    // acts at the end of the flush that carries the requests out. Pressed again before what it
+    // asked for itself was carried out, it is the same press twice and does nothing more.
     if (!requests_.empty()) {
-        ++deferredBacks_;
+        backDeferred_ = backDeferred_ || !backInFlight_;
         return;
     }
     if (Window* top = Top()) {
@@ -233,6 +236,7 @@ void WindowStack::HandleBack() {
     } else {
         onBackWithNoWindow.Invoke();
     }
+    backInFlight_ = !requests_.empty();
 }
 
 }  // namespace engine

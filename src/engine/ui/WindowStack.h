@@ -109,8 +109,10 @@ private:
     float timeScaleBeforePause_ = 1;
     // The clock's count of time scale changes right after the stack stopped it.
     std::uint64_t scaleChangesAtPause_ = 0;
-    // Back keys that came while requests were waiting, carried out one a flush.
-    int deferredBacks_ = 0;
+    // The waiting requests include one the back key made.
+    bool backInFlight_ = false;
+    // A back key came while other requests were waiting; it acts once they are carried out.
+    bool backDeferred_ = false;
     Subscription<> backKey_;
 };
 

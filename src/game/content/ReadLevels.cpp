@@ -1,5 +1,4 @@
 // Readers of the floors, the tuned scene numbers and the daily reward cycle.
-#include <algorithm>
 #include <string>
 
 #include "game/content/DefinitionReaders.h"
@@ -32,10 +31,6 @@ std::vector<const TileData*> ReadCandidates(DefinitionsBuilder& builder, FieldRe
                 reader.Fail(Element(field, i),
                             "asset \"" + names[i] + "\" is a boss; bosses belong in bossData");
             }
-        }
-        // Each card is listed once; how often it comes is its spawn chance.
-        if (std::find(candidates.begin(), candidates.end(), tile) != candidates.end()) {
-            reader.Fail(Element(field, i), "asset \"" + names[i] + "\" is listed twice");
         }
         candidates.push_back(tile);
     }

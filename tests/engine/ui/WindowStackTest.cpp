@@ -96,23 +96,34 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowOrTellsTheScene) {
               a->Owner().GetComponent<Canvas>()->sortingOrder);
 
     input.BackKey();
-    input.BackKey();  // waits for the first to be carried out, then closes the next one
+    input.BackKey();  // the same press twice before its close was carried out: one close
+    Frame();
     Frame();
     EXPECT_FALSE(b->IsOpen());
     EXPECT_TRUE(a->IsOpen());
-    Frame();
-    EXPECT_FALSE(a->IsOpen());
 
-    // Pressed while a window is on its way up: it acts on that window once it is shown.
-    a->Open();
-    input.BackKey();
-    Frame();
-    EXPECT_TRUE(a->IsOpen());
-    Frame();
-    EXPECT_FALSE(a->IsOpen());
+    // Pressed while a window is on its way up, or being closed by its button: it waits for
+    // that, then acts on the top window as it is.
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "while closing by a button" : "while opening");
+        b->Open();
+        if (byButton) {
+            Frame();
+            b->Close();
+        }
+        input.BackKey();
+        Frame();
+        EXPECT_EQ(b->IsOpen(), !byButton);
+        EXPECT_EQ(a->IsOpen(), true);
+        Frame();
+        EXPECT_FALSE(b->IsOpen());
+        EXPECT_EQ(a->IsOpen(), !byButton);
+        if (byButton) {
+            a->Open();
+        }
+        Frame();
+    }
     EXPECT_EQ(bare, 0);
-    a->Open();
-    Frame();
 
     b->closeOnBack = false;
     b->Open();
