@@ -6,6 +6,20 @@
 
 namespace sdl {
 
+namespace {
+void ShowSdlBox(const FailureText& text) {
+    // Works before and without SDL_Init; fails quietly when there is no display.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, text.title.c_str(), text.body.c_str(), nullptr);
+}
+FailureBox failureBox = ShowSdlBox;
+}  // namespace
+
+FailureBox SetFailureBox(FailureBox box) {
+    const FailureBox previous = failureBox;
+    failureBox = box != nullptr ? box : ShowSdlBox;
+    return previous;
+}
+
 FailureText StartupFailureText(std::string_view language, const std::string& reason,
                                bool started) {
     if (language.starts_with("ru")) {
@@ -24,9 +38,7 @@ void ReportStartupFailure(std::string_view language, const std::string& reason, 
     if (!showBox) {
         return;
     }
-    const FailureText text = StartupFailureText(language, reason, started);
-    // Works before and without SDL_Init; fails quietly when there is no display.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, text.title.c_str(), text.body.c_str(), nullptr);
+    failureBox(StartupFailureText(language, reason, started));
 }
 
 }  // namespace sdl

@@ -22,4 +22,9 @@ FailureText StartupFailureText(std::string_view language, const std::string& rea
 void ReportStartupFailure(std::string_view language, const std::string& reason, bool started,
                           bool showBox);
 
+// What shows the box: SDL's simple message box unless a test puts its own in place. Returns the
+// one it replaces.
+using FailureBox = void (*)(const FailureText& text);
+FailureBox SetFailureBox(FailureBox box);
+
 }  // namespace sdl

@@ -188,7 +188,7 @@ std::optional<std::string> SqlitePrefs::TryOpen(const std::optional<std::string>
     sqlite3* raw = nullptr;
     const int openCode = sqlite3_open_v2(
         file.c_str(), &raw,
-        readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        readOnly ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(raw);
     const auto fail = [this](int code) {
         OpenFailure failure{IsDamage(code), Describe(db.get(), code), IsRefusedWrite(code)};
@@ -206,9 +206,10 @@ std::optional<std::string> SqlitePrefs::TryOpen(const std::optional<std::string>
         // the log: a refused store is kept aside exactly as it was found.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (readOnly) {
-            // The log's index is then kept in memory instead of a -shm file beside the store,
-            // so reading writes nothing at all.
-            if (const auto failure = Exec("PRAGMA locking_mode = EXCLUSIVE")) {
+            // With the lock held for the whole run the log's index is kept in memory instead of
+            // in a -shm file beside the store, so reading writes nothing; and the connection
+            // refuses every write.
+            if (const auto failure = Exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA query_only = 1")) {
                 throw OpenFailure{false, *failure};
             }
         }

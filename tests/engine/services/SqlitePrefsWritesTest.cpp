@@ -125,6 +125,30 @@ TEST(SqlitePrefsUnwritable, PlayGoesOnFromMemoryAndTheFileIsLeftAlone) {
     EXPECT_TRUE(reopened.HasKey("Quest_Active_WarriorGhost"));
 }
 
+// A nearly full disk at start (here: no file may grow past 4 KiB, which stops the log's index
+// SQLite makes before the first read): the saved progress is read as it is and play goes on
+// from memory, without a byte written.
+TEST(SqlitePrefsUnwritable, AStoreThatCannotGrowAtStartIsReadAndPlayedFromMemory) {
+    TestServices services;
+    testing::TempFolder folder;
+    const auto file = folder / SqlitePrefs::kFileName;
+    {
+        SqlitePrefs prefs(file);
+        prefs.SetInt("Coins Amount", 7);
+        prefs.SetString("Quest_Active_WarriorGhost", "Unlocked");
+    }
+    ASSERT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+    const std::string original = testing::ReadBytes(file);
+    const auto nearlyFull = [] {
+        const rlimit small{4096, RLIM_INFINITY};
+        return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &small) == 0;
+    };
+    EXPECT_EQ(InChild(nearlyFull, [&] { return PlayOnUnwritable(file); }), "");
+    EXPECT_EQ(testing::ReadBytes(file), original);
+    const SqlitePrefs reopened(file);
+    EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 7);
+}
+
 // The disk fills during play (here: the file may grow no more): the failing action is kept whole
 // in memory, the player is told once, and the file keeps whole actions only.
 TEST(SqlitePrefsUnwritable, FirstFailedWriteInPlayIsToldOnceAndNothingIsLost) {
