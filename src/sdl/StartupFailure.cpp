@@ -20,16 +20,14 @@ FailureBox SetFailureBox(FailureBox box) {
     return previous;
 }
 
-FailureText StartupFailureText(std::string_view language, const std::string& reason,
-                               bool started) {
+FailureText StartupFailureText(std::string_view language, const std::string& reason, bool started) {
     if (language.starts_with("ru")) {
-        return {"Torchdeep",
-                std::string(started ? "Игре пришлось остановиться." : "Игра не может запуститься.") +
-                    "\n\n" + reason};
+        return {"Torchdeep", std::string(started ? "Игре пришлось остановиться."
+                                                 : "Игра не может запуститься.") +
+                                 "\n\n" + reason};
     }
-    return {"Torchdeep",
-            std::string(started ? "The game had to stop." : "The game cannot start.") + "\n\n" +
-                reason};
+    return {"Torchdeep", std::string(started ? "The game had to stop." : "The game cannot start.") +
+                             "\n\n" + reason};
 }
 
 void ReportStartupFailure(std::string_view language, const std::string& reason, bool started,

@@ -14,8 +14,7 @@ struct FailureText {
 
 // `language` is a code such as "ru" or "en_US"; anything but Russian is told in English. The
 // reason itself is the game's own message (which names files and folders) and stays as it is.
-FailureText StartupFailureText(std::string_view language, const std::string& reason,
-                               bool started);
+FailureText StartupFailureText(std::string_view language, const std::string& reason, bool started);
 
 // Prints the reason to stderr and, with `showBox`, shows it in a message box until the player
 // closes it (nothing more when there is no display to show it on).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sdl/App.h"
 #include "sdl/DrawListRenderer.h"
 #include "sdl/FillGeometry.h"
 #include "sdl/FrameTimer.h"
@@ -15,7 +16,6 @@
 #include "sdl/Options.h"
 #include "sdl/Pictures.h"
 #include "sdl/StartupFailure.h"
-#include "sdl/App.h"
 
 namespace sdltest {
 namespace {

@@ -29,8 +29,8 @@ Prefs::TextNumber Prefs::ReadTextNumber(const std::string& text) {
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(text.c_str(), &end);
-    const auto number = errno == 0 && end == text.c_str() + text.size() ? WholeNumber(value)
-                                                                        : std::nullopt;
+    const auto number =
+        errno == 0 && end == text.c_str() + text.size() ? WholeNumber(value) : std::nullopt;
     if (!number) {
         return {TextNumber::Kind::Unusable, 0};
     }

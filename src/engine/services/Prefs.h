@@ -48,8 +48,7 @@ public:
     // action that fails half-way leaves nothing of itself behind.
     class Batch {
     public:
-        explicit Batch(Prefs& prefs)
-            : prefs(prefs), exceptionsBefore(std::uncaught_exceptions()) {
+        explicit Batch(Prefs& prefs) : prefs(prefs), exceptionsBefore(std::uncaught_exceptions()) {
             prefs.BeginBatch();
         }
         ~Batch() { prefs.EndBatch(std::uncaught_exceptions() <= exceptionsBefore); }

@@ -209,7 +209,8 @@ std::optional<std::string> SqlitePrefs::TryOpen(const std::optional<std::string>
             // With the lock held for the whole run the log's index is kept in memory instead of
             // in a -shm file beside the store, so reading writes nothing; and the connection
             // refuses every write.
-            if (const auto failure = Exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA query_only = 1")) {
+            if (const auto failure =
+                    Exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA query_only = 1")) {
                 throw OpenFailure{false, *failure};
             }
         }

@@ -73,8 +73,8 @@ void FieldReader::Check(const std::string& path, double value, Bounds bounds) co
             text << std::setprecision(15) << number;
             return text.str();
         };
-        Fail(path, shown(value) + " is out of range " + shown(bounds.min) + ".." +
-                       shown(bounds.max));
+        Fail(path,
+             shown(value) + " is out of range " + shown(bounds.min) + ".." + shown(bounds.max));
     }
 }
 
@@ -94,8 +94,7 @@ int FieldReader::Int(const std::string& field, std::optional<int> fallback, Boun
     return *number;
 }
 
-float FieldReader::Float(const std::string& field, std::optional<float> fallback,
-                         Bounds bounds) {
+float FieldReader::Float(const std::string& field, std::optional<float> fallback, Bounds bounds) {
     const json* value = Get(field, !fallback);
     if (value == nullptr) {
         return *fallback;
@@ -157,8 +156,7 @@ std::vector<int> FieldReader::IntArray(const std::string& field, bool required, 
     return numbers;
 }
 
-std::vector<float> FieldReader::FloatArray(const std::string& field, bool required,
-                                           Bounds bounds) {
+std::vector<float> FieldReader::FloatArray(const std::string& field, bool required, Bounds bounds) {
     const json* value = Get(field, required);
     std::vector<float> numbers;
     if (value == nullptr) {

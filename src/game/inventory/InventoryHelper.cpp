@@ -72,7 +72,8 @@ void InventoryHelper::RemoveInventoryItem(const std::string& itemName, int itemC
 
 int InventoryHelper::GetItemCountByName(const std::string& name) const {
     const InventoryItemData* item = GetNeededDataByName(name);
-    return item == nullptr ? 0 : SavedNumbers::ReadCount(engine::Services::Prefs(), CountKey(*item));
+    return item == nullptr ? 0
+                           : SavedNumbers::ReadCount(engine::Services::Prefs(), CountKey(*item));
 }
 
 const InventoryItemData* InventoryHelper::GetNeededDataByName(const std::string& name) const {

@@ -70,10 +70,12 @@ void MainMenuController::Start() {
 void MainMenuController::UpdateMoneyAndRunesUI() {
     engine::Prefs& prefs = engine::Services::Prefs();
     if (engine::Text* text = moneyText.Get()) {
-        text->SetText(std::to_string(SavedNumbers::ReadCount(prefs, std::string(PrefsNames::COINS_AMOUNT))));
+        text->SetText(
+            std::to_string(SavedNumbers::ReadCount(prefs, std::string(PrefsNames::COINS_AMOUNT))));
     }
     if (engine::Text* text = runesText.Get()) {
-        text->SetText(std::to_string(SavedNumbers::ReadCount(prefs, std::string(PrefsNames::RUNES_AMOUNT))));
+        text->SetText(
+            std::to_string(SavedNumbers::ReadCount(prefs, std::string(PrefsNames::RUNES_AMOUNT))));
     }
 }
 

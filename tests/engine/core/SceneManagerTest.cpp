@@ -257,7 +257,9 @@ TEST_F(SceneManagerTest, AnObjectMovedAwayDuringItsUnloadGoesWithItsScene) {
     };
     const Case cases[] = {
         {"kept by its own OnDestroy",
-         [](SceneObject& self, SceneObject&) { World::Current().Scenes().DontDestroyOnLoad(self); }},
+         [](SceneObject& self, SceneObject&) {
+             World::Current().Scenes().DontDestroyOnLoad(self);
+         }},
         {"put under an object that stays",
          [](SceneObject& self, SceneObject& keeper) { self.SetParent(&keeper); }},
         {"its child put under an object that stays",

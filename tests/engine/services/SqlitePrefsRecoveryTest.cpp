@@ -157,7 +157,8 @@ TEST(SqlitePrefsRecovery, ATornLogIsKeptAsideAndTheStoreReadAsSynced) {
             EXPECT_FALSE(prefs.RecoveryMessage());
             EXPECT_FALSE(prefs.TakeNotice());
             EXPECT_FALSE(prefs.HeldInMemory());
-            EXPECT_EQ(prefs.GetString("Character_Upgraded_No_Runes1999", ""), std::string(200, 'x'));
+            EXPECT_EQ(prefs.GetString("Character_Upgraded_No_Runes1999", ""),
+                      std::string(200, 'x'));
             EXPECT_TRUE(services.log.Contains(LogLevel::Warning, "write-ahead log"));
             prefs.SetInt("Coins Amount", 41);
         }
@@ -170,8 +171,9 @@ TEST(SqlitePrefsRecovery, ATornLogIsKeptAsideAndTheStoreReadAsSynced) {
         }
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(testing::ReadBytes(kept[0]), log);
-        EXPECT_FALSE(std::filesystem::exists(kept[0].string().substr(
-            0, kept[0].string().size() - 4))) << "the store itself was moved";
+        EXPECT_FALSE(
+            std::filesystem::exists(kept[0].string().substr(0, kept[0].string().size() - 4)))
+            << "the store itself was moved";
         const SqlitePrefs reopened(file);
         EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 41);
         EXPECT_TRUE(reopened.HasKey("Character_Upgraded_No_Runes0"));
