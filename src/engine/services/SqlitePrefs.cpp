@@ -60,8 +60,14 @@ bool SqlitePrefs::Find(const std::string& key) const {
 
 std::int32_t SqlitePrefs::GetInt(const std::string& key, std::int32_t defaultValue) const {
     if (const auto* value = Held(key)) {
-        const auto* number = *value ? std::get_if<std::int32_t>(&**value) : nullptr;
-        return number != nullptr ? *number : defaultValue;
+        if (!*value) {
+            return defaultValue;
+        }
+        if (const auto* number = std::get_if<std::int32_t>(&**value)) {
+            return *number;
+        }
+        const TextNumber number = ReadTextNumber(std::get<std::string>(**value));
+        return number.kind == TextNumber::Kind::Number ? number.value : defaultValue;
     }
     if (!Find(key)) {
         return defaultValue;

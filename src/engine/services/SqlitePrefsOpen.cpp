@@ -330,7 +330,7 @@ std::optional<std::string> SqlitePrefs::TryOpen(const std::optional<std::string>
                 failure.readable = false;
             }
         }
-        if (readOnly) {
+        if (readOnly && !failure.damaged) {
             throw StorageError("cannot open the preference store '" + file.string() +
                                "': " + *readOnlyBecause);
         }

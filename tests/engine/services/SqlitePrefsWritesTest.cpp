@@ -90,6 +90,8 @@ std::string PlayOnUnwritable(const std::filesystem::path& file) {
     prefs.Flush();
     p.Expect(prefs.GetInt("Coins Amount", 0) == 9, "a write is not read back");
     p.Expect(prefs.GetString("Device language", "") == "en_US", "a string is not read back");
+    prefs.SetString("Game Open Count", "12");
+    p.Expect(prefs.GetInt("Game Open Count", 0) == 12, "a number in a string is not read");
     p.Expect(!prefs.HasKey("Quest_Active_WarriorGhost"), "a deleted key is still there");
     p.Expect(prefs.HasKey("Quest_Passed_WarriorGhost"), "a batch's write is lost");
     p.Expect(!prefs.TakeNotice(), "a notice for each write");
