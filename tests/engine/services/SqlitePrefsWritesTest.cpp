@@ -131,24 +131,35 @@ TEST(SqlitePrefsUnwritable, PlayGoesOnFromMemoryAndTheFileIsLeftAlone) {
 // SQLite makes before the first read): the saved progress is read as it is and play goes on
 // from memory, without a byte written.
 TEST(SqlitePrefsUnwritable, AStoreThatCannotGrowAtStartIsReadAndPlayedFromMemory) {
-    TestServices services;
-    testing::TempFolder folder;
-    const auto file = folder / SqlitePrefs::kFileName;
-    {
-        SqlitePrefs prefs(file);
-        prefs.SetInt("Coins Amount", 7);
-        prefs.SetString("Quest_Active_WarriorGhost", "Unlocked");
+    for (const bool inLog : {false, true}) {
+        SCOPED_TRACE(inLog ? "the last commits still in the log of a killed game" : "synced");
+        TestServices services;
+        testing::TempFolder folder;
+        const auto file = folder / SqlitePrefs::kFileName;
+        {
+            const auto live = inLog ? folder / "live" / SqlitePrefs::kFileName : file;
+            std::filesystem::create_directories(live.parent_path());
+            SqlitePrefs prefs(live);
+            prefs.SetInt("Coins Amount", 7);
+            prefs.SetString("Quest_Active_WarriorGhost", "Unlocked");
+            if (inLog) {
+                for (const char* suffix : {"", "-wal"}) {
+                    std::filesystem::copy_file(live.string() + suffix, file.string() + suffix);
+                }
+            }
+        }
+        ASSERT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+        ASSERT_EQ(std::filesystem::exists(file.string() + "-wal"), inLog);
+        const std::string original = testing::ReadBytes(file);
+        const auto nearlyFull = [] {
+            const rlimit small{4096, RLIM_INFINITY};
+            return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &small) == 0;
+        };
+        EXPECT_EQ(InChild(nearlyFull, [&] { return PlayOnUnwritable(file); }), "");
+        EXPECT_EQ(testing::ReadBytes(file), original);
+        const SqlitePrefs reopened(file);
+        EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 7);
     }
-    ASSERT_FALSE(std::filesystem::exists(file.string() + "-shm"));
-    const std::string original = testing::ReadBytes(file);
-    const auto nearlyFull = [] {
-        const rlimit small{4096, RLIM_INFINITY};
-        return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &small) == 0;
-    };
-    EXPECT_EQ(InChild(nearlyFull, [&] { return PlayOnUnwritable(file); }), "");
-    EXPECT_EQ(testing::ReadBytes(file), original);
-    const SqlitePrefs reopened(file);
-    EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 7);
 }
 
 // The disk fills during play (here: the file may grow no more): the failing action is kept whole
