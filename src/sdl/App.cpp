@@ -1,6 +1,7 @@
 #include "sdl/App.h"
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -13,8 +14,11 @@
 #include "engine/services/SaveFolder.h"
 #include "engine/services/Services.h"
 #include "engine/services/SqlitePrefs.h"
+#include "engine/ui/WindowStack.h"
 #include "game/Game.h"
 #include "game/Version.h"
+#include "game/menus/LoadingController.h"
+#include "game/menus/MainMenuController.h"
 #include "game/progression/PrefsNames.h"
 #include "sdl/DeferredAudio.h"
 #include "sdl/Fonts.h"
@@ -146,7 +150,12 @@ int Run(const Options& options, std::string& language, bool& started) {
                 prefs.Flush();
             }
         },
-        options.frames);
+        options.frames,
+        options.untilMenu ? std::function<bool()>([&world] {
+            return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
+                   !world.FindObjectOfType<game::LoadingController>();
+        })
+                          : std::function<bool()>());
     prefs.Flush();
     return 0;
 }
