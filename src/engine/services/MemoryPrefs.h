@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/services/Prefs.h"
 
@@ -35,14 +36,17 @@ public:
     void QueueNotice(StoreNotice notice) { notices.push_back(std::move(notice)); }
 
 protected:
-    void BeginBatch() override { ++depth; }
-    void EndBatch() override;
+    void BeginBatch() override;
+    void EndBatch(bool keep) override;
 
 private:
+    using Values = std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>>;
     void Wrote();
 
-    std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>> values;
-    int depth = 0;
+    Values values;
+    // What the values were as each open batch began, outermost first: a batch that is taken
+    // back puts its own back.
+    std::vector<Values> batchStarts;
     bool batchWrote = false;
     int commits = 0;
     int flushes = 0;

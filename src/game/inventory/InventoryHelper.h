@@ -53,7 +53,7 @@ public:
         return inventoryItems;
     }
 
-    // Rebuilds availableItemsList: every kind with a saved count other than 0, in display order.
+    // Rebuilds availableItemsList: every kind with a saved count above 0, in display order.
     void RefreshInventoryItemsList();
 
     // Opens the bag, or closes it when it is open (the bag button of the menu and the floor).

@@ -173,6 +173,14 @@ std::string Key(const std::string& path) {
     return engine::Services::Assets().FullPath(path).string();
 }
 
+// An emptied file ("{}") would start the game with no words on its buttons: it is refused as a
+// missing one is.
+void RefuseEmpty(const std::string& text, const std::string& path) {
+    if (engine::ParseJson(text, path).empty()) {
+        throw engine::DataError(path + ": the file holds no texts");
+    }
+}
+
 std::string TakeText(const std::string& path) {
     if (auto found = checkedTexts.find(Key(path)); found != checkedTexts.end()) {
         std::string text = std::move(found->second);
@@ -282,6 +290,7 @@ void LanguageHelper::CheckCatalogue(std::string_view code, const GameTuning* tun
         const std::string path = std::string(file.folder) + std::string(code) + ".json";
         Guarded(path, [&] {
             std::string text = engine::Services::Assets().ReadText(path);
+            RefuseEmpty(text, path);
             file.check(text, path, tuning);
             checkedTexts[Key(path)] = std::move(text);
             return 0;
@@ -296,6 +305,7 @@ Record LanguageHelper::ReadFile(std::string_view folder) {
     const std::string path = std::string(folder) + code + ".json";
     return Guarded(path, [&] {
         json = TakeText(path);
+        RefuseEmpty(json, path);
         return engine::ReadRecord<Record>(json, path);
     });
 }
