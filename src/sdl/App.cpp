@@ -70,7 +70,15 @@ std::filesystem::path DefaultDataFolder() {
     if (error) {
         return "data";
     }
-    return program.parent_path() / "data";
+    // Built, the data sits beside the program; installed, under the prefix's share/ folder.
+    const std::filesystem::path beside = program.parent_path() / "data";
+    const std::filesystem::path installed =
+        program.parent_path().parent_path() / "share" / "torchdeep" / "data";
+    if (!std::filesystem::is_directory(beside, error) &&
+        std::filesystem::is_directory(installed, error)) {
+        return installed;
+    }
+    return beside;
 }
 
 int RunGame(const Options& options) {

@@ -7,6 +7,7 @@
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "game/level/EffectManager.h"
 #include "game/scenarios/FloorDriver.h"
 #include "sdl/SdlFontMetrics.h"
 
@@ -64,6 +65,47 @@ TEST_F(GameSceneRenderTest, AFloorInPlayShowsFacesNumbersAndWindows) {
         Shot(d, "closed");
         EXPECT_LT(dimmed, Brightness(corner));
     }
+}
+
+// A tap on the turn's first open card, before its pair is open, is answered on screen: the
+// card shakes and the board asks for the other card, in the frame the player sees.
+TEST_F(GameSceneRenderTest, AnOpenCardWaitingForItsPairShakesAndAsksForTheOther) {
+    scenario::FloorDriver d(0, 2, 5);
+    d.Step(7.6f);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_TRUE(d.Open(at[0]));
+    game::Tile* card = d.CardAt(at[0]);
+    ASSERT_TRUE(card->isOpen);
+    ASSERT_FALSE(card->interactable);
+    // The band of the screen where the board's messages float.
+    const float y =
+        engine::Camera::Main()->WorldToCanvasPoint(game::EffectManager::Instance()->messagePos).y;
+    const auto band = [&] {
+        std::vector<Rgba> samples;
+        for (float sy = y - 60; sy <= y + 140; sy += 10) {
+            for (float sx = 100; sx < 980; sx += 10) {
+                samples.push_back(At(sx, sy));
+            }
+        }
+        return samples;
+    };
+    Frame(d.World());
+    const std::vector<Rgba> before = band();
+
+    ASSERT_TRUE(d.TapCard(*card));
+    d.Step(0.1f);
+    EXPECT_NE(card->body->localRotation.z, 0.0f) << "the card shakes";
+    Shot(d, "open_more");
+    const std::vector<Rgba> after = band();
+    int changed = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        changed += Near(before[i], after[i], 40) ? 0 : 1;
+    }
+    EXPECT_GT(changed, 40) << "the message shows in the frame";
+    d.Step(2.0f);
+    EXPECT_EQ(card->body->localRotation.z, 0.0f) << "and comes to rest";
+    EXPECT_TRUE(card->isOpen);
 }
 
 TEST_F(GameSceneRenderTest, TheTrapWindowAndTheBossEntrance) {

@@ -16,6 +16,7 @@ public:
     int year = 2024;
     std::string version = "0.0.0-test";
     std::vector<std::string> openedUrls;
+    bool opensUrls = true;  // false: as on a desktop with no browser to open a page in
     bool quitRequested = false;
 
     std::string SystemLanguage() const override { return language; }
@@ -23,8 +24,10 @@ public:
     int Year() const override { return year; }
     std::string VersionText() const override { return version; }
     bool OpenUrl(const std::string& address) override {
-        openedUrls.push_back(address);
-        return true;
+        if (opensUrls) {
+            openedUrls.push_back(address);
+        }
+        return opensUrls;
     }
     void Quit() override { quitRequested = true; }
     bool QuitRequested() const override { return quitRequested; }

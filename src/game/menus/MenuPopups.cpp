@@ -4,6 +4,7 @@
 
 #include "engine/services/Device.h"
 #include "engine/services/Services.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/level/SoundHelper.h"
 #include "game/localization/LanguageHelper.h"
@@ -48,8 +49,14 @@ void ExitWindow::OnBtnBack() {
 }
 
 void ExitWindow::OnBtnConfirm() {
+    if (quitting_ != 0) {
+        return;
+    }
     SoundHelper::PlayButtonSound();
-    engine::Services::Device().Quit();
+    quitting_ = StartRoutine([]() -> engine::Routine {
+        co_await engine::WaitRealtime(kClickSeconds);
+        engine::Services::Device().Quit();
+    }());
 }
 
 }  // namespace game

@@ -4,9 +4,12 @@
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
+#include "game/level/FloatingMessageController.h"
 #include "game/level/SoundHelper.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/menus/Links.h"
 #include "game/menus/MainMenuController.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/progression/PrefsNames.h"
 
 namespace game {
@@ -79,7 +82,15 @@ void SettingsWindow::OnBtnMusic() {
 
 void SettingsWindow::OpenLink(std::string_view address) {
     SoundHelper::PlayButtonSound();
-    Links::Open(address);
+    if (Links::Open(address) || !LanguageHelper::Instance()) {
+        return;
+    }
+    const std::string& text = LanguageHelper::Instance()->flMessages.link_open_fail;
+    if (FloatingNotice::Shared()) {
+        FloatingNotice::ShowShared(text);
+    } else if (auto* messages = FloatingMessageController::Instance()) {
+        messages->ShowFloatingMessage(text);
+    }
 }
 
 void SettingsWindow::OnBtnRateUs() {

@@ -164,7 +164,7 @@ const std::map<std::string, json>& Schemas() {
         s["flMessages"] =
             Fields({"diary_story_block", "quest_started", "quest_passed", "card_open_more",
                     "trap_evade_failed", "trap_evade_success", "box_code_fail",
-                    "shop_purchase_fail", "rate_us", "rate_us_never"},
+                    "shop_purchase_fail", "rate_us", "rate_us_never", "link_open_fail"},
                    "text");
         s["spells"] = Fields({"fireball", "water_dome", "shadow_walk"},
                              {{"name", "text"}, {"desc", "text"}, {"stats", "lines"}});

@@ -11,7 +11,9 @@
 #include "game/level/SoundHelper.h"
 #include "game/menus/Links.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/MenuPopups.h"
 #include "game/menus/SettingsWindow.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/MenuSceneParts.h"
@@ -207,6 +209,17 @@ TEST_F(MenuWindowsTest, SettingsLinksOpenTheGamesPagesOnly) {
     EXPECT_EQ(services.device.openedUrls.size(), expected.size());
 }
 
+TEST_F(MenuWindowsTest, ALinkWithNoBrowserToOpenItSaysSo) {
+    StartGame();
+    services.device.opensUrls = false;
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
+    ASSERT_TRUE(TapAt("SettingsWindow", "Panel/Policy"));
+    const game::FloatingNotice* notice = game::FloatingNotice::Shared();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShowing());
+    EXPECT_EQ(notice->text->GetText(), "Could not open the page.");
+}
+
 TEST_F(MenuWindowsTest, AnotherAnimatedWindowOpensOnlyOnceTheLastHasFoldedAway) {
     StartGame();
     ASSERT_TRUE(engine::Tap(At("MenuCanvas", "Safe/Settings")));
@@ -250,7 +263,13 @@ TEST_F(MenuWindowsTest, TheBackKeyAsksBeforeLeavingAndClosesTheTopWindowFirst) {
     EXPECT_FALSE(IsOpen("ExitWindow"));
     EXPECT_FALSE(services.device.quitRequested);
     BackKey();
-    ASSERT_TRUE(TapAt("ExitWindow", "Panel/Confirm"));
+    // The click plays out before the application ends.
+    const int clicks = ButtonClicks();
+    ASSERT_TRUE(engine::Tap(At("ExitWindow", "Panel/Confirm")));
+    run->world.Advance(1.0f / 60);
+    EXPECT_EQ(ButtonClicks(), clicks + 1);
+    EXPECT_FALSE(services.device.quitRequested);
+    run->world.Advance(game::ExitWindow::kClickSeconds);
     EXPECT_TRUE(services.device.quitRequested);
 }
 
