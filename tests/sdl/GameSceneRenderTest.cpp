@@ -7,6 +7,7 @@
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
 #include "game/level/EffectManager.h"
 #include "game/scenarios/FloorDriver.h"
 #include "sdl/SdlFontMetrics.h"
@@ -78,31 +79,42 @@ TEST_F(GameSceneRenderTest, AnOpenCardWaitingForItsPairShakesAndAsksForTheOther)
     game::Tile* card = d.CardAt(at[0]);
     ASSERT_TRUE(card->isOpen);
     ASSERT_FALSE(card->interactable);
-    // The band of the screen where the board's messages float.
-    const float y =
-        engine::Camera::Main()->WorldToCanvasPoint(game::EffectManager::Instance()->messagePos).y;
+    ASSERT_TRUE(d.TapCard(*card));
+    d.Step(0.1f);
+    EXPECT_NE(card->body->localRotation.z, 0.0f) << "the card shakes";
+    Shot(d, "open_more");
+
+    // The message is what the frame shows over the board: drawn without it, the frame differs.
+    engine::SceneObject& effects = game::EffectManager::Instance()->Owner();
+    engine::SceneObject* message = nullptr;
+    for (const auto& child : effects.Children()) {
+        const auto* text = child->GetComponent<engine::WorldText>();
+        if (text && text->GetText().find("Open one more card") != std::string::npos) {
+            message = child.get();
+        }
+    }
+    ASSERT_NE(message, nullptr) << "no message floats";
+    const engine::Vec2 c = engine::Camera::Main()->WorldToCanvasPoint(message->WorldPosition());
     const auto band = [&] {
         std::vector<Rgba> samples;
-        for (float sy = y - 60; sy <= y + 140; sy += 10) {
-            for (float sx = 100; sx < 980; sx += 10) {
+        for (float sy = c.y - 60; sy <= c.y + 60; sy += 6) {
+            for (float sx = 40; sx < 1040; sx += 6) {
                 samples.push_back(At(sx, sy));
             }
         }
         return samples;
     };
+    const std::vector<Rgba> with = band();
+    message->SetActive(false);
     Frame(d.World());
-    const std::vector<Rgba> before = band();
-
-    ASSERT_TRUE(d.TapCard(*card));
-    d.Step(0.1f);
-    EXPECT_NE(card->body->localRotation.z, 0.0f) << "the card shakes";
-    Shot(d, "open_more");
-    const std::vector<Rgba> after = band();
-    int changed = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-        changed += Near(before[i], after[i], 40) ? 0 : 1;
+    const std::vector<Rgba> without = band();
+    message->SetActive(true);
+    int differing = 0;
+    for (size_t i = 0; i < with.size(); ++i) {
+        differing += Near(with[i], without[i], 40) ? 0 : 1;
     }
-    EXPECT_GT(changed, 40) << "the message shows in the frame";
+    EXPECT_GT(differing, 150) << "the message is covered or off the screen";
+
     d.Step(2.0f);
     EXPECT_EQ(card->body->localRotation.z, 0.0f) << "and comes to rest";
     EXPECT_TRUE(card->isOpen);

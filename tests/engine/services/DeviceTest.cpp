@@ -197,9 +197,13 @@ TEST_F(FakeOpener, OnePagePerPressAndNoneWithoutAnOpener) {
     }
     ASSERT_TRUE(until([&] { return lines(done) == 1; }, [] {}));
     EXPECT_EQ(testing::ReadBytes(output), "https://example.org/\n");
-    // Pressed again and again: the second page once the first opener is gone, and only once.
+    // Pressed again and again: the second page as soon as the first opener is gone (well
+    // before a still-running opener would stop counting as starting), and only once.
+    const auto firstDone = std::chrono::steady_clock::now();
     ASSERT_TRUE(until([&] { return lines(output) >= 2; },
                       [&] { EXPECT_TRUE(device.OpenUrl("https://example.org/b")); }));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - firstDone).count(),
+              DesktopDevice::kStartingSeconds * 0.6);
     ASSERT_TRUE(until([&] { return lines(done) == 2; },
                       [&] { EXPECT_TRUE(device.OpenUrl("https://example.org/b")); }));
     EXPECT_EQ(testing::ReadBytes(output), "https://example.org/\nhttps://example.org/b\n");
