@@ -78,12 +78,15 @@ torchdeep_install_packages() {
   local log status
   log=$(mktemp "${TMPDIR:-/tmp}/torchdeep-apt.XXXXXX.log")
   export DEBIAN_FRONTEND=noninteractive
-  echo "Installing the packages the build needs (about 200 MB to download on a fresh system): $*"
+  echo "Installing the packages the build needs: $*"
   echo "  updating the package lists"
   set +e
   apt-get update -q --error-on=any >"$log" 2>&1
   status=$?
   if [ "$status" = 0 ]; then
+    apt-get install -y -qq --no-install-recommends --print-uris "$@" 2>>"$log" |
+      awk '{ n++; s += $3 } END { if (n) printf "  %d files, %.0f MB to download\n", n, s / 1048576 }'
+
     apt-get install -y -q --no-install-recommends -o APT::Status-Fd=3 "$@" 3>&1 >>"$log" 2>&1 |
       torchdeep_apt_progress
     status=${PIPESTATUS[0]}
@@ -137,7 +140,7 @@ torchdeep_build_as_owner() {
     exit 1
   fi
   if [ -e build ] && [ ! -w build ]; then
-    echo "build/ belongs to $(stat -c %U build), not to you: remove it (as its owner: rm -rf build) and run $TORCHDEEP_COMMAND again." >&2
+    echo "build/ belongs to $(stat -c %U build), not to you: remove it (sudo rm -rf build, or rm -rf build as its owner) and run $TORCHDEEP_COMMAND again." >&2
     exit 1
   fi
 }
