@@ -1,6 +1,7 @@
 #include "sdl/App.h"
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -105,30 +106,39 @@ int RunGame(const Options& options) {
 
     const InstalledServices installed(
         {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log});
-    engine::World world;
-    world.Scenes().LoadScene(game::RegisterScenes(world));
-    WorldHost host(world);
+    std::optional<GameWindow> window;
+    // One pass a run of the game; a start over or a change of language runs it again, in the
+    // same window, from a world built afresh.
+    do {
+        device.CancelQuit();
+        engine::World world;
+        world.Scenes().LoadScene(game::RegisterScenes(world));
+        WorldHost host(world);
 
-    if (offscreen) {
-        TakeScreenshot({*options.screenshot, options.after, options.width, options.height}, host,
-                       dataFolder, fonts);
-        return 0;
-    }
-    GameWindow window({options.width, options.height, "Torchdeep"}, dataFolder, fonts);
-    window.UseRasterCache(saves.File("cache"));
-    log.Info(std::string("Drawing with the ") + window.RendererName() + " renderer");
-    // Losing focus and closing the window are save points: what was written is synced, as a
-    // phone may stop a game in the background without a word.
-    window.Run(
-        host,
-        [&deferredAudio, &prefs](bool suspended) {
-            deferredAudio.Suspend(suspended);
-            if (suspended) {
-                prefs.Flush();
-            }
-        },
-        options.frames);
-    prefs.Flush();
+        if (offscreen) {
+            TakeScreenshot({*options.screenshot, options.after, options.width, options.height},
+                           host, dataFolder, fonts);
+            return 0;
+        }
+        if (!window) {
+            window.emplace(GameWindow::Settings{options.width, options.height, "Torchdeep"},
+                           dataFolder, fonts);
+            window->UseRasterCache(saves.File("cache"));
+            log.Info(std::string("Drawing with the ") + window->RendererName() + " renderer");
+        }
+        // Losing focus and closing the window are save points: what was written is synced, as
+        // a phone may stop a game in the background without a word.
+        window->Run(
+            host,
+            [&deferredAudio, &prefs](bool suspended) {
+                deferredAudio.Suspend(suspended);
+                if (suspended) {
+                    prefs.Flush();
+                }
+            },
+            options.frames);
+        prefs.Flush();
+    } while (game::TakeRestartRequest());
     return 0;
 }
 

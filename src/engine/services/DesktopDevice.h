@@ -23,6 +23,9 @@ public:
                   Environment environment = ProcessEnvironment);
 
     std::string SystemLanguage() const override;
+    bool LanguageOverridden() const override { return languageOverride.has_value(); }
+    // Takes back a quit request: the game starts again in the same window.
+    void CancelQuit() { quitRequested = false; }
     int DayOfYear() const override;
     int Year() const override;
     std::string VersionText() const override { return version; }

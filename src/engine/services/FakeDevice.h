@@ -18,8 +18,10 @@ public:
     std::vector<std::string> openedUrls;
     bool opensUrls = true;  // false: as on a desktop with no browser to open a page in
     bool quitRequested = false;
+    bool languageOverridden = false;
 
     std::string SystemLanguage() const override { return language; }
+    bool LanguageOverridden() const override { return languageOverridden; }
     int DayOfYear() const override { return dayOfYear; }
     int Year() const override { return year; }
     std::string VersionText() const override { return version; }

@@ -75,7 +75,9 @@
     X(level_caption) \
     X(level_in_text) \
     X(max_level) \
-    X(diary_empty)
+    X(diary_empty) \
+    X(start_over) \
+    X(language)
 // clang-format on
 
 namespace game {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/services/Device.h"
+#include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/Game.h"
 #include "game/level/SoundHelper.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/localization/TextPattern.h"
@@ -57,6 +59,20 @@ void ExitWindow::OnBtnConfirm() {
         co_await engine::WaitRealtime(kClickSeconds);
         engine::Services::Device().Quit();
     }());
+}
+
+void StartOverWindow::OnBtnBack() {
+    SoundHelper::PlayButtonSound();
+    Close();
+}
+
+void StartOverWindow::OnBtnConfirm() {
+    SoundHelper::PlayButtonSound();
+    if (engine::Services::Prefs().StartOver()) {
+        RequestRestart();
+    } else {
+        Close();  // the store could not be set aside: the progress stays as it is
+    }
 }
 
 }  // namespace game

@@ -48,4 +48,12 @@ private:
     engine::RoutineId quitting_ = 0;
 };
 
+// Asks before the progress is started over. The store is kept aside, not erased, so a slip
+// loses nothing; the game then begins again as on a new installation.
+class StartOverWindow : public engine::Window {
+public:
+    void OnBtnBack();
+    void OnBtnConfirm();
+};
+
 }  // namespace game
