@@ -68,10 +68,10 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
     // The menu's own rows: the language, and starting over.
     auto& rows = ui::Element(p, "MenuRows", {0.5f, 0}, {0, 0}, {900, 320});
     window.menuRows = rows.Owner();
-    ui::InkLabel(rows.Owner(), "Language", {0.5f, 0}, {-250, 215}, {300, 70}, texts.labels.language,
+    ui::InkLabel(rows.Owner(), "Language", {0.5f, 0}, {-280, 228}, {260, 70}, texts.labels.language,
                  46);
     const auto language = [&](const char* name, float x, const char* caption, const char* code) {
-        engine::Button& b = ui::TextButton(rows.Owner(), name, {0.5f, 0}, {x, 215}, {250, 110},
+        engine::Button& b = ui::TextButton(rows.Owner(), name, {0.5f, 0}, {x, 215}, {230, 110},
                                            caption, [w, code] { w->OnBtnLanguage(code); });
         b.onRefusedClick.Subscribe([o = engine::Ref<engine::SceneObject>(b.Owner())] {
             if (o) {
@@ -80,8 +80,8 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
         });
         return engine::Ref<engine::Button>(b);
     };
-    window.btnEnglish = language("English", 20, "English", "en");
-    window.btnRussian = language("Russian", 290, "Русский", "ru");
+    window.btnEnglish = language("English", 0, "English", "en");
+    window.btnRussian = language("Russian", 245, "Русский", "ru");
     ui::TextButton(rows.Owner(), "StartOver", {0.5f, 0}, {0, 80}, {620, 120},
                    texts.btns.btn_start_over, [w] { w->OnBtnStartOver(); });
     ui::RoundButton(p, "Close", {1, 1}, {30, 30}, 120, "Sprites/UI/close.svg", [w] { w->Hide(); });
