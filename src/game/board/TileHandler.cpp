@@ -100,6 +100,7 @@ TileHandler::Blow TileHandler::Exchange(Tile& tile, float attack, float& health)
     EffectManager* fx = EffectManager::Instance();
     if (fx) {
         fx->Punch(tile.Owner());
+        fx->ShowFlash(tile.Owner().WorldPosition(), engine::Color::White(), 1.1f);  // the hit
         fx->Burst(tile.Owner().WorldPosition(), "emoji:1F4A5", engine::Color::White(), 8, 4.0f);
     }
     player->ApplyDamage(attack);
