@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Input.h"
 #include "game/level/EffectManager.h"
 #include "game/scenarios/FloorDriver.h"
 #include "sdl/SdlFontMetrics.h"
@@ -118,6 +119,31 @@ TEST_F(GameSceneRenderTest, AnOpenCardWaitingForItsPairShakesAndAsksForTheOther)
     d.Step(2.0f);
     EXPECT_EQ(card->body->localRotation.z, 0.0f) << "and comes to rest";
     EXPECT_TRUE(card->isOpen);
+}
+
+// Played by keys, what has the focus is framed in gold in the frame drawn.
+TEST_F(GameSceneRenderTest, TheKeyboardFocusIsFramedOnScreen) {
+    scenario::FloorDriver d(0, 2, 5);
+    d.Step(7.6f);
+    ASSERT_TRUE(d.Settle());
+    engine::KeyboardFocus& focus = engine::Input::Current().Focus();
+    Frame(d.World());
+    ASSERT_FALSE(focus.FocusRect());
+    focus.Move(engine::KeyboardFocus::Direction::Down);
+    const std::optional<engine::Rect> r = focus.FocusRect();
+    ASSERT_TRUE(r);
+    Frame(d.World());
+    Shot(d, "focus");
+    const float k = engine::KeyboardFocus::kFrame;
+    const Rgba gold{255, 217, 77, 255};
+    for (const engine::Vec2 p : {engine::Vec2{r->x - k / 2, r->Center().y},
+                                 engine::Vec2{r->x + r->w + k / 2, r->Center().y},
+                                 engine::Vec2{r->Center().x, r->y - k / 2}}) {
+        EXPECT_TRUE(Near(At(p.x, p.y), gold, 12)) << Describe(At(p.x, p.y));
+    }
+    focus.Hide();
+    Frame(d.World());
+    EXPECT_FALSE(Near(At(r->x - k / 2, r->Center().y), gold, 12)) << "hidden, no frame";
 }
 
 TEST_F(GameSceneRenderTest, TheTrapWindowAndTheBossEntrance) {
