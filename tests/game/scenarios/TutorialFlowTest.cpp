@@ -220,7 +220,11 @@ TEST(TutorialHostileInputTest, BlockedCardsTheBackKeyAndDoubleTapsAtEveryStepCha
                 for (game::Tile* t : d.Cards()) {
                     if (t->tutorialBlock) {
                         EXPECT_TRUE(engine::Tap(t->Owner()));
+                        // The tap is answered: the finger swells where it points.
+                        d.world->Step(1.0f / 60);
+                        EXPECT_GT(d.Guide()->Finger()->localScale.x, 1.0f);
                         d.StepFor(0.5f);
+                        EXPECT_EQ(d.Guide()->Finger()->localScale.x, 1.0f);
                         EXPECT_EQ(OpenCards(d), open) << "a blocked card opened";
                         break;
                     }
