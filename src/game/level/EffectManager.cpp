@@ -110,6 +110,34 @@ void EffectManager::Shake(engine::SceneObject& target) {
     Wobble::Run(engine::Ref<engine::SceneObject>(target), 0);
 }
 
+void EffectManager::ShowCardDeath(engine::Vec3 worldPos, const std::string& frame,
+                                  const std::string& face, engine::Vec2 frameSize,
+                                  engine::Vec2 faceSize) {
+    engine::SceneObject& o = Root().CreateChild("CardDeath");
+    o.localPosition = worldPos;
+    auto& back = o.AddComponent<engine::SpriteRenderer>();
+    back.sprite = frame;
+    back.size = frameSize;
+    back.sortingOrder = 860;
+    engine::SceneObject& picture = o.CreateChild("Face");
+    auto& front = picture.AddComponent<engine::SpriteRenderer>();
+    front.sprite = face;
+    front.size = faceSize;
+    front.color = engine::Color::FromHex(0xFF8080);  // struck red
+    front.sortingOrder = 861;
+    engine::Tweens& tweens = engine::World::Current().GetTweens();
+    tweens.Scale(o, {0.55f, 0.55f, 1}, kCardDeath)
+        .SetEase(engine::Ease::InCubic)
+        .SetIgnoreTimeScale();
+    tweens.Rotate(o, {0, 0, 14}, kCardDeath).SetIgnoreTimeScale();
+    engine::Ref<engine::SceneObject> ref(o);
+    tweens.Fade(o, 0, kCardDeath).SetIgnoreTimeScale().OnComplete([ref] {
+        if (ref) {
+            ref->Destroy();
+        }
+    });
+}
+
 void EffectManager::ShowFlash(engine::Vec3 worldPos, engine::Color color, float scale) {
     engine::SceneObject& o = Root().CreateChild("Flash");
     o.localPosition = worldPos;

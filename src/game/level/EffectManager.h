@@ -24,6 +24,11 @@ public:
     void Punch(engine::SceneObject& target, float strength = 0.15f);
     // A small sideways wobble: the answer to a tap that cannot act. The object rests unrotated.
     static void Shake(engine::SceneObject& target);
+    // A killed card's last moment: its frame and picture at the point shrink, tilt and fade,
+    // in real seconds, so it plays out while a window that the kill opened waits to appear.
+    void ShowCardDeath(engine::Vec3 worldPos, const std::string& frame, const std::string& face,
+                       engine::Vec2 frameSize, engine::Vec2 faceSize);
+    static constexpr float kCardDeath = 0.35f;
     // The merge flash at a world point.
     void ShowFlash(engine::Vec3 worldPos, engine::Color color, float scale);
     // A burst of particles at a world point: sparks of a hit, glitter of a merge or a heal.

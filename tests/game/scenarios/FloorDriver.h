@@ -351,6 +351,8 @@ public:
     // reached its button.
     bool TakeLoot() {
         world->Step(1.0f / 60);
+        // A kill's loot appears once the card's death has played.
+        world->StepUntil([&] { return !LootOpen() || Loot().Owner().localScale.x >= 0.9f; }, 120);
         return LootOpen() && TapWindowButton("BtnOk");
     }
     // Answers the top window of the stack as a player going on would: OK, next.
