@@ -1,6 +1,7 @@
 #include "sdl/App.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,8 +15,11 @@
 #include "engine/services/SaveFolder.h"
 #include "engine/services/Services.h"
 #include "engine/services/SqlitePrefs.h"
+#include "engine/ui/WindowStack.h"
 #include "game/Game.h"
 #include "game/Version.h"
+#include "game/menus/LoadingController.h"
+#include "game/menus/MainMenuController.h"
 #include "sdl/DeferredAudio.h"
 #include "sdl/Fonts.h"
 #include "sdl/GameWindow.h"
@@ -136,7 +140,12 @@ int RunGame(const Options& options) {
                     prefs.Flush();
                 }
             },
-            options.frames);
+            options.frames,
+            options.untilMenu ? std::function<bool()>([&world] {
+                return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
+                       !world.FindObjectOfType<game::LoadingController>();
+            })
+                              : std::function<bool()>());
         prefs.Flush();
     } while (game::TakeRestartRequest());
     return 0;

@@ -22,7 +22,8 @@ public:
     void PointerUsed() override { input.Focus().Hide(); }
     void Step(float seconds) override;
     void Build(engine::DrawList& list) override;
-    bool Busy() const override;
+    double SecondsUntilDue() const override;
+    bool Loading() const override;
     bool QuitRequested() const override;
 
 private:
