@@ -331,6 +331,30 @@ TEST_F(FloorPlayTest, AKilledCardDiesInSightBeforeItsLootAppears) {
     EXPECT_FALSE(d.LootOpen());
 }
 
+// A card past the turn's two openings shakes and stays shut; a card during a shuffle, when no
+// opening is spent, is ignored without a shake.
+TEST_F(FloorPlayTest, ACardPastTheTurnsOpeningsShakesAndStaysShut) {
+    FloorDriver d(0, 2, 5);
+    d.Step(1.0f);  // mid-shuffle
+    ASSERT_TRUE(d.Board().IsShuffeling());
+    game::Tile* early = d.CardAt(d.Occupied().at(0));
+    d.TapCard(*early);
+    d.Step(1.0f / 60);
+    EXPECT_EQ(early->body->localRotation.z, 0.0f);
+    d.Step(7.0f);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_GE(at.size(), 3u);
+    ASSERT_TRUE(d.Open(at[0]));
+    ASSERT_TRUE(d.Open(at[1]));
+    game::Tile* third = d.CardAt(at[2]);
+    ASSERT_TRUE(d.TapCard(*third));
+    d.Step(1.0f / 60);
+    EXPECT_NE(third->body->localRotation.z, 0.0f) << "it shakes";
+    EXPECT_FALSE(third->isOpen);
+    EXPECT_EQ(d.Turns().openedTiles, 2);
+}
+
 // A floor that deals no card does not wait for ever: after its first shuffle the boss enters, or
 // without one the floor is won.
 TEST_F(FloorPlayTest, AFloorWithoutCardsGoesStraightToItsBossOrItsWin) {
