@@ -67,6 +67,9 @@ void StartOverWindow::OnBtnBack() {
 }
 
 void StartOverWindow::OnBtnConfirm() {
+    if (engine::Services::Device().QuitRequested()) {
+        return;  // a second press while the game begins again: the store is set aside once
+    }
     SoundHelper::PlayButtonSound();
     if (engine::Services::Prefs().StartOver()) {
         RequestRestart();

@@ -256,8 +256,13 @@ TEST_F(MenuWindowsTest, StartingOverAsksFirstThenBeginsAsANewGame) {
     EXPECT_EQ(services.prefs.GetInt(std::string(PrefsNames::COINS_AMOUNT), 0), 500);
 
     ASSERT_TRUE(TapAt("SettingsWindow", "Panel/MenuRows/StartOver"));
-    ASSERT_TRUE(TapAt("StartOverWindow", "Panel/Confirm"));
+    engine::Tap(At("StartOverWindow", "Panel/Confirm"));
     EXPECT_FALSE(services.prefs.HasKey(std::string(PrefsNames::COINS_AMOUNT)));
+    services.prefs.SetInt(std::string(PrefsNames::COINS_AMOUNT), 7);  // the new game's first
+    engine::Tap(At("StartOverWindow", "Panel/Confirm"));              // a double press
+    EXPECT_EQ(services.prefs.GetInt(std::string(PrefsNames::COINS_AMOUNT), 0), 7)
+        << "started over once";
+    services.prefs.DeleteKey(std::string(PrefsNames::COINS_AMOUNT));
     ASSERT_TRUE(game::TakeRestartRequest());
     services.device.quitRequested = false;
     // Begun again, the game opens the tutorial floor as on a new installation.
