@@ -248,7 +248,13 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     ASSERT_TRUE(d.TapPosition(4));
     EXPECT_EQ(d.Board().bossModel, nullptr);
     ASSERT_TRUE(d.TapPosition(4));  // a second blow on the dying boss does nothing
-    d.Step(4.1f);
+    // The death glow shines until the shake is half over, 1.5 s, and stops there.
+    game::EffectManager& fx = *game::EffectManager::Instance();
+    d.Step(1.4f);
+    EXPECT_TRUE(fx.BossDeathGlowShown());
+    d.Step(0.2f);
+    EXPECT_FALSE(fx.BossDeathGlowShown());
+    d.Step(2.5f);
     EXPECT_FALSE(d.WindowOpen());  // the death sequence runs 4.2 s
     d.Step(0.3f);
     ASSERT_TRUE(d.WaitForPanel("WinPanel"));
