@@ -102,7 +102,8 @@ TileHandler::Blow TileHandler::Exchange(Tile& tile, float attack, float& health)
     if (fx) {
         fx->Punch(tile.Owner());
         fx->ShowFlash(tile.Owner().WorldPosition(), engine::Color::White(), 1.1f);  // the hit
-        fx->Burst(tile.Owner().WorldPosition(), "emoji:1F4A5", engine::Color::White(), 8, 4.0f);
+        fx->Burst(tile.Owner().WorldPosition(), "Sprites/UI/fx_burst.svg", engine::Color::White(),
+                  8, 4.0f);
     }
     player->ApplyDamage(attack);
     if (player->isDead) {

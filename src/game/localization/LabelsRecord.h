@@ -77,7 +77,8 @@
     X(max_level) \
     X(diary_empty) \
     X(start_over) \
-    X(language)
+    X(language) \
+    X(tutorial_floor)
 // clang-format on
 
 namespace game {
