@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -80,7 +81,15 @@ std::filesystem::path DefaultDataFolder() {
     if (error) {
         return "data";
     }
-    return program.parent_path() / "data";
+    // Built, the data sits beside the program; installed, under the prefix's share/ folder.
+    const std::filesystem::path beside = program.parent_path() / "data";
+    const std::filesystem::path installed =
+        program.parent_path().parent_path() / "share" / "torchdeep" / "data";
+    if (!std::filesystem::is_directory(beside, error) &&
+        std::filesystem::is_directory(installed, error)) {
+        return installed;
+    }
+    return beside;
 }
 
 int RunGame(const Options& options) {
@@ -127,36 +136,45 @@ int Run(const Options& options, std::string& language, bool& started) {
 
     const InstalledServices installed(
         {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log});
-    engine::World world;
-    world.Scenes().LoadScene(game::RegisterScenes(world));
-    WorldHost host(world);
+    std::optional<GameWindow> window;
+    // One pass a run of the game; a start over or a change of language runs it again, in the
+    // same window, from a world built afresh.
+    do {
+        device.CancelQuit();
+        engine::World world;
+        world.Scenes().LoadScene(game::RegisterScenes(world));
+        WorldHost host(world);
 
-    if (offscreen) {
-        TakeScreenshot({*options.screenshot, options.after, options.width, options.height}, host,
-                       dataFolder, fonts);
-        return 0;
-    }
-    GameWindow window({options.width, options.height, "Torchdeep"}, dataFolder, fonts);
-    window.UseRasterCache(saves.File("cache"));
-    log.Info(std::string("Drawing with the ") + window.RendererName() + " renderer");
-    started = true;
-    // Losing focus and closing the window are save points: what was written is synced, as a
-    // phone may stop a game in the background without a word.
-    window.Run(
-        host,
-        [&deferredAudio, &prefs](bool suspended) {
-            deferredAudio.Suspend(suspended);
-            if (suspended) {
-                prefs.Flush();
-            }
-        },
-        options.frames,
-        options.untilMenu ? std::function<bool()>([&world] {
-            return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
-                   !world.FindObjectOfType<game::LoadingController>();
-        })
-                          : std::function<bool()>());
-    prefs.Flush();
+        if (offscreen) {
+            TakeScreenshot({*options.screenshot, options.after, options.width, options.height},
+                           host, dataFolder, fonts);
+            return 0;
+        }
+        if (!window) {
+            window.emplace(GameWindow::Settings{options.width, options.height, "Torchdeep"},
+                           dataFolder, fonts);
+            window->UseRasterCache(saves.File("cache"));
+            log.Info(std::string("Drawing with the ") + window->RendererName() + " renderer");
+        }
+        started = true;
+        // Losing focus and closing the window are save points: what was written is synced, as
+        // a phone may stop a game in the background without a word.
+        window->Run(
+            host,
+            [&deferredAudio, &prefs](bool suspended) {
+                deferredAudio.Suspend(suspended);
+                if (suspended) {
+                    prefs.Flush();
+                }
+            },
+            options.frames,
+            options.untilMenu ? std::function<bool()>([&world] {
+                return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
+                       !world.FindObjectOfType<game::LoadingController>();
+            })
+                              : std::function<bool()>());
+        prefs.Flush();
+    } while (game::TakeRestartRequest());
     return 0;
 }
 

@@ -100,10 +100,12 @@ protected:
 
 TEST_F(GameProcessTest, WithoutADisplayAWindowedStartSaysSoAndTouchesNoSave) {
     // A few frames, so that a start that wrongly goes on without a display ends.
-    const Outcome outcome =
-        Run({"--frames", "5"}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    const Outcome outcome = Run(
+        {"--frames", "5"}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"});
     EXPECT_NE(outcome.status, 0);
-    EXPECT_NE(outcome.output.find("No display"), std::string::npos) << outcome.output;
+    // The game's own message comes first and alone: SDL's video never started to complain.
+    EXPECT_EQ(outcome.output.rfind("torchdeep: No display", 0), 0u) << outcome.output;
+    EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
     EXPECT_FALSE(std::filesystem::exists(folder / "saves" / "prefs.sqlite"));
 }
 

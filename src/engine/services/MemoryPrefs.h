@@ -28,6 +28,11 @@ public:
     void Flush() override { ++flushes; }
     std::optional<StoreNotice> TakeNotice() override;
 
+    bool StartOver() override {
+        values.clear();
+        return true;
+    }
+
     // What a file store would have committed and synced: a write outside a batch is one commit,
     // a whole outermost batch another. Tests read these to see that an action is one unit.
     int Commits() const { return commits; }

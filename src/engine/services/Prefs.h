@@ -69,6 +69,11 @@ public:
     // of start-up, then at most one more when a write first fails during play.
     virtual std::optional<StoreNotice> TakeNotice() { return std::nullopt; }
 
+    // Starts the progress afresh: afterwards the store holds no key. A file store keeps what it
+    // held aside under a new name first, as it keeps a damaged one, so nothing is lost; false
+    // when that could not be done, and then nothing changed.
+    virtual bool StartOver() = 0;
+
     // Overloads that let callers leave the default out, as most reads of counts do.
     std::int32_t GetInt(const std::string& key) const { return GetInt(key, 0); }
     std::string GetString(const std::string& key) const { return GetString(key, std::string()); }

@@ -48,6 +48,9 @@ public:
     void DeleteKey(const std::string& key) override;
     void Flush() override;
     std::optional<StoreNotice> TakeNotice() override;
+    // The store is closed, renamed with its -wal and -shm to "<file>.before-start-over-<date>-
+    // <time>", and a fresh one opened in its place.
+    bool StartOver() override;
 
     // Set only when a damaged store was found at start-up.
     const std::optional<std::string>& RecoveryMessage() const { return recoveryMessage; }

@@ -405,4 +405,40 @@ void SqlitePrefs::MoveAside(const std::string& reason) {
     Services::Log().Error(*recoveryMessage);
 }
 
+bool SqlitePrefs::StartOver() {
+    if (inMemory || batchDepth > 0) {
+        return false;  // a store that cannot be written, or mid-action: nothing to start afresh
+    }
+    Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    Close();
+    std::filesystem::path aside = WithSuffix(file, ".before-start-over-" + Timestamp());
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = WithSuffix(file, ".before-start-over-" + Timestamp() + "-" + std::to_string(n));
+    }
+    // The main file last: a failure before it leaves the store where it was, and it is opened
+    // again as it stands.
+    std::error_code error;
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const auto from = WithSuffix(file, suffix);
+        if (std::filesystem::exists(from, error)) {
+            std::filesystem::rename(from, WithSuffix(aside, suffix), error);
+            if (error) {
+                break;
+            }
+        }
+    }
+    if (error) {
+        Services::Log().Error("cannot move the progress aside to start over: " + error.message());
+    } else {
+        keptAside = aside;
+        Services::Log().Info("started over; the earlier progress is kept as '" + aside.string() +
+                             "'");
+    }
+    if (const auto problem = TryOpen()) {
+        throw StorageError("cannot open a fresh preference store '" + file.string() +
+                           "': " + *problem);
+    }
+    return !error;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/WindowStack.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -134,7 +135,28 @@ void WindowStack::Show(Window& window) {
     SetPressable(window, true);
     root.SetActive(true);
     Restack();
-    if (window.appearSeconds > 0) {
+    const float delay = std::exchange(window.appearDelay, 0.0f);
+    if (delay > 0) {
+        // Unseen and unpressable until the delay has passed, then it grows in.
+        root.localScale = Vec3{0, 0, 1};
+        SetPressable(window, false);
+        const float grow = std::max(window.appearSeconds, 0.01f);
+        World::Current()
+            .GetTweens()
+            .Scale(root, Vec3{0, 0, 1}, delay)
+            .SetIgnoreTimeScale()
+            .OnComplete([shown = Ref<Window>(window), grow] {
+                if (!shown || !shown->IsOpen()) {
+                    return;
+                }
+                SetPressable(*shown, true);
+                World::Current()
+                    .GetTweens()
+                    .Scale(shown->Owner(), Vec3::One(), grow)
+                    .SetEase(Ease::OutBack)
+                    .SetIgnoreTimeScale();
+            });
+    } else if (window.appearSeconds > 0) {
         Tweens& tweens = World::Current().GetTweens();
         root.localScale = Vec3{0.92f, 0.92f, 1};
         tweens.Scale(root, Vec3::One(), window.appearSeconds)

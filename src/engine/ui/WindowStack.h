@@ -28,6 +28,10 @@ public:
     bool closeOnBack = true;
     // The appearance played on opening, in real seconds (0: none).
     float appearSeconds = 0.2f;
+    // For the next opening only: real seconds the window is held unseen before it appears,
+    // while it is already open (the game stands still and the board is locked), so what led to
+    // it can be seen to its end.
+    float appearDelay = 0;
 
     // Raised after the window has been shown and after it has been hidden.
     Event<> onOpened;

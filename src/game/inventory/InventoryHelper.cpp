@@ -56,6 +56,18 @@ void InventoryHelper::AddNewInventoryItem(const std::string& itemName, int itemC
     ItemsChanged();
 }
 
+bool InventoryHelper::DrinkPotion(const InventoryItemData& item) {
+    const auto* potion = dynamic_cast<const DrinkableInventoryItem*>(&item);
+    const std::string name(EnumName(item.ItemID()));
+    // A potion the bag no longer holds (drunk in another window) is not drunk again.
+    if (potion == nullptr || GetItemCountByName(name) <= 0 || !board.healHero ||
+        !board.healHero(potion->HealHealth())) {
+        return false;
+    }
+    RemoveInventoryItem(name, 1);
+    return true;
+}
+
 void InventoryHelper::RemoveInventoryItem(const std::string& itemName, int itemCount) {
     const InventoryItemData* item = GetNeededDataByName(itemName);
     if (item == nullptr) {

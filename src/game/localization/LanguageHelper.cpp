@@ -105,8 +105,18 @@ std::string_view LanguageHelper::LanguageCodeFor(std::string_view systemLanguage
     return kEnglish;
 }
 
+std::string LanguageHelper::ChosenLanguage() {
+    const engine::Device& device = engine::Services::Device();
+    const std::string chosen =
+        engine::Services::Prefs().GetString(std::string(PrefsNames::SETTINGS_LANGUAGE));
+    if (device.LanguageOverridden() || chosen.empty()) {
+        return device.SystemLanguage();
+    }
+    return chosen;
+}
+
 void LanguageHelper::ChooseLanguage() {
-    const std::string systemLanguage = engine::Services::Device().SystemLanguage();
+    const std::string systemLanguage = ChosenLanguage();
     engine::Services::Prefs().SetString(std::string(PrefsNames::PREF_LNG),
                                         std::string(LanguageCodeFor(systemLanguage)));
 }

@@ -181,6 +181,34 @@ TEST(SqlitePrefsRecovery, ATornLogIsKeptAsideAndTheStoreReadAsSynced) {
 }
 
 // What a store holds that this game cannot read is left exactly where and as it is.
+// Starting over keeps the old progress whole beside the fresh store, its latest commits too.
+TEST(SqlitePrefsRecovery, StartingOverKeepsTheOldStoreAsideAndGoesOnFresh) {
+    testing::TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    TestServices services;
+    std::filesystem::path aside;
+    {
+        SqlitePrefs prefs(file);
+        prefs.SetInt("Coins Amount", 40);
+        prefs.SetString("Current Character", "Knight");
+        ASSERT_TRUE(prefs.StartOver());
+        ASSERT_TRUE(prefs.KeptAsideFile());
+        aside = *prefs.KeptAsideFile();
+        EXPECT_NE(aside.filename().string().find("prefs.sqlite.before-start-over-"),
+                  std::string::npos);
+        EXPECT_FALSE(prefs.HasKey("Coins Amount"));
+        EXPECT_FALSE(prefs.HasKey("Current Character"));
+        prefs.SetInt("Coins Amount", 5);
+        ASSERT_TRUE(prefs.StartOver());  // twice in a second: a second name, nothing overwritten
+        EXPECT_NE(*prefs.KeptAsideFile(), aside);
+        prefs.SetInt("Coins Amount", 7);
+    }
+    EXPECT_EQ(SqlitePrefs(file).GetInt("Coins Amount", 0), 7);
+    const SqlitePrefs old(aside);
+    EXPECT_EQ(old.GetInt("Coins Amount", 0), 40);
+    EXPECT_EQ(old.GetString("Current Character", ""), "Knight");
+}
+
 TEST(SqlitePrefsRecovery, AStoreOfANewerGameIsRefusedAndLeftAlone) {
     TestServices services;
     testing::TempFolder folder;
