@@ -26,6 +26,9 @@ public:
     void DeleteKey(const std::string& key) override;
     void Flush() override { ++flushes; }
     std::optional<StoreNotice> TakeNotice() override;
+    std::optional<std::vector<std::pair<std::string, Value>>> Entries() const override {
+        return std::vector<std::pair<std::string, Value>>(values.begin(), values.end());
+    }
 
     // What a file store would have committed and synced: a write outside a batch is one commit,
     // a whole outermost batch another. Tests read these to see that an action is one unit.

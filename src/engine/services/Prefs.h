@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -61,6 +64,13 @@ public:
     // The store's trouble the player has not been told of yet, handed out once each: the notice
     // of start-up, then at most one more when a write first fails during play.
     virtual std::optional<StoreNotice> TakeNotice() { return std::nullopt; }
+
+    // Every key with its value, in key order: what a recording keeps of the progress it starts
+    // from. None from a store that cannot list its keys.
+    using Value = std::variant<std::int32_t, std::string>;
+    virtual std::optional<std::vector<std::pair<std::string, Value>>> Entries() const {
+        return std::nullopt;
+    }
 
     // Overloads that let callers leave the default out, as most reads of counts do.
     std::int32_t GetInt(const std::string& key) const { return GetInt(key, 0); }

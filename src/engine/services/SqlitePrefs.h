@@ -45,6 +45,7 @@ public:
     void DeleteKey(const std::string& key) override;
     void Flush() override;
     std::optional<StoreNotice> TakeNotice() override;
+    std::optional<std::vector<std::pair<std::string, Prefs::Value>>> Entries() const override;
 
     // Set only when a damaged store was found at start-up.
     const std::optional<std::string>& RecoveryMessage() const { return recoveryMessage; }
