@@ -1,6 +1,8 @@
 #include "sdl/App.h"
 
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,9 +17,11 @@
 #include "engine/services/SqlitePrefs.h"
 #include "game/Game.h"
 #include "game/Version.h"
+#include "game/level/Recording.h"
 #include "sdl/DeferredAudio.h"
 #include "sdl/Fonts.h"
 #include "sdl/GameWindow.h"
+#include "sdl/RecordingHost.h"
 #include "sdl/Screenshot.h"
 #include "sdl/SdlFontMetrics.h"
 #include "sdl/SdlLibraries.h"
@@ -87,8 +91,23 @@ int RunGame(const Options& options) {
     engine::Assets assets(dataFolder);
     engine::Random random = options.seed ? engine::Random(*options.seed) : engine::Random();
     log.Info("Random seed " + std::to_string(random.Seed()));
+    engine::Random looks(engine::Random::PresentationSeed(random.Seed()));
     engine::DesktopDevice device(std::string(game::VersionText()), options.language);
     engine::JsonLinesAnalytics analytics(saves.File(engine::JsonLinesAnalytics::kFileName));
+
+    // What a recording must know of the start, read before the game touches the store.
+    game::RecordingStart recordingStart;
+    if (options.record) {
+        recordingStart.seed = random.Seed();
+        recordingStart.language = device.SystemLanguage();
+        recordingStart.ads = options.ads;
+        recordingStart.year = device.Year();
+        recordingStart.dayOfYear = device.DayOfYear();
+        recordingStart.floor = options.floor;
+        recordingStart.screenWidth = static_cast<float>(options.width);
+        recordingStart.screenHeight = static_cast<float>(options.height);
+        recordingStart.prefs = prefs.Entries().value_or(decltype(recordingStart.prefs){});
+    }
 
     Fonts fonts;
     const SdlFontMetrics metrics(fonts);
@@ -96,7 +115,7 @@ int RunGame(const Options& options) {
     DeferredAudio deferredAudio(libraries, dataFolder);
 
     const InstalledServices installed(
-        {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log});
+        {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log, &looks});
     engine::World world;
     world.Scenes().LoadScene(game::RegisterScenes(world));
     WorldHost host(world);
@@ -109,17 +128,36 @@ int RunGame(const Options& options) {
     GameWindow window({options.width, options.height, "Torchdeep"}, dataFolder, fonts);
     window.UseRasterCache(saves.File("cache"));
     log.Info(std::string("Drawing with the ") + window.RendererName() + " renderer");
+    // --record: the run is written down, and the game steps in even frames a replay repeats.
+    std::ofstream recordFile;
+    std::optional<game::Recorder> recorder;
+    std::optional<RecordingHost> recording;
+    if (options.record) {
+        recordFile.open(*options.record, std::ios::trunc);
+        if (!recordFile) {
+            throw std::runtime_error("cannot write the recording " + options.record->string());
+        }
+        recorder.emplace(recordFile, recordingStart);
+        recorder->Listen(host.GetInput());
+        recording.emplace(host, *recorder);
+    }
     // Losing focus and closing the window are save points: what was written is synced, as a
     // phone may stop a game in the background without a word.
     window.Run(
-        host,
-        [&deferredAudio, &prefs](bool suspended) {
+        recording ? static_cast<FrameHost&>(*recording) : host,
+        [&deferredAudio, &prefs, &recorder](bool suspended) {
             deferredAudio.Suspend(suspended);
             if (suspended) {
                 prefs.Flush();
             }
+            if (recorder) {
+                recorder->Focus(!suspended);
+            }
         },
         options.frames);
+    if (recorder) {
+        recorder->Finish();
+    }
     prefs.Flush();
     return 0;
 }

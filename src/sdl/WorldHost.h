@@ -23,6 +23,8 @@ public:
     bool Busy() const override;
     bool QuitRequested() const override;
 
+    engine::Input& GetInput() { return input; }
+
 private:
     engine::World& world;
     engine::Input input;
