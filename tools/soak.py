@@ -56,7 +56,7 @@ def main():
     args = parser.parse_args()
 
     seeds = range(args.first_seed, args.first_seed + args.seeds)
-    totals = {"floors": 0, "wins": 0, "losses": 0, "locks": 0}
+    totals = {"floors": 0, "wins": 0, "losses": 0, "locks": 0, "unfinished": 0}
     objects = []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         futures = [pool.submit(run, args.binary, args.monkey, args.floors, s, args.keep)
@@ -70,6 +70,7 @@ def main():
             totals["wins"] += wins
             totals["losses"] += len(ends) - wins
             totals["locks"] += 1 if code == 3 else 0
+            totals["unfinished"] += 1 if code not in (0, 3) else 0
             held = [(l["objects"], l["routines"], l["tweens"]) for l in ends]
             objects.extend(held)
             where = f"{ends[-1]['dungeon']}:{ends[-1]['floor']}" if ends else "-"
@@ -80,9 +81,10 @@ def main():
                   + (f", kept {kept}" if kept else ""), flush=True)
     print(f"{'--monkey' if args.monkey else '--autoplay'} {args.floors} over {args.seeds} seeds: "
           f"{totals['floors']} floors, {totals['wins']} won, {totals['losses']} lost, "
-          f"{totals['locks']} locks; objects/routines/tweens between floors "
+          f"{totals['locks']} locks, {totals['unfinished']} runs cut short (exit neither 0 nor 3); "
+          f"objects/routines/tweens between floors "
           f"{min(objects) if objects else '-'} to {max(objects) if objects else '-'}")
-    return 1 if totals["locks"] else 0
+    return 1 if totals["locks"] or totals["unfinished"] else 0
 
 
 if __name__ == "__main__":

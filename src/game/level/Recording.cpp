@@ -167,11 +167,21 @@ Recorder::~Recorder() {
     if (input) {
         input->Listen({});
     }
+    FlushPress();
     out.flush();
 }
 
 void Recorder::Line(const std::string& body) {
+    FlushPress();
     out << "{\"frame\":" << FrameNow() << ',' << body << "}\n";
+}
+
+void Recorder::FlushPress() {
+    if (press) {
+        out << "{\"frame\":" << press->frame << ",\"down\":" << Point(press->at).dump()
+            << ",\"hit\":" << engine::Json(press->hit).dump() << "}\n";
+        press.reset();
+    }
 }
 
 void Recorder::Listen(engine::Input& in) {
@@ -180,14 +190,21 @@ void Recorder::Listen(engine::Input& in) {
         using Type = engine::Input::Received::Type;
         switch (r.type) {
             case Type::Down:
-                Line("\"down\":" + Point(r.at).dump() +
-                     ",\"hit\":" + engine::Json(PathOf(r.hit)).dump());
+                // Held back a moment: a release at once, on the spot, makes it one tap line.
+                FlushPress();
+                press = Press{FrameNow(), r.at, PathOf(r.hit)};
                 break;
             case Type::Move:
                 Line("\"move\":" + Point(r.at).dump());
                 break;
             case Type::Up:
-                Line("\"up\":" + Point(r.at).dump());
+                if (press && press->frame == FrameNow() && press->at == r.at) {
+                    const std::string hit = press->hit;
+                    press.reset();
+                    Line("\"tap\":" + Point(r.at).dump() + ",\"hit\":" + engine::Json(hit).dump());
+                } else {
+                    Line("\"up\":" + Point(r.at).dump());
+                }
                 break;
             case Type::Wheel:
                 Line("\"wheel\":" + engine::Json(r.dy).dump() + ",\"at\":" + Point(r.at).dump());
@@ -275,8 +292,8 @@ struct Replayer {
                 }
                 return 0;
             }
-            if (line.contains("down")) {
-                const engine::Vec2 p = At(line["down"]);
+            if (line.contains("down") || line.contains("tap")) {
+                const engine::Vec2 p = At(line.contains("down") ? line["down"] : line["tap"]);
                 if (settings.strict) {
                     const engine::Input::Hit hit = input.Raycast(p);
                     const std::string got = PathOf(hit.object  ? hit.object
@@ -287,6 +304,9 @@ struct Replayer {
                     }
                 }
                 input.PointerDown(p);
+                if (line.contains("tap")) {
+                    input.PointerUp(p);
+                }
             } else if (line.contains("move")) {
                 input.PointerMove(At(line["move"]));
             } else if (line.contains("up")) {

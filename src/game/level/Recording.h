@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/services/Prefs.h"
 
@@ -76,11 +77,19 @@ public:
 
 private:
     void Line(const std::string& body);
+    void FlushPress();
 
     std::ostream& out;
     engine::Input* input = nullptr;
     FloorChecks checks;
     bool finished = false;
+    // A press not written yet: it becomes a tap line when released at once on the spot.
+    struct Press {
+        int frame;
+        engine::Vec2 at;
+        std::string hit;
+    };
+    std::optional<Press> press;
 };
 
 struct ReplaySettings {

@@ -97,8 +97,8 @@ TEST(ReproducibleRun, AReplayStopsWhereTheGameNoLongerMatches) {
          [](std::vector<std::string>& l) {
              for (std::string& line : l) {
                  nlohmann::json j = nlohmann::json::parse(line);
-                 if (j.contains("down") && j.value("hit", "").starts_with("Board/")) {
-                     j["down"] = {1, 1};
+                 if (j.contains("tap") && j.value("hit", "").starts_with("Board/")) {
+                     j["tap"] = {1, 1};
                      line = j.dump();
                      return;
                  }
@@ -137,15 +137,26 @@ TEST(ReproducibleRun, AReplayStopsWhereTheGameNoLongerMatches) {
     }
 }
 
-// The careless player paused while the turn's first card was still turning over, resumed, and
-// the board let that card be applied alone; the second card opened then could never be applied.
-// Played again with the board's rules watched, the floor plays on.
-TEST(ReproducibleRun, TheLockOfAPauseDuringTheFirstFlipStaysFixed) {
-    std::string said;
-    EXPECT_EQ(Replay(kRecordings / "lock-pause-during-first-flip.jsonl", &said,
-                     {TORCHDEEP_DATA_DIR, true, false}),
-              0)
-        << said;
+// Locks the bots found, each kept as recorded: played again with the board's rules watched, the
+// floor plays on past the moment it locked. Made on the board as it was, they hold its inputs by
+// frame; once the board changes they diverge, and what they still hold is that those inputs
+// lock nothing.
+TEST(ReproducibleRun, TheLocksTheBotsFoundStayFixed) {
+    for (const char* name : {
+             // The careless player paused while the turn's first card turned over and resumed:
+             // that card could be applied alone, and the second one opened then never could.
+             "lock-pause-during-first-flip.jsonl",
+             // A slime puddle waited for the next card with the deck empty; the card tapped
+             // (the second of the turn, a fireball in flight at the first) was swallowed.
+             "lock-puddle-exchange-on-an-empty-deck.jsonl",
+             // The hero died fighting the turn's second card and the wheel revived him: that
+             // monster stayed face up and could never be applied again.
+             "lock-revive-leaves-the-killer-unusable.jsonl",
+         }) {
+        SCOPED_TRACE(name);
+        std::string said;
+        EXPECT_EQ(Replay(kRecordings / name, &said, {TORCHDEEP_DATA_DIR, true, false}), 0) << said;
+    }
 }
 
 }  // namespace
