@@ -4,6 +4,7 @@
 // themselves, which must see a board that takes no tap.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,19 +94,50 @@ TEST(CarelessPlayer, TheChecksSeeABoardThatTakesNoTap) {
     EXPECT_FALSE(game::BoardWatch::Stuck(d.World()));
 }
 
-// The counting rules: a card applied a second time is seen at once.
-TEST(CarelessPlayer, TheChecksSeeACardAppliedTwice) {
-    scenario::FloorDriver d(0, 0, 3);
-    d.Step(7.3f);
-    ASSERT_TRUE(d.Settle());
-    game::BoardWatch watch;
-    EXPECT_EQ(watch.Check(d.World()), "");
-    game::Tile& card = *d.CardAt(d.Occupied().at(0));
-    game::TileController::OnTileApplied.Invoke(card);
-    EXPECT_EQ(watch.Check(d.World()), "");
-    game::TileController::OnTileApplied.Invoke(card);
-    const std::string broken = watch.Check(d.World());
-    EXPECT_NE(broken.find("applied twice"), std::string::npos) << broken;
+// The counting rules: a card applied a second time, or applied while it merges, is seen at once.
+TEST(CarelessPlayer, TheChecksSeeACardCountedTwice) {
+    struct Case {
+        const char* what;
+        // Brings the board to the fault on `card` and returns the rule the check must name.
+        std::function<const char*(scenario::FloorDriver&, game::Tile*& card)> fault;
+    };
+    const Case cases[] = {
+        {"applied twice",
+         [](scenario::FloorDriver& d, game::Tile*& card) {
+             card = d.CardAt(d.Occupied().at(0));
+             game::TileController::OnTileApplied.Invoke(*card);
+             return "a card applied twice";
+         }},
+        {"applied while it merges",
+         [](scenario::FloorDriver& d, game::Tile*& card) {
+             // Every card here is a monster that merges with any other: the two opened do.
+             d.Open(d.Occupied().at(0));
+             d.Open(d.Occupied().at(1));
+             d.Step(1.0f / 60);
+             card = d.Board().openedTiles.at(0).Get();
+             return "a card applied and merged";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenario::FixtureCards cards;
+        game::Level& floor = cards.Floor();
+        const game::MonsterData* giant = cards.Monster("Giant", 1, 1);
+        floor.monstersCount = 6;
+        floor.monsterDatas = {cards.Monster("Goblin", 1, 1, giant)};
+        scenario::FloorDriver d(0, 0, 3, &floor);
+        d.Step(7.3f);
+        ASSERT_TRUE(d.Settle());
+        game::BoardWatch watch;
+        EXPECT_EQ(watch.Check(d.World()), "");
+        game::Tile* card = nullptr;
+        const char* rule = c.fault(d, card);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(watch.Check(d.World()), "") << "nothing counted twice yet";
+        game::TileController::OnTileApplied.Invoke(*card);
+        const std::string broken = watch.Check(d.World());
+        EXPECT_NE(broken.find(rule), std::string::npos) << broken;
+    }
 }
 
 }  // namespace
