@@ -1,9 +1,11 @@
 #include "game/level/Recording.h"
 
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -42,13 +44,80 @@ namespace {
 // The frame the bots and a recording window step: a float's 1/60, to the last bit.
 constexpr double kFrame = AutoPlayer::kFrame;
 
-// Where an object sits in its scene, by the names from its root down.
+// The card an object belongs to, if any.
+const Tile* CardOf(const engine::SceneObject* object) {
+    for (const engine::SceneObject* o = object; o; o = o->Parent()) {
+        if (const Tile* t = o->GetComponent<Tile>()) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+// What a press hit: where the object sits in its scene, by the names from its root down, and
+// for a card which card it is ("Board/Tile:Bat").
 std::string PathOf(const engine::SceneObject* object) {
     std::string path;
     for (const engine::SceneObject* o = object; o; o = o->Parent()) {
         path = path.empty() ? o->Name() : o->Name() + "/" + path;
     }
+    if (const Tile* card = CardOf(object); card && card->GetTileModel()) {
+        path += ":" + card->GetTileModel()->TileData()->AssetName();
+    }
     return path;
+}
+
+engine::SceneObject* FindByPath(engine::SceneObject& o, std::string_view rest) {
+    const size_t slash = rest.find('/');
+    const std::string_view name = rest.substr(0, slash);
+    if (o.Name() != name || !o.ActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (slash == std::string_view::npos) {
+        return &o;
+    }
+    for (const auto& child : o.Children()) {
+        if (engine::SceneObject* found = FindByPath(*child, rest.substr(slash + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Where the object a press was recorded on lies now: the card of that name nearest to where it
+// was pressed, or the object at that path; none when it is not there.
+std::optional<engine::Vec2> WhereNow(engine::World& world, const std::string& hit,
+                                     engine::Vec2 pressed) {
+    if (const size_t colon = hit.rfind(':'); colon != std::string::npos) {
+        const std::string card = hit.substr(colon + 1);
+        std::optional<engine::Vec2> best;
+        float bestDistance = 0;
+        if (const TileController* board = TileController::Instance()) {
+            for (const auto& t : board->spawnedTiles) {
+                if (!t || !t->GetTileModel() || t->GetTileModel()->TileData()->AssetName() != card) {
+                    continue;
+                }
+                if (const std::optional<engine::Vec2> at = engine::Input::CentreOf(t->Owner())) {
+                    const float d = std::hypot(at->x - pressed.x, at->y - pressed.y);
+                    if (!best || d < bestDistance) {
+                        best = at;
+                        bestDistance = d;
+                    }
+                }
+            }
+        }
+        return best;
+    }
+    std::vector<engine::Scene*> scenes = world.Scenes().LoadedScenes();
+    scenes.push_back(world.Scenes().GetScene(engine::SceneManager::kPersistentIndex));
+    for (const engine::Scene* scene : scenes) {
+        for (const auto& root : scene ? scene->Roots() : decltype(scene->Roots()){}) {
+            if (engine::SceneObject* found = FindByPath(*root, hit)) {
+                return engine::Input::CentreOf(*found);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 engine::Json Point(engine::Vec2 p) {
@@ -252,6 +321,8 @@ struct Replayer {
     size_t next = 1;
     std::ostream& out;
     const ReplaySettings& settings;
+    // How far the press being held was moved to follow its object (loose replays).
+    engine::Vec2 shift{};
 
     int Diverged(int frame, const std::string& what, const std::string& expected,
                  const std::string& got) const {
@@ -293,24 +364,33 @@ struct Replayer {
                 return 0;
             }
             if (line.contains("down") || line.contains("tap")) {
-                const engine::Vec2 p = At(line.contains("down") ? line["down"] : line["tap"]);
-                if (settings.strict) {
-                    const engine::Input::Hit hit = input.Raycast(p);
-                    const std::string got = PathOf(hit.object  ? hit.object
-                                                   : hit.world ? &hit.world->Owner()
-                                                               : nullptr);
-                    if (got != line.value("hit", std::string())) {
-                        return Diverged(frame, "a press", line.value("hit", std::string()), got);
+                engine::Vec2 p = At(line.contains("down") ? line["down"] : line["tap"]);
+                const std::string recorded = line.value("hit", std::string());
+                const engine::Input::Hit hit = input.Raycast(p);
+                const std::string got = PathOf(hit.object  ? hit.object
+                                               : hit.world ? &hit.world->Owner()
+                                                           : nullptr);
+                if (got != recorded) {
+                    if (settings.strict) {
+                        return Diverged(frame, "a press", recorded, got);
                     }
+                    // Played loosely, a press follows the object it was made on, if it is there.
+                    if (const std::optional<engine::Vec2> now =
+                            WhereNow(engine::World::Current(), recorded, p)) {
+                        shift = *now - p;
+                        p = *now;
+                    }
+                } else {
+                    shift = {};
                 }
                 input.PointerDown(p);
                 if (line.contains("tap")) {
                     input.PointerUp(p);
                 }
             } else if (line.contains("move")) {
-                input.PointerMove(At(line["move"]));
+                input.PointerMove(At(line["move"]) + shift);
             } else if (line.contains("up")) {
-                input.PointerUp(At(line["up"]));
+                input.PointerUp(At(line["up"]) + shift);
             } else if (line.contains("wheel")) {
                 input.PointerMove(At(line["at"]));
                 input.Wheel(line["wheel"].get<float>());

@@ -96,7 +96,8 @@ struct ReplaySettings {
     std::filesystem::path dataFolder;
     // Check the board's rules every frame too, as the careless-player bot does.
     bool watchRules = false;
-    // Stop at the first check that differs (otherwise only the inputs are played).
+    // Stop at the first check or press that differs. Otherwise the inputs are played on, a
+    // press on the object it was recorded on wherever that lies now (a card by its name).
     bool strict = true;
 };
 
