@@ -94,7 +94,8 @@ std::optional<engine::Vec2> WhereNow(engine::World& world, const std::string& hi
         float bestDistance = 0;
         if (const TileController* board = TileController::Instance()) {
             for (const auto& t : board->spawnedTiles) {
-                if (!t || !t->GetTileModel() || t->GetTileModel()->TileData()->AssetName() != card) {
+                if (!t || !t->GetTileModel() ||
+                    t->GetTileModel()->TileData()->AssetName() != card) {
                     continue;
                 }
                 if (const std::optional<engine::Vec2> at = engine::Input::CentreOf(t->Owner())) {
@@ -433,8 +434,9 @@ struct Replayer {
 
 }  // namespace
 
-int RunReplay(const std::filesystem::path& file, std::ostream& out,
-              const ReplaySettings& settings) {
+namespace {
+
+int PlayBack(const std::filesystem::path& file, std::ostream& out, const ReplaySettings& settings) {
     Replayer replay{{}, 1, out, settings};
     {
         std::ifstream in(file);
@@ -486,9 +488,18 @@ int RunReplay(const std::filesystem::path& file, std::ostream& out,
     engine::SilentAudio audio;
     NoAnalytics analytics;
     QuietLog log;
+    // What the replay changes of the process, put back however it ends.
+    struct Restore {
+        engine::Services::Set services = engine::Services::Installed();
+        AdsHelper::Mode ads = AdsHelper::CurrentMode();
+        ~Restore() {
+            engine::Services::Install(services);
+            AdsHelper::SetMode(ads);
+            engine::Screen::Reset();
+        }
+    } restore;
     AdsHelper::SetMode(head.value("ads", std::string("house")) == "fail" ? AdsHelper::Mode::Fail
                                                                          : AdsHelper::Mode::House);
-    const engine::Services::Set previous = engine::Services::Installed();
     engine::Services::Install(
         {&prefs, &random, &audio, &device, &analytics, &assets, &log, &looks});
     if (head.contains("screen")) {
@@ -531,9 +542,21 @@ int RunReplay(const std::filesystem::path& file, std::ostream& out,
             }
         }
     }
-    engine::Services::Install(previous);
-    engine::Screen::Reset();
     return result;
+}
+
+}  // namespace
+
+int RunReplay(const std::filesystem::path& file, std::ostream& out,
+              const ReplaySettings& settings) {
+    try {
+        return PlayBack(file, out, settings);
+    } catch (const engine::Json::exception& error) {
+        // A line with a value of the wrong kind: the file was not written by a recorder.
+        out << engine::Json{{"error", file.string() + " is damaged: " + error.what()}}.dump()
+            << std::endl;
+        return 2;
+    }
 }
 
 }  // namespace game

@@ -71,8 +71,9 @@ TEST(ReproducibleRun, EachDungeonsAndTheTutorialsRecordingReplaysCheckByCheck) {
     }
 }
 
-// The tutorial's recording, altered: another seed deals another deck, and a tap moved off its
-// card misses what it hit when it was recorded.
+// The tutorial's recording, altered: another seed deals another deck, a tap moved off its card
+// misses what it hit when it was recorded, a check rewritten no longer matches; a line that no
+// recorder writes is refused.
 TEST(ReproducibleRun, AReplayStopsWhereTheGameNoLongerMatches) {
     std::ifstream in(kRecordings / "tutorial.jsonl");
     std::vector<std::string> lines;
@@ -84,6 +85,7 @@ TEST(ReproducibleRun, AReplayStopsWhereTheGameNoLongerMatches) {
         const char* what;
         std::function<void(std::vector<std::string>&)> alter;
         const char* reported;
+        int status = 4;
     };
     const Case cases[] = {
         {"another seed",
@@ -117,6 +119,18 @@ TEST(ReproducibleRun, AReplayStopsWhereTheGameNoLongerMatches) {
              }
          },
          "\"a floor's check\""},
+        {"a press with no point",
+         [](std::vector<std::string>& l) {
+             for (std::string& line : l) {
+                 nlohmann::json j = nlohmann::json::parse(line);
+                 if (j.contains("tap")) {
+                     j["tap"] = "here";
+                     line = j.dump();
+                     return;
+                 }
+             }
+         },
+         "is damaged", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,7 +145,7 @@ TEST(ReproducibleRun, AReplayStopsWhereTheGameNoLongerMatches) {
             }
         }
         std::string said;
-        EXPECT_EQ(Replay(file, &said), 4) << said;
+        EXPECT_EQ(Replay(file, &said), c.status) << said;
         EXPECT_NE(said.find(c.reported), std::string::npos) << said;
         std::filesystem::remove(file);
     }
