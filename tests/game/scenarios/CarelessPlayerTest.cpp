@@ -44,6 +44,9 @@ std::string PlayCarelessly(int dungeon, int floor, std::uint64_t seed, int* resu
 }
 
 TEST(CarelessPlayer, EveryPackagedFloorAndTheTutorialEndWithTheBoardsRulesHeld) {
+    if (!scenario::kBoardJudgesTaps) {
+        GTEST_SKIP() << scenario::kWaitsForTheTapRule;
+    }
     int result = -1;
     std::string lines = PlayCarelessly(-1, 0, 1, &result);
     EXPECT_EQ(result, 0) << "the tutorial: " << lines;

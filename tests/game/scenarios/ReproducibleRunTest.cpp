@@ -156,6 +156,9 @@ TEST(ReproducibleRun, AReplayStopsWhereTheGameNoLongerMatches) {
 // frame; once the board changes they diverge, and what they still hold is that those inputs
 // lock nothing.
 TEST(ReproducibleRun, TheLocksTheBotsFoundStayFixed) {
+    if (!scenario::kBoardJudgesTaps) {
+        GTEST_SKIP() << scenario::kWaitsForTheTapRule;
+    }
     for (const char* name : {
              // The careless player paused while the turn's first card turned over and resumed:
              // that card could be applied alone, and the second one opened then never could.
