@@ -17,7 +17,8 @@
 
 namespace game {
 
-// The card's press handler (Tile::OnPress) decides so.
+// What the board says of taps, read here only: the card's press handler (Tile::OnPress) decides
+// so from the board's and the card's flags.
 bool MayOpen(const TileController& board, const Tile& tile) {
     return !tile.isOpen && !tile.tutorialBlock && board.TilesOpenAllowed();
 }
@@ -25,6 +26,15 @@ bool MayOpen(const TileController& board, const Tile& tile) {
 bool MayApply(const TileController& /*board*/, const Tile& tile) {
     return tile.isOpen && !tile.tutorialBlock && tile.interactable && !tile.isOpening;
 }
+
+namespace {
+
+// Two cards are fusing: the turn's opened cards are spent by it.
+bool Merging(const TileController& board) {
+    return board.mergeHelper && board.mergeHelper->IsMerging();
+}
+
+}  // namespace
 
 BoardWatch::BoardWatch() {
     appliedToken = TileController::OnTileApplied.Subscribe([this](Tile& t) { Applied(t); });
@@ -68,7 +78,7 @@ std::string BoardWatch::Check(engine::World& world) {
             }
         }
         // The two cards that start a merge are spent by it.
-        const bool nowMerging = board->mergeHelper && board->mergeHelper->IsMerging();
+        const bool nowMerging = Merging(*board);
         if (nowMerging && !merging) {
             for (const auto& t : board->openedTiles) {
                 if (t && t->GetTileModel()) {
@@ -142,7 +152,7 @@ std::string BoardWatch::Describe() {
             continue;
         }
         s << ' ' << (t->GetTileModel() ? t->GetTileModel()->TileData()->AssetName() : "?") << '['
-          << (t->isOpen ? "open" : "shut") << (t->interactable ? ",usable" : "")
+          << (t->isOpen ? "open" : "shut") << (MayApply(*board, *t) ? ",usable" : "")
           << (t->isOpening ? ",opening" : "") << (t->tutorialBlock ? ",blocked" : "")
           << (t->GetBoss() ? ",boss" : "") << ']';
     }
