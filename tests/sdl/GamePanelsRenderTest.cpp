@@ -54,7 +54,7 @@ TEST_P(GamePanelsRenderTest, PauseWinAndLoseWithTheWheel) {
     const engine::Rect wheel{340, 560, 400, 400};
     EXPECT_GT(DistinctColours(wheel), pauseColours);
     // A spin scripted to land on segment 1, the parcel, which then stands under the pointer.
-    d.Random().QueueFloat(45);
+    d.Random().QueueInt(3).QueueFloat(45).QueueInt(0);
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinCoins"));
     d.World().Advance(2.0f);
     Shot(d, "lose_spinning");

@@ -76,8 +76,7 @@ void LosePanelFortuneWheel::Spin(LosePanel& panel) {
         return;
     }
     const float anglePerItem = static_cast<float>(360 / std::max(segments, 1));
-    // How many turns the wheel makes is only shown; where it stops is the rules' draw.
-    const int randomTime = LooksRandom().Range(3, 5);
+    const int randomTime = GameRandom().Range(3, 5);
     itemNumber = odds.Draw(GameRandom());
     spinning = true;
     StartRoutine(SpinTheWheel(
@@ -92,7 +91,7 @@ engine::Routine LosePanelFortuneWheel::SpinTheWheel(float time, float maxAngle) 
     const float total = maxAngle - start + 45;
     const engine::AnimationCurve curve =
         animationCurves.empty() ? engine::AnimationCurve::EaseInOut(0, 0, 1, 1)
-                                : animationCurves[static_cast<size_t>(LooksRandom().Range(
+                                : animationCurves[static_cast<size_t>(GameRandom().Range(
                                       0, static_cast<int>(animationCurves.size())))];
     // Steps of the fixed time step, one a frame: the wheel turns while the game stands still.
     const float step = engine::World::Current().GetClock().FixedDeltaTime();

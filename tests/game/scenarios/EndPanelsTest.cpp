@@ -88,9 +88,10 @@ protected:
         ASSERT_TRUE(d.PanelOpen("LosePanel"));
     }
     static game::LosePanel& Lose(FloorDriver& d) { return *d.Level().losePanel; }
-    // Scripts where the next spin lands (a roll within the weights); how long it turns and its
-    // curve are only shown, drawn apart from the rules.
-    static void NextSpin(FloorDriver& d, float roll) { d.Random().QueueFloat(roll); }
+    // Scripts the next spin: its length, where it lands (a roll within the weights) and its curve.
+    static void NextSpin(FloorDriver& d, float roll) {
+        d.Random().QueueInt(3).QueueFloat(roll).QueueInt(0);
+    }
     static bool SpinEnds(FloorDriver& d) {
         return d.World().StepUntil([&] { return !Lose(d).wheel->Spinning(); }, 3000);
     }

@@ -166,9 +166,9 @@ TEST(ReproducibleRun, TheLocksTheBotsFoundStayFixed) {
              // A slime puddle waited for the next card with the deck empty; the card tapped
              // (the second of the turn, a fireball in flight at the first) was swallowed.
              "lock-puddle-exchange-on-an-empty-deck.jsonl",
-             // The hero died fighting the turn's second card and the wheel revived him: that
-             // monster stayed face up and could never be applied again.
-             "lock-revive-leaves-the-killer-unusable.jsonl",
+             // The hero died at the turn's second card with the first, a monster, face up;
+             // the wheel revived him, and that monster could never be applied again.
+             "lock-revive-leaves-an-open-card-unusable.jsonl",
          }) {
         SCOPED_TRACE(name);
         std::string said;
