@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,9 +16,12 @@
 #include "engine/services/SaveFolder.h"
 #include "engine/services/Services.h"
 #include "engine/services/SqlitePrefs.h"
+#include "engine/ui/WindowStack.h"
 #include "game/Game.h"
 #include "game/Version.h"
 #include "game/level/Recording.h"
+#include "game/menus/LoadingController.h"
+#include "game/menus/MainMenuController.h"
 #include "sdl/DeferredAudio.h"
 #include "sdl/Fonts.h"
 #include "sdl/GameWindow.h"
@@ -154,7 +158,12 @@ int RunGame(const Options& options) {
                 recorder->Focus(!suspended);
             }
         },
-        options.frames);
+        options.frames,
+        options.untilMenu ? std::function<bool()>([&world] {
+            return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
+                   !world.FindObjectOfType<game::LoadingController>();
+        })
+                          : std::function<bool()>());
     if (recorder) {
         recorder->Finish();
     }

@@ -20,7 +20,8 @@ public:
     void BackKey() override { inner.BackKey(); }
     void Step(float seconds) override;
     void Build(engine::DrawList& list) override { inner.Build(list); }
-    bool Busy() const override { return inner.Busy(); }
+    double SecondsUntilDue() const override { return inner.SecondsUntilDue(); }
+    bool Loading() const override { return inner.Loading(); }
     bool QuitRequested() const override { return inner.QuitRequested(); }
 
     static constexpr double kFrame = 1.0 / 60;

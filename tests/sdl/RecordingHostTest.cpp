@@ -20,7 +20,7 @@ public:
     void BackKey() override {}
     void Step(float seconds) override { steps.push_back(seconds); }
     void Build(engine::DrawList&) override {}
-    bool Busy() const override { return false; }
+    double SecondsUntilDue() const override { return 0; }
     bool QuitRequested() const override { return false; }
 
     std::vector<float> steps;
