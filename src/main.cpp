@@ -2,12 +2,14 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "game/Game.h"
 #include "game/Version.h"
 #include "game/level/AutoPlayer.h"
+#include "game/level/Recording.h"
 #include "game/services/AdsHelper.h"
 #include "sdl/App.h"
 #include "sdl/Options.h"
@@ -39,11 +41,21 @@ int main(int argc, char** argv) {
     if (options.floor) {
         game::StartOnFloor(options.floor->first, options.floor->second);
     }
+    if (options.replay) {
+        try {
+            return game::RunReplay(*options.replay, std::cout,
+                                   {options.dataFolder.value_or(sdl::DefaultDataFolder()), true});
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "torchdeep: %s\n", error.what());
+            return 1;
+        }
+    }
     if (options.autoplay > 0) {
         try {
             return game::RunAutoplay(
                 {options.saveFolder, options.dataFolder.value_or(sdl::DefaultDataFolder()),
-                 options.seed, options.language, options.autoplay, options.floor});
+                 options.seed, options.language, options.autoplay, options.floor, options.careless,
+                 options.record, options.ads});
         } catch (const std::exception& error) {
             std::fprintf(stderr, "torchdeep: %s\n", error.what());
             return 1;

@@ -1,6 +1,7 @@
 #include "sdl/App.h"
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -18,12 +19,14 @@
 #include "engine/ui/WindowStack.h"
 #include "game/Game.h"
 #include "game/Version.h"
+#include "game/level/Recording.h"
 #include "game/menus/LoadingController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/progression/PrefsNames.h"
 #include "sdl/DeferredAudio.h"
 #include "sdl/Fonts.h"
 #include "sdl/GameWindow.h"
+#include "sdl/RecordingHost.h"
 #include "sdl/Screenshot.h"
 #include "sdl/SdlFontMetrics.h"
 #include "sdl/SdlLibraries.h"
@@ -126,8 +129,23 @@ int Run(const Options& options, std::string& language, bool& started) {
     engine::Assets assets(dataFolder);
     engine::Random random = options.seed ? engine::Random(*options.seed) : engine::Random();
     log.Info("Random seed " + std::to_string(random.Seed()));
+    engine::Random looks(engine::Random::PresentationSeed(random.Seed()));
     engine::DesktopDevice device(std::string(game::VersionText()), options.language);
     engine::JsonLinesAnalytics analytics(saves.File(engine::JsonLinesAnalytics::kFileName));
+
+    // What a recording must know of the start, read before the game touches the store.
+    game::RecordingStart recordingStart;
+    if (options.record) {
+        recordingStart.seed = random.Seed();
+        recordingStart.language = device.SystemLanguage();
+        recordingStart.ads = options.ads;
+        recordingStart.year = device.Year();
+        recordingStart.dayOfYear = device.DayOfYear();
+        recordingStart.floor = options.floor;
+        recordingStart.screenWidth = static_cast<float>(options.width);
+        recordingStart.screenHeight = static_cast<float>(options.height);
+        recordingStart.prefs = prefs.Entries().value_or(decltype(recordingStart.prefs){});
+    }
 
     Fonts fonts;
     const SdlFontMetrics metrics(fonts);
@@ -135,8 +153,11 @@ int Run(const Options& options, std::string& language, bool& started) {
     DeferredAudio deferredAudio(libraries, dataFolder);
 
     const InstalledServices installed(
-        {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log});
+        {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log, &looks});
     std::optional<GameWindow> window;
+    // --record: the run is written down, and the game steps in even frames a replay repeats.
+    std::ofstream recordFile;
+    std::optional<game::Recorder> recorder;
     // One pass a run of the game; a start over or a change of language runs it again, in the
     // same window, from a world built afresh.
     do {
@@ -157,14 +178,30 @@ int Run(const Options& options, std::string& language, bool& started) {
             log.Info(std::string("Drawing with the ") + window->RendererName() + " renderer");
         }
         started = true;
+        std::optional<RecordingHost> recording;
+        if (options.record) {
+            if (!recorder) {
+                recordFile.open(*options.record, std::ios::trunc);
+                if (!recordFile) {
+                    throw std::runtime_error("cannot write the recording " +
+                                             options.record->string());
+                }
+                recorder.emplace(recordFile, recordingStart);
+            }
+            recorder->Listen(host.GetInput());
+            recording.emplace(host, *recorder);
+        }
         // Losing focus and closing the window are save points: what was written is synced, as
         // a phone may stop a game in the background without a word.
         window->Run(
-            host,
-            [&deferredAudio, &prefs](bool suspended) {
+            recording ? static_cast<FrameHost&>(*recording) : host,
+            [&deferredAudio, &prefs, &recorder](bool suspended) {
                 deferredAudio.Suspend(suspended);
                 if (suspended) {
                     prefs.Flush();
+                }
+                if (recorder) {
+                    recorder->Focus(!suspended);
                 }
             },
             options.frames,
@@ -175,6 +212,9 @@ int Run(const Options& options, std::string& language, bool& started) {
                               : std::function<bool()>());
         prefs.Flush();
     } while (game::TakeRestartRequest());
+    if (recorder) {
+        recorder->Finish();
+    }
     return 0;
 }
 

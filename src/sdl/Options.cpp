@@ -59,6 +59,22 @@ std::filesystem::path ParseFolder(const std::string& name, const std::string& te
     return text;
 }
 
+int ParseFloors(const std::string& name, const std::string& v) {
+    int floors = 0;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), floors);
+    if (error != std::errc() || end != v.data() + v.size() || floors < 1) {
+        throw OptionsError(name + " needs a number of floors from 1, not '" + v + "'");
+    }
+    return floors;
+}
+
+std::filesystem::path ParseFile(const std::string& name, const std::string& text) {
+    if (text.empty()) {
+        throw OptionsError(name + " needs a file name");
+    }
+    return text;
+}
+
 std::pair<int, int> ParseFloor(const std::string& text) {
     const std::size_t colon = text.find(':');
     int dungeon = -1;
@@ -107,13 +123,16 @@ Options ParseOptions(std::span<const std::string> arguments) {
         {"--floor", [&](const std::string& v) { options.floor = ParseFloor(v); }},
         {"--autoplay",
          [&](const std::string& v) {
-             int floors = 0;
-             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), floors);
-             if (error != std::errc() || end != v.data() + v.size() || floors < 1) {
-                 throw OptionsError("--autoplay needs a number of floors from 1, not '" + v + "'");
-             }
-             options.autoplay = floors;
+             options.autoplay = ParseFloors("--autoplay", v);
+             options.careless = false;
          }},
+        {"--monkey",
+         [&](const std::string& v) {
+             options.autoplay = ParseFloors("--monkey", v);
+             options.careless = true;
+         }},
+        {"--record", [&](const std::string& v) { options.record = ParseFile("--record", v); }},
+        {"--replay", [&](const std::string& v) { options.replay = ParseFile("--replay", v); }},
         {"--ads",
          [&](const std::string& v) {
              if (v != "house" && v != "fail") {
@@ -164,6 +183,15 @@ Options ParseOptions(std::span<const std::string> arguments) {
             throw OptionsError(name + " needs a value");
         }
     }
+    if (options.replay &&
+        (options.autoplay > 0 || options.record || options.screenshot || options.floor)) {
+        throw OptionsError(
+            "--replay plays a recording as it stands: it takes no --autoplay, --monkey, --record, "
+            "--screenshot or --floor");
+    }
+    if (options.record && options.screenshot) {
+        throw OptionsError("--record writes down a played run, not a screenshot");
+    }
     return options;
 }
 
@@ -180,6 +208,10 @@ Options:
   --data DIR           the game's data folder (default: the data folder next to the program)
   --floor D:F          start straight on floor F of dungeon D (both from 0, as saved)
   --autoplay N         play N floors headless from the saved progress, one JSON line a floor
+  --monkey N           as --autoplay, with careless taps, presses and windows between the moves
+  --record FILE        write the seed and every input down in FILE (with --autoplay, --monkey or
+                       in the window), to be played again with --replay
+  --replay FILE        play a recording back headless; exits 4 where it stops matching
   --save-dir DIR       where progress is saved (default: $XDG_DATA_HOME/torchdeep, or
                        ~/.local/share/torchdeep)
   --seed N             seed the random draws with N, to replay a game (default: the clock)

@@ -30,6 +30,11 @@ struct Options {
     std::optional<std::pair<int, int>> floor;
     // --autoplay N: play N floors headless and report each as a JSON line; 0 = play by hand.
     int autoplay = 0;
+    // --monkey N: the same, with a careless player's pranks between the moves.
+    bool careless = false;
+    // --record FILE: write the run's inputs down; --replay FILE: play such a file back.
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
     int width = 540;
     int height = 960;
     // "house" (our own adverts) or "fail" (every advert fails to load).

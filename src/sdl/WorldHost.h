@@ -26,6 +26,8 @@ public:
     bool Loading() const override;
     bool QuitRequested() const override;
 
+    engine::Input& GetInput() { return input; }
+
 private:
     engine::World& world;
     engine::Input input;

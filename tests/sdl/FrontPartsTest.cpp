@@ -89,6 +89,13 @@ TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(Parse({"--ads=fail"}).ads, "fail");
     EXPECT_TRUE(Parse({"--version"}).version);
     EXPECT_TRUE(Parse({"--help"}).help);
+
+    const sdl::Options careless = Parse({"--monkey", "7", "--record=run.jsonl"});
+    EXPECT_EQ(careless.autoplay, 7);
+    EXPECT_TRUE(careless.careless);
+    EXPECT_EQ(careless.record, std::filesystem::path("run.jsonl"));
+    EXPECT_FALSE(Parse({"--monkey", "7", "--autoplay", "3"}).careless) << "the last one counts";
+    EXPECT_EQ(Parse({"--replay", "run.jsonl"}).replay, std::filesystem::path("run.jsonl"));
 }
 
 TEST(OptionsTest, RefusesBadCommandLinesNamingTheOption) {
@@ -120,6 +127,12 @@ TEST(OptionsTest, RefusesBadCommandLinesNamingTheOption) {
         {{"--autoplay", "0"}, "--autoplay"},
         {{"--autoplay", "many"}, "--autoplay"},
         {{"--ads", "none"}, "--ads"},
+        {{"--monkey", "0"}, "--monkey"},
+        {{"--record="}, "--record"},
+        {{"--replay="}, "--replay"},
+        {{"--replay", "r", "--autoplay", "3"}, "--replay"},
+        {{"--replay", "r", "--record", "s"}, "--replay"},
+        {{"--record", "r", "--screenshot", "s.png"}, "--record"},
     };
     for (const auto& [arguments, named] : cases) {
         SCOPED_TRACE(arguments.back());

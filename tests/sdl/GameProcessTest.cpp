@@ -163,4 +163,19 @@ TEST_F(GameProcessTest, AScreenshotThatCannotBeWrittenFails) {
     EXPECT_TRUE(std::filesystem::is_empty(folder / "shots"));
 }
 
+// The careless player's run written down and played back by the program itself: the replay
+// matches to the end; a recording that is not one is refused.
+TEST_F(GameProcessTest, AMonkeyRunRecordedReplaysToItsEnd) {
+    const std::string recording = (folder / "run.jsonl").string();
+    const Outcome played =
+        Run({"--seed", "4", "--floor", "0:2", "--monkey", "1", "--record", recording});
+    ASSERT_EQ(played.status, 0) << played.output;
+    EXPECT_NE(played.output.find("\"result\""), std::string::npos) << played.output;
+    const Outcome replayed = Run({"--replay", recording});
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_EQ(replayed.output.find("diverged"), std::string::npos) << replayed.output;
+    const Outcome refused = Run({"--replay", (folder / "saves").string()});
+    EXPECT_EQ(refused.status, 2) << refused.output;
+}
+
 }  // namespace

@@ -27,6 +27,9 @@ public:
     void DeleteKey(const std::string& key) override;
     void Flush() override { ++flushes; }
     std::optional<StoreNotice> TakeNotice() override;
+    std::optional<std::vector<std::pair<std::string, Value>>> Entries() const override {
+        return std::vector<std::pair<std::string, Value>>(values.begin(), values.end());
+    }
 
     bool StartOver() override {
         values.clear();

@@ -6,6 +6,9 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -73,6 +76,12 @@ public:
     // held aside under a new name first, as it keeps a damaged one, so nothing is lost; false
     // when that could not be done, and then nothing changed.
     virtual bool StartOver() = 0;
+    // Every key with its value, in key order: what a recording keeps of the progress it starts
+    // from. None from a store that cannot list its keys.
+    using Value = std::variant<std::int32_t, std::string>;
+    virtual std::optional<std::vector<std::pair<std::string, Value>>> Entries() const {
+        return std::nullopt;
+    }
 
     // Overloads that let callers leave the default out, as most reads of counts do.
     std::int32_t GetInt(const std::string& key) const { return GetInt(key, 0); }

@@ -27,6 +27,10 @@ public:
     // Where a fraction from [0, 1] lands in [a, b]: exactly a at 0 and exactly b at 1.
     static float Between(float a, float b, double fraction);
 
+    // The seed of the presentation's own generator in a run seeded with `seed`: fixed by it, so
+    // a replay looks the same too, yet a different stream from the rules'.
+    static std::uint64_t PresentationSeed(std::uint64_t seed) { return seed ^ 0x5DEECE66DULL; }
+
 protected:
     // A fraction from [0, 1], both ends included, from the next raw draw.
     double Fraction();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/Log.h"
+#include "engine/services/Random.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,14 @@ engine::Log& Services::Log() {
     return fallback;
 }
 
+engine::Random& Services::Presentation() {
+    if (Current().presentation != nullptr) {
+        return *Current().presentation;
+    }
+    static engine::Random fallback(0x9E3779B97F4A7C15ULL);
+    return fallback;
+}
+
 Services::Set Services::Installed() {
     return Current();
 }
@@ -77,6 +86,9 @@ void Services::InstallAssets(engine::Assets* assets) {
 }
 void Services::InstallLog(engine::Log* log) {
     Current().log = log;
+}
+void Services::InstallPresentation(engine::Random* random) {
+    Current().presentation = random;
 }
 
 }  // namespace engine

@@ -23,6 +23,10 @@ public:
     static engine::Analytics& Analytics();
     static engine::Assets& Assets();
     static engine::Log& Log();
+    // Draws for what is only shown (shakes, particles, speech, the wheel's flourish), kept apart
+    // from Random() so that the rules' draws depend on the seed and the taps alone, never on how
+    // many frames a shake lasted. Without one installed, a fixed-seed generator of its own.
+    static engine::Random& Presentation();
 
     // Everything installed at one moment, so it can be put back later. Pointers are not owned:
     // whoever installs a service keeps it alive while it is installed.
@@ -34,6 +38,7 @@ public:
         engine::Analytics* analytics = nullptr;
         engine::Assets* assets = nullptr;
         engine::Log* log = nullptr;
+        engine::Random* presentation = nullptr;
     };
     static Set Installed();
     static void Install(const Set& services);
@@ -46,6 +51,7 @@ public:
     static void InstallAnalytics(engine::Analytics* analytics);
     static void InstallAssets(engine::Assets* assets);
     static void InstallLog(engine::Log* log);
+    static void InstallPresentation(engine::Random* random);
 };
 
 }  // namespace engine

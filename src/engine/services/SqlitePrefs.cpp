@@ -39,6 +39,46 @@ const std::optional<SqlitePrefs::Value>* SqlitePrefs::Held(const std::string& ke
     return found != held.end() ? &found->second : nullptr;
 }
 
+std::optional<std::vector<std::pair<std::string, Prefs::Value>>> SqlitePrefs::Entries() const {
+    std::map<std::string, Value, std::less<>> all;
+    if (db) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db.get(), "SELECT key, value FROM prefs", -1, &raw, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_finalize(raw);
+            return std::nullopt;
+        }
+        const Statement statement(raw);
+        while (sqlite3_step(raw) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+            if (key == nullptr) {
+                continue;
+            }
+            if (sqlite3_column_type(raw, 1) == SQLITE_INTEGER) {
+                const sqlite3_int64 value = sqlite3_column_int64(raw, 1);
+                // Read as GetInt reads it: a number out of range is no number.
+                if (value >= std::numeric_limits<std::int32_t>::min() &&
+                    value <= std::numeric_limits<std::int32_t>::max()) {
+                    all[key] = static_cast<std::int32_t>(value);
+                }
+            } else {
+                const auto* chars = static_cast<const char*>(sqlite3_column_blob(raw, 1));
+                all[key] = std::string(chars != nullptr ? chars : "",
+                                       static_cast<std::size_t>(sqlite3_column_bytes(raw, 1)));
+            }
+        }
+    }
+    // What is held in memory this run overrides the file.
+    for (const auto& [key, value] : held) {
+        if (value) {
+            all[key] = *value;
+        } else {
+            all.erase(key);
+        }
+    }
+    return std::vector<std::pair<std::string, Value>>(all.begin(), all.end());
+}
+
 bool SqlitePrefs::Find(const std::string& key) const {
     sqlite3_stmt* statement = select.get();
     if (statement == nullptr) {

@@ -51,6 +51,7 @@ public:
     // The store is closed, renamed with its -wal and -shm to "<file>.before-start-over-<date>-
     // <time>", and a fresh one opened in its place.
     bool StartOver() override;
+    std::optional<std::vector<std::pair<std::string, Prefs::Value>>> Entries() const override;
 
     // Set only when a damaged store was found at start-up.
     const std::optional<std::string>& RecoveryMessage() const { return recoveryMessage; }

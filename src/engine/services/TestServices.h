@@ -28,6 +28,9 @@ public:
 
     MemoryPrefs prefs;
     ScriptedRandom random;
+    // What only shows draws from its own seeded source, so a script of the rules' draws never
+    // has to count speech or particle draws.
+    Random presentation;
     RecordingAudio audio;
     FakeDevice device;
     RecordingAnalytics analytics;

@@ -83,11 +83,16 @@ Input::Input() : previous_(current) {
 }
 
 Input::~Input() {
-    current = previous_;
+    if (current == this) {
+        current = previous_;
+    }
 }
 
+Input::Input(Fallback) {}
+
 Input& Input::Current() {
-    static Input fallback;
+    // Made on first use while another input may be live: it must not take that one's place.
+    static Input fallback{Fallback{}};
     return current ? *current : fallback;
 }
 
@@ -180,6 +185,10 @@ void Input::PointerDown(Vec2 p) {
     drag_.Reset();
     worldPress_.Reset();
     const Hit hit = Raycast(p);
+    Tell({Received::Type::Down, p, 0,
+          hit.object  ? hit.object
+          : hit.world ? &hit.world->Owner()
+                      : nullptr});
     const PointerEvent e{p, p, {}};
     if (hit.object) {
         FindHandler(hit.object, Kind::Drag, &drag_);
@@ -198,6 +207,7 @@ void Input::PointerMove(Vec2 p) {
     if (!down_) {
         return;
     }
+    Tell({Received::Type::Move, p});
     const PointerEvent e{p, pressAt_, delta};
     const Vec2 moved = p - pressAt_;
     if (!dragging_ && AsHandler(drag_) && std::hypot(moved.x, moved.y) > kDragThreshold) {
@@ -234,6 +244,7 @@ void Input::PointerUp(Vec2 p) {
     if (!(p == last_)) {
         PointerMove(p);
     }
+    Tell({Received::Type::Up, p});
     down_ = false;
     const PointerEvent e{p, pressAt_, {}};
     if (PointerHandler* pressed = AsHandler(press_)) {
@@ -272,6 +283,7 @@ void Input::Tap(Vec2 p) {
 }
 
 void Input::Wheel(float dy) {
+    Tell({Received::Type::Wheel, last_, dy});
     const Hit hit = Raycast(last_);
     if (hit.object) {
         if (PointerHandler* h = FindHandler(hit.object, Kind::Scroll, nullptr)) {
@@ -281,6 +293,7 @@ void Input::Wheel(float dy) {
 }
 
 void Input::BackKey() {
+    Tell({Received::Type::Back});
     backFrame_ = World::HasCurrent() ? World::Current().GetClock().FrameCount() + 1 : 0;
     OnBackKey.Invoke();
 }
@@ -289,20 +302,30 @@ bool Input::BackKeyDown() const {
     return World::HasCurrent() && World::Current().GetClock().FrameCount() == backFrame_;
 }
 
+std::optional<Vec2> Input::CentreOf(SceneObject& object) {
+    if (!World::HasCurrent()) {
+        return std::nullopt;
+    }
+    LayoutRebuilder::RebuildAll(World::Current());
+    if (object.GetComponent<RectTransform>()) {
+        const UiFrame f = RectTransform::FrameOf(object);
+        return f.toCanvas.Apply(f.local.Center());
+    }
+    if (const TapTarget* target = object.GetComponent<TapTarget>()) {
+        return target->CanvasCentre(Camera::MainWorldToCanvas());
+    }
+    return std::nullopt;
+}
+
 bool Input::TapObject(SceneObject& object) {
     if (!World::HasCurrent()) {
         return false;
     }
-    LayoutRebuilder::RebuildAll(World::Current());
-    Vec2 point;
-    if (object.GetComponent<RectTransform>()) {
-        const UiFrame f = RectTransform::FrameOf(object);
-        point = f.toCanvas.Apply(f.local.Center());
-    } else if (const TapTarget* target = object.GetComponent<TapTarget>()) {
-        point = target->CanvasCentre(Camera::MainWorldToCanvas());
-    } else {
+    const std::optional<Vec2> centre = CentreOf(object);
+    if (!centre) {
         return false;
     }
+    const Vec2 point = *centre;
     const Hit hit = Raycast(point);
     const bool reached =
         IsUnder(hit.object, object) || (hit.world && IsUnder(&hit.world->Owner(), object));

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>  // Event.h needs it
+#include <optional>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -67,11 +69,37 @@ public:
     };
     Hit Raycast(Vec2 position) const;
 
+    // The canvas point a tap on `object` goes to: the centre of a UI element or a world tap
+    // target; none for anything else.
+    static std::optional<Vec2> CentreOf(SceneObject& object);
+
+    // What reaches the game, told as it arrives and before it acts, for a recording. A press
+    // carries what it hits; moves are told only while the pointer is down.
+    struct Received {
+        enum class Type { Down, Move, Up, Wheel, Back };
+        Type type = Type::Down;
+        Vec2 at{};
+        float dy = 0;
+        SceneObject* hit = nullptr;
+    };
+    // One listener at a time; an empty function stops listening.
+    void Listen(std::function<void(const Received&)> listener) { listener_ = std::move(listener); }
+
 private:
+    struct Fallback {};
+    explicit Input(Fallback);
+
     enum class Kind { Press, Drag, Scroll };
     static PointerHandler* FindHandler(SceneObject* from, Kind kind, Ref<Component>* ref);
 
+    void Tell(const Received& r) const {
+        if (listener_) {
+            listener_(r);
+        }
+    }
+
     Input* previous_ = nullptr;
+    std::function<void(const Received&)> listener_;
     bool down_ = false;
     bool dragging_ = false;
     Vec2 pressAt_{};

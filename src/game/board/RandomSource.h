@@ -17,4 +17,10 @@ inline RandomSource& GameRandom() {
     return engine::Services::Random();
 }
 
+// What only shows draws from here (speech, shakes, particles), never from GameRandom(): the next
+// deck must not depend on how many frames a shake lasted or how many bursts were shown.
+inline RandomSource& LooksRandom() {
+    return engine::Services::Presentation();
+}
+
 }  // namespace game

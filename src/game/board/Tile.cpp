@@ -68,7 +68,7 @@ void Tile::ShowSpeech(SpeechCase speechCase, TileType tileType, bool boss) {
             speech = &m->MonsterSpeech();
         }
     }
-    if (!speech || !(GameRandom().Value() < chance)) {
+    if (!speech || !(LooksRandom().Value() < chance)) {
         return;
     }
     const std::string* line = GetSpeechTextValue(*speech, speechCase);
@@ -85,7 +85,7 @@ const std::string* Tile::GetSpeechTextValue(const MonsterSpeech& speech, SpeechC
     if (!lines || lines->empty()) {
         return nullptr;
     }
-    return &(*lines)[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(lines->size())))];
+    return &(*lines)[static_cast<size_t>(LooksRandom().Range(0, static_cast<int>(lines->size())))];
 }
 
 void Tile::HideSpeech() {

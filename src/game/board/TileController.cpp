@@ -166,6 +166,9 @@ void TileController::RemoveTile(Tile& tile, bool applyTile) {
     Erase(spawnedTiles, tile);
     Erase(openedTiles, tile);
     emptyPositions.push_back(tile.connectedGridPos);
+    if (applyTile) {
+        OnTileApplied.Invoke(tile);
+    }
     tile.ResetValues();
     tilesPool->ReturnToPool(tile);
     if (applyTile && turnsController) {

@@ -83,6 +83,8 @@ public:
     // Raised with true when a shuffle or the boss entrance begins, false when it ends.
     static inline engine::Event<bool> OnShuffelingStarted;
     static inline engine::Event<Tile&> OnTileOpened;
+    // Raised as an applied card leaves the board, while it still holds its model.
+    static inline engine::Event<Tile&> OnTileApplied;
 
     // Set by the scene.
     engine::Vec2 tileMoveStartPos{};

@@ -153,8 +153,8 @@ engine::Routine TileController::ObjectShake(engine::Ref<engine::SceneObject> obj
         if (!obj) {
             co_return;
         }
-        const float u = GameRandom().Range(-1.0f, 1.0f);
-        const float v = GameRandom().Range(-1.0f, 1.0f);
+        const float u = LooksRandom().Range(-1.0f, 1.0f);
+        const float v = LooksRandom().Range(-1.0f, 1.0f);
         obj->localPosition = {start.x + u * magnitude * 0.5f, start.y + v * magnitude * 0.5f,
                               start.z};
         co_await engine::NextFrame();

@@ -322,11 +322,11 @@ void TileHandler::FireballArrived(Tile& tile, SpellModel& spell) {
         return;
     }
     int damage = static_cast<int>(std::trunc(fire->DamageAmount()));
+    // The wizard's bonus goes by the hero's identity: a translation may rename the hero.
     const PlayerController* player = PlayerController::Instance();
-    const LanguageHelper* lang = LanguageHelper::Instance();
-    if (player && player->character && lang &&
-        player->character->CharacterName() == lang->heroes.wizard.name) {
-        damage += 1;  // the wizard's bonus
+    if (player && player->character &&
+        player->character->AssignedCharacter().AssetName() == kWizard) {
+        damage += 1;
     }
     float& health = monster ? monster->health : questMonster->health;
     const float rest = health - static_cast<float>(damage);

@@ -1,9 +1,13 @@
 #include "game/level/AutoPlayer.h"
 
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/services/Assets.h"
 #include "engine/services/DesktopDevice.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -25,11 +29,13 @@
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/StoryWindow.h"
 #include "game/level/BotShopping.h"
+#include "game/level/CarelessPlayer.h"
 #include "game/level/EndPanels.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LiveCounts.h"
 #include "game/level/MessageWindow.h"
 #include "game/level/PlayerController.h"
+#include "game/level/Recording.h"
 #include "game/level/StoryController.h"
 #include "game/level/TutorialFlowManager.h"
 #include "game/level/TutorialPassPanel.h"
@@ -277,6 +283,17 @@ void AutoPlayer::Act() {
     if (ActInMenu()) {
         return;
     }
+    // A window the bot does not answer (a careless player opened it): closed by the back key
+    // once it has been up a moment.
+    if (const engine::WindowStack* stack = engine::WindowStack::Instance();
+        careless && stack && stack->Top()) {
+        if (++unknownWindowFrames >= CarelessPlayer::kCloseUnknownAfter) {
+            unknownWindowFrames = 0;
+            engine::Input::Current().BackKey();
+        }
+        return;
+    }
+    unknownWindowFrames = 0;
     TileController* board = TileController::Instance();
     PlayerController* hero = PlayerController::Instance();
     if (!board || !hero || board->IsBusy()) {
@@ -367,10 +384,13 @@ int AutoPlayer::Run(int floors) {
         // The line waits for the floor to be gone, so it can say what the world still holds.
         if (!held.empty() && BetweenFloors(world)) {
             const LiveCounts live = CountLive(world);
-            out << held << live.JsonFields() << BuyUpgradesBetweenFloors(heldLost).JsonField()
-                << "}" << std::endl;
+            std::string bought;
+            if (recorder) {
+                recorder->Note("between", heldLost);
+            }
+            BotBetweenFloors(heldLost, &bought);
+            out << held << live.JsonFields() << bought << "}" << std::endl;
             held.clear();
-            FillSpellSlots();
             ++played;
             if (played >= floors) {
                 break;
@@ -380,18 +400,34 @@ int AutoPlayer::Run(int floors) {
             started = engine::Ref<LevelManager>(level);
             floorStart = stepped;
         }
-        Act();
+        if (!careless || !careless->Act(world)) {
+            Act();
+        }
         world.Step(kFrame);
         stepped += kFrame;
+        if (recorder) {
+            recorder->AfterFrame();
+        }
+        if (const std::string broken = watch.Check(world); !broken.empty()) {
+            out << "{\"stuck\":" << broken << "}" << std::endl;
+            return Stop(3);
+        }
         const std::string now = Signature();
         quiet = now == last ? quiet + kFrame : 0;
         last = now;
         if (quiet >= kStuckAfter) {
             out << Screen() << std::endl;
-            return 3;
+            return Stop(3);
         }
     }
-    return 0;
+    return Stop(0);
+}
+
+int AutoPlayer::Stop(int result) {
+    if (recorder) {
+        recorder->Finish();
+    }
+    return result;
 }
 
 int RunAutoplay(const AutoplaySettings& settings) {
@@ -401,24 +437,56 @@ int RunAutoplay(const AutoplaySettings& settings) {
     engine::SqlitePrefs prefs(saves.File(engine::SqlitePrefs::kFileName));
     engine::Assets assets(settings.dataFolder);
     engine::Random random = settings.seed ? engine::Random(*settings.seed) : engine::Random();
+    engine::Random looks(engine::Random::PresentationSeed(random.Seed()));
     engine::DesktopDevice device(std::string(VersionText()), settings.language);
     engine::JsonLinesAnalytics analytics(saves.File(engine::JsonLinesAnalytics::kFileName));
     engine::SilentAudio audio;
     const engine::Services::Set previous = engine::Services::Installed();
-    engine::Services::Install({&prefs, &random, &audio, &device, &analytics, &assets, &log});
+    engine::Services::Install(
+        {&prefs, &random, &audio, &device, &analytics, &assets, &log, &looks});
     int result = 0;
     {
         // A fresh save starts as a new installation does, with the tutorial.
         const int dungeon = prefs.GetInt(std::string(TasksAndIndexes::CURRENT_DUNGEON), 0);
-        if (settings.floor) {
-            StartOnFloor(settings.floor->first, settings.floor->second);
-        } else if (prefs.HasKey(std::string(PrefsNames::FIRST_RUN))) {
-            StartOnFloor(dungeon, prefs.GetInt(std::string(TasksAndIndexes::CURRENT_LEVEL), 0));
+        std::optional<std::pair<int, int>> start = settings.floor;
+        if (!start && prefs.HasKey(std::string(PrefsNames::FIRST_RUN))) {
+            start = {dungeon, prefs.GetInt(std::string(TasksAndIndexes::CURRENT_LEVEL), 0)};
+        }
+        engine::Input input;  // before the recorder, which listens to it
+        std::ofstream recordFile;
+        std::unique_ptr<Recorder> recorder;
+        if (settings.record) {
+            recordFile.open(*settings.record, std::ios::trunc);
+            if (!recordFile) {
+                throw std::runtime_error("cannot write the recording " + settings.record->string());
+            }
+            RecordingStart head;
+            head.seed = random.Seed();
+            head.language = device.SystemLanguage();
+            head.ads = settings.ads;
+            head.year = device.Year();
+            head.dayOfYear = device.DayOfYear();
+            head.floor = start;
+            head.screenWidth = engine::Screen::Width();
+            head.screenHeight = engine::Screen::Height();
+            head.prefs = prefs.Entries().value_or(decltype(head.prefs){});
+            recorder = std::make_unique<Recorder>(recordFile, head);
+        }
+        if (start) {
+            StartOnFloor(start->first, start->second);
         }
         engine::World world;
-        engine::Input input;
+        if (recorder) {
+            recorder->Listen(input);
+        }
         world.Scenes().LoadScene(RegisterScenes(world));
         AutoPlayer bot(world, std::cout);
+        // The pranks draw from their own generator, so the game's draws stay the seed's.
+        CarelessPlayer pranks(random.Seed() * 6364136223846793005ULL + 1442695040888963407ULL);
+        if (settings.careless) {
+            bot.PlayCarelessly(&pranks);
+        }
+        bot.RecordTo(recorder.get());
         result = bot.Run(settings.floors);
     }
     engine::Services::Install(previous);

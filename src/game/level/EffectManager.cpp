@@ -215,8 +215,9 @@ void EffectManager::Burst(engine::Vec3 worldPos, const std::string& sprite, engi
     p.endColor = color.WithAlpha(0);
     p.rotationSpeed = {-180, 180};
     p.sortingOrder = 880;
-    // Drawn from the game's one random source, so a seeded run looks the same every time.
-    p.seed = static_cast<std::uint32_t>(GameRandom().Range(1, 1 << 30));
+    // Drawn from the presentation's source: a seeded run looks the same every time, and a burst
+    // more or less leaves the rules' draws alone.
+    p.seed = static_cast<std::uint32_t>(LooksRandom().Range(1, 1 << 30));
 }
 
 void EffectManager::ClearEffects() {

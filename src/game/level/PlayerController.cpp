@@ -112,7 +112,7 @@ void PlayerController::UpdateUI() {
 
 void PlayerController::ShowSpeech(SpeechCase speechCase, SpellApplySpeechCase spellCase,
                                   TileType tileType) {
-    if (!(GameRandom().Value() < 0.2f) || !character || !speechContainer) {
+    if (!(LooksRandom().Value() < 0.2f) || !character || !speechContainer) {
         return;
     }
     const HeroSpeech& speech = character->HeroSpeech();
@@ -166,7 +166,7 @@ void PlayerController::ShowSpeech(SpeechCase speechCase, SpellApplySpeechCase sp
         return;
     }
     speechContainer->Say(
-        (*lines)[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(lines->size())))]);
+        (*lines)[static_cast<size_t>(LooksRandom().Range(0, static_cast<int>(lines->size())))]);
 }
 
 void PlayerController::HideSpeech() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/content/DataAsset.h"
@@ -31,6 +32,9 @@ public:
     std::vector<UpgradeDataStatsValues> upgradeData;
     std::vector<UpgradeDataStatsValues> runesUpgradeData;
 };
+
+// The wizard's asset name: its fireballs hit one harder.
+inline constexpr std::string_view kWizard = "Wizard";
 
 class Character : public DataAsset {
 public:

@@ -2,6 +2,7 @@
 // show each value comes back from the file with its kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -128,6 +129,45 @@ TEST(MemoryPrefs, Semantics) {
         MemoryPrefs prefs;
         testCase.writes(prefs);
         Check(prefs, testCase);
+    }
+}
+
+// What a recording keeps of a store: every key there is, with the value it reads back, held
+// writes over the file's, deleted keys gone; the same after the store is opened again.
+void CheckEntries(const Prefs& prefs, const Case& testCase) {
+    const auto entries = prefs.Entries();
+    ASSERT_TRUE(entries.has_value());
+    for (const auto& [key, value] : *entries) {
+        SCOPED_TRACE("listed '" + key + "'");
+        EXPECT_TRUE(prefs.HasKey(key));
+        if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            EXPECT_EQ(prefs.GetInt(key, kNoInt), *number);
+        } else {
+            EXPECT_EQ(prefs.GetString(key, kNoString), std::get<std::string>(value));
+        }
+    }
+    for (const Expect& expect : testCase.expects) {
+        const bool listed = std::any_of(entries->begin(), entries->end(),
+                                        [&](const auto& e) { return e.first == expect.key; });
+        EXPECT_EQ(listed, expect.has) << "key '" << expect.key << "'";
+    }
+}
+
+TEST(Prefs, EntriesListWhatTheStoreReadsBack) {
+    TestServices services;
+    for (const Case& testCase : Cases()) {
+        SCOPED_TRACE(testCase.name);
+        MemoryPrefs memory;
+        testCase.writes(memory);
+        CheckEntries(memory, testCase);
+        testing::TempFolder folder;
+        const auto file = folder / SqlitePrefs::kFileName;
+        {
+            SqlitePrefs prefs(file);
+            testCase.writes(prefs);
+            CheckEntries(prefs, testCase);
+        }
+        CheckEntries(SqlitePrefs(file), testCase);
     }
 }
 

@@ -140,6 +140,39 @@ const std::vector<RoutingCase> kRoutingCases = {
 INSTANTIATE_TEST_SUITE_P(Cases, RoutingTableTest, ::testing::ValuesIn(kRoutingCases),
                          [](const auto& info) { return info.param.name; });
 
+// What reaches the input is told, before it acts, to the one listener: presses with what they
+// hit (a button's element, a world target's object, nothing), moves only while pressed, the back
+// key. The process-wide fallback, made on first use while this input lives, takes nothing over.
+TEST_F(InputRoutingTest, TheListenerHearsEachInputWithWhatItHits) {
+    std::vector<std::string> heard;
+    input.Listen([&](const Input::Received& r) {
+        using Type = Input::Received::Type;
+        const std::string hit = r.hit ? r.hit->Name() : "-";
+        heard.push_back(r.type == Type::Down   ? "down " + hit
+                        : r.type == Type::Move ? "move"
+                        : r.type == Type::Up   ? "up"
+                        : r.type == Type::Back ? "back"
+                                               : "wheel");
+        if (r.type == Type::Up && hit == "-" && heard.size() == 2) {
+            EXPECT_EQ(frontClicks, 0) << "told before it acts";
+        }
+    });
+    EXPECT_EQ(&Input::Current(), &input);
+    EXPECT_TRUE(engine::Tap(front->Owner()));
+    input.PointerMove({10, 10});
+    input.Tap(kCardCentre);
+    input.Tap({5, 5});
+    input.BackKey();
+    EXPECT_EQ(frontClicks, 1);
+    EXPECT_EQ(cardTaps, 1);
+    const std::vector<std::string> expected = {"down front", "up", "down card", "up",
+                                               "down -",     "up", "back"};
+    EXPECT_EQ(heard, expected);
+    input.Listen({});
+    input.BackKey();
+    EXPECT_EQ(heard.size(), expected.size());
+}
+
 TEST_F(InputRoutingTest, WorldTargetsByHighestSortingOrderThenLaterInHierarchy) {
     SceneObject& upper = scene->CreateObject("upper");
     auto& upperTarget = upper.AddComponent<TapTarget>();

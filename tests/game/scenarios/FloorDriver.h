@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,17 @@
 namespace scenario {
 
 using game::TasksAndIndexes;
+
+// Whether the board judges each tap from its phase and the card's state (CanOpen, CanApply).
+// Until it does it remembers taps in flags, and the locks the bots found on it (kept under
+// recordings/) are still there: the tests that hold them fixed wait for that rule.
+template <class Board>
+concept JudgesTaps = requires(const Board& board, const game::Tile& card) {
+    { board.CanApply(card) } -> std::convertible_to<bool>;
+};
+inline constexpr bool kBoardJudgesTaps = JudgesTaps<game::TileController>;
+inline constexpr const char* kWaitsForTheTapRule =
+    "the board still remembers taps in flags; the locks recorded under recordings/ are known";
 
 // Card definitions a fixture floor is made of; they live as long as the driver.
 class FixtureCards {

@@ -18,6 +18,7 @@
 #include "game/level/FloatingMessageController.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/menus/SceneFlow.h"
+#include "game/progression/CharacterModel.h"
 #include "game/progression/PrefsNames.h"
 #include "game/scenarios/FloorDriver.h"
 #include "game/services/AdsHelper.h"
@@ -181,10 +182,20 @@ TEST_F(SpellsInPlayTest, AFireballKillsAMonsterAndTheWizardAddsOne) {
         std::string hero;
         float health;
         bool killed;
+        // A translation calls the wizard by the hero's own name (or, for the wizard, another):
+        // the bonus goes by who the hero is, not by what the catalogue calls it.
+        bool renamed = false;
     };
-    for (const Case& c : {Case{"Base", 4, false}, Case{"Wizard", 4, true}, Case{"Base", 3, true}}) {
-        SCOPED_TRACE(c.hero + " against " + std::to_string(c.health));
+    for (const Case& c : {Case{"Base", 4, false}, Case{"Wizard", 4, true}, Case{"Base", 3, true},
+                          Case{"Wizard", 4, true, true}, Case{"Base", 4, false, true}}) {
+        SCOPED_TRACE(c.hero + " against " + std::to_string(c.health) +
+                     (c.renamed ? ", renamed" : ""));
         FloorDriver& d = Start(MixedFloor(c.health, 1), {"Fireball"}, c.hero);
+        if (c.renamed) {
+            const std::string& own = game::PlayerController::Instance()->character->CharacterName();
+            game::LanguageHelper::Instance()->heroes.wizard.name =
+                c.hero == "Wizard" ? own + " the Grey" : own;
+        }
         game::SpellItem& fire = Button("Fireball");
         const auto [monster, chest] = OpenMonsterAndChest(d);
         game::Tile* card = d.CardAt(monster);
