@@ -9,9 +9,7 @@
 #include "game/board/TileController.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
-#include "game/level/EffectManager.h"
 #include "game/level/PlayerController.h"
-#include "game/localization/LanguageHelper.h"
 
 namespace game {
 
@@ -95,7 +93,7 @@ void Tile::HideSpeech() {
 
 void Tile::ResetValues() {
     HideSpeech();
-    interactable = false;
+    held = false;
     isOpen = false;
     isOpening = false;
     isBoss = false;
@@ -108,6 +106,11 @@ void Tile::ResetValues() {
     engine::World::Current().GetTweens().Cancel(Owner());
     if (body) {
         engine::World::Current().GetTweens().Cancel(*body);
+    }
+    if (effects) {
+        engine::World::Current().GetTweens().Cancel(*effects);
+        effects->localScale = engine::Vec3::One();
+        effects->localPosition = {};
     }
 }
 
@@ -254,7 +257,8 @@ void Tile::FlipTile(bool open) {
 }
 
 void Tile::OnTileFlipFinish() {
-    if (!interactable || !isOpening) {
+    // Flips made by shuffles and exchanges open nothing.
+    if (!isOpening) {
         return;
     }
     isOpening = false;
@@ -267,7 +271,6 @@ void Tile::OnTileFlipFinish() {
 }
 
 void Tile::MoveTileToDeck(engine::Vec2 deckPos) {
-    interactable = false;
     engine::Tweens& tweens = engine::World::Current().GetTweens();
     tweens.Scale(Owner(), {0, 0, 0}, 1.0f);
     engine::Ref<engine::SceneObject> card(Owner());
@@ -281,28 +284,17 @@ void Tile::MoveTileToDeck(engine::Vec2 deckPos) {
 }
 
 void Tile::OnPress() {
-    if (!tileController || !tileModel) {
-        return;
+    if (tileController && tileModel) {
+        tileController->Press(*this);
     }
-    if ((!tileController->allowOpenTiles && !interactable) || tutorialBlock) {
-        return;
+}
+
+void Tile::Open() {
+    isOpening = true;
+    if (TurnsController* turns = tileController->GetTurnsController()) {
+        turns->OnTileOpened();
     }
-    if (isOpen) {
-        if (interactable && !isOpening) {
-            tileController->ApplyTile(*this);
-        } else if (!interactable && !isBoss) {
-            if (auto* fx = EffectManager::Instance(); fx && LanguageHelper::Instance()) {
-                fx->ShowMessage(LanguageHelper::Instance()->flMessages.card_open_more);
-            }
-        }
-        return;
-    }
-    if (tileController->allowOpenTiles) {
-        isOpening = true;
-        tileController->GetTurnsController()->OnTileOpened();
-        interactable = true;
-        FlipTile(true);
-    }
+    FlipTile(true);
 }
 
 }  // namespace game

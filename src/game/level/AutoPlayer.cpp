@@ -131,7 +131,7 @@ std::string AutoPlayer::Signature() const {
         }
         for (const auto& t : board->spawnedTiles) {
             if (t) {
-                s << (t->isOpen ? 'o' : 'c') << (t->interactable ? 'i' : '-');
+                s << (t->isOpen ? 'o' : 'c') << (board->CanApply(*t) ? 'i' : '-');
                 if (auto* m = dynamic_cast<const MonsterModel*>(t->GetTileModel())) {
                     s << m->health;
                 }
@@ -308,7 +308,7 @@ void AutoPlayer::Act() {
             closed = closed ? closed : t;
             continue;
         }
-        if (!t->interactable || t->isOpening) {
+        if (!board->CanApply(*t)) {
             continue;
         }
         const TileType kind = t->GetTileModel()->TileData()->TileType();
@@ -327,7 +327,7 @@ void AutoPlayer::Act() {
     }
     if (best) {
         engine::Tap(best->Owner());
-    } else if (closed && board->TilesOpenAllowed()) {
+    } else if (closed && board->CanOpen(*closed)) {
         engine::Tap(closed->Owner());
     }
 }

@@ -78,8 +78,11 @@ void EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
 }
 
 void EffectManager::Punch(engine::SceneObject& target, float strength) {
+    Punch(target, strength, target.localScale);
+}
+
+void EffectManager::Punch(engine::SceneObject& target, float strength, engine::Vec3 base) {
     engine::Tweens& tweens = engine::World::Current().GetTweens();
-    const engine::Vec3 base = target.localScale;
     engine::Ref<engine::SceneObject> ref(target);
     tweens.Scale(target, base * (1 - strength), 0.08f).OnComplete([ref, base] {
         if (ref) {

@@ -22,6 +22,9 @@ public:
     void ShowMessage(const std::string& text);
     // A quick squash of an object: the hit of a blow.
     void Punch(engine::SceneObject& target, float strength = 0.15f);
+    // The same around a known scale at rest, so that punches in quick succession never leave
+    // the target smaller.
+    void Punch(engine::SceneObject& target, float strength, engine::Vec3 rest);
     // The merge flash at a world point.
     void ShowFlash(engine::Vec3 worldPos, engine::Color color, float scale);
     // A burst of particles at a world point: sparks of a hit, glitter of a merge or a heal.

@@ -265,7 +265,7 @@ public:
                 game::Tile* use = nullptr;
                 game::Tile* open = nullptr;
                 for (const auto& t : Board().spawnedTiles) {
-                    if (t && t->isOpen && t->interactable && !t->isOpening) {
+                    if (t && Board().CanApply(*t)) {
                         use = use ? use : t.Get();
                     } else if (t && !t->isOpen) {
                         open = open ? open : t.Get();
@@ -273,7 +273,7 @@ public:
                 }
                 if (use) {
                     TapCard(*use);
-                } else if (open && Board().TilesOpenAllowed()) {
+                } else if (open && Board().CanOpen(*open)) {
                     TapCard(*open);
                 }
             }

@@ -94,7 +94,7 @@ protected:
         if (locked) {
             EXPECT_FALSE(d.Board().TilesOpenAllowed());
             for (const auto& t : d.Board().openedTiles) {
-                EXPECT_FALSE(t->interactable);
+                EXPECT_FALSE(d.Board().CanApply(*t));
             }
         }
     }
@@ -227,10 +227,10 @@ TEST_F(QuestsInPlayTest, ATransformQuestTurnsItsNpcIntoItsMonsterWhoseDeathPasse
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->GetTileModel()->TileData()->TileType(), TileType::QuestMonster);
     EXPECT_EQ(d.Turns().appliedTiles, 0);  // the NPC left without counting
-    EXPECT_FALSE(monster->interactable);
+    EXPECT_FALSE(d.Board().CanApply(*monster));
     d.Step(1.2f);
     EXPECT_TRUE(monster->isOpen);
-    EXPECT_TRUE(monster->interactable);
+    EXPECT_TRUE(d.Board().CanApply(*monster));
     EXPECT_TRUE(d.BoardIsSound());
 
     dynamic_cast<game::QuestMonsterModel*>(monster->GetTileModel())->health = 1;

@@ -163,7 +163,7 @@ TEST_F(SpellsInPlayTest, AFireballStrikesTheNextMonsterAppliedWithoutHurtingTheH
     EXPECT_EQ(HealthAt(d, monster), 7);  // 3 damage, no bonus for the wanderer
     EXPECT_EQ(d.Hero().health, hero);
     EXPECT_EQ(Left(fire), "1");
-    EXPECT_TRUE(d.CardAt(monster)->interactable) << "the monster can be fought again";
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(monster))) << "the monster can be fought again";
 
     // The second cast on a monster of 7 - 3: still standing at 4; the third is refused.
     ASSERT_TRUE(Tap(fire));
@@ -296,7 +296,7 @@ TEST_F(SpellsInPlayTest, TheBackKeyMidCastKeepsTheCastWhole) {
     d.Step(1);
     EXPECT_EQ(HealthAt(d, monster), 7);
     EXPECT_EQ(Left(fire), "1");
-    EXPECT_TRUE(d.CardAt(monster)->interactable);
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(monster)));
 }
 
 TEST_F(SpellsInPlayTest, TheHealRestoresHealthUpToTheMaximumAndCountsItsUse) {
@@ -344,8 +344,11 @@ TEST_F(SpellsInPlayTest, TheCardSpellSendsThisTurnsCardsBackAndStartsAFreshTurn)
     for (const auto& t : d.Board().spawnedTiles) {
         EXPECT_TRUE(t.Get() != m && t.Get() != c) << "an opened card stayed on the board";
     }
-    // Two cards went back, two were dealt: the deck holds as many as before.
+    // Two cards went back, two were dealt: the deck holds as many as before, and its counter
+    // says so (the boss, while it waits, counts too).
     EXPECT_EQ(d.Board().tilesToSpawn.size(), deck);
+    EXPECT_EQ(d.DeckCounter(),
+              "x" + std::to_string(deck + (d.Board().bossModel != nullptr ? 1 : 0)));
     EXPECT_EQ(d.Occupied().size(), 12u);
 }
 
