@@ -94,6 +94,7 @@ void Tile::HideSpeech() {
 void Tile::ResetValues() {
     HideSpeech();
     held = false;
+    spellOnItsWay.Reset();
     isOpen = false;
     isOpening = false;
     isBoss = false;

@@ -81,6 +81,8 @@ public:
     // Something outside the board holds the card (a window that will take it, a fireball on its
     // way, a quest monster still appearing): it takes no tap.
     bool held = false;
+    // A fireball flying at the card holds it too, for as long as the fireball exists.
+    engine::Ref<engine::SceneObject> spellOnItsWay;
     engine::Vec2 connectedGridPos{};
     bool isBoss = false;
     bool isMovedToForeground = false;

@@ -69,7 +69,7 @@ TapVerdict TileController::Judge(const Tile& tile) const {
     if (tile.isOpening) {
         return TapVerdict::Turning;
     }
-    if (tile.held) {
+    if (tile.held || tile.spellOnItsWay) {
         return TapVerdict::Held;
     }
     return WaitsForSecond(tile) ? TapVerdict::WaitsForSecond : TapVerdict::Apply;
@@ -127,6 +127,11 @@ bool TileController::AnyMove() const {
         const TapVerdict v = Judge(*t);
         return v == TapVerdict::Open || v == TapVerdict::Apply;
     });
+}
+
+bool TileController::AnyOpenCard() const {
+    return std::any_of(spawnedTiles.begin(), spawnedTiles.end(),
+                       [](const engine::Ref<Tile>& t) { return t && t->isOpen; });
 }
 
 bool TileController::IsBusy() const {

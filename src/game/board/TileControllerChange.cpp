@@ -29,9 +29,11 @@ void TileController::ChangeTile(Tile& tile) {
         const TileData* ref = paired ? MergeOf(*paired) : nullptr;
         // The candidates the redraws would settle on; with none, the card stays as it is.
         std::vector<Tile*> candidates;
+        // Only a face-down card can come up in its place: one already open (opened this turn, or
+        // left open by a fight or a dropped spell) would leave the turn a card short.
         for (const auto& t : spawnedTiles) {
-            if (t && t.Get() != &tile && !Contains(openedTiles, *t) && !t->GetBoss() &&
-                (!paired || MergeOf(*t) != ref)) {
+            if (t && t.Get() != &tile && !t->isOpen && !Contains(openedTiles, *t) &&
+                !t->GetBoss() && (!paired || MergeOf(*t) != ref)) {
                 candidates.push_back(t.Get());
             }
         }

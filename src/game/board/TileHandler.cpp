@@ -276,9 +276,6 @@ void TileHandler::ApplySpell(Tile& tile, SpellModel& spell, SpellItem* item) {
         player->ShowSpeech(SpeechCase::SpellApply, SpellApplySpeechCase::Fireball,
                            TileType::Monster);
     }
-    // The target rests while the fireball flies, so a second tap cannot start a fight the
-    // hero would be hurt by before the fire lands.
-    tile.held = true;
     engine::Ref<Tile> target(tile);
     engine::Ref<SpellItem> button(item);
     SpellModel* model = &spell;
@@ -299,7 +296,9 @@ void TileHandler::ApplySpell(Tile& tile, SpellModel& spell, SpellItem* item) {
         return;
     }
     const engine::Vec3 from = item ? item->WorldPosition() : tile.Owner().WorldPosition();
-    fx->ThrowFireball(from, tile.Owner().WorldPosition(), arrive);
+    // The target rests while the fire is on its way (so a second tap cannot start a fight the
+    // hero would be hurt by before it lands), and no longer than the fire itself lasts.
+    tile.spellOnItsWay = fx->ThrowFireball(from, tile.Owner().WorldPosition(), arrive);
 }
 
 void TileHandler::FireballArrived(Tile& tile, SpellModel& spell) {
@@ -326,7 +325,6 @@ void TileHandler::FireballArrived(Tile& tile, SpellModel& spell) {
     }
     if (rest > 0) {
         health = rest;
-        tile.held = false;
         tile.UpdateUI();
         if (monster) {
             tile.ShowSpeech(SpeechCase::SpellApply, TileType::Monster, tile.GetBoss());

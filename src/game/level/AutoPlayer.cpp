@@ -173,6 +173,19 @@ std::string AutoPlayer::Screen() const {
     std::ostringstream s;
     s << "{\"stuck\":{\"state\":\"" << Signature()
       << "\",\"time_scale\":" << world.GetClock().TimeScale();
+    // Why the board takes no tap: its phase, its lock and each card's verdict, by number.
+    if (const TileController* board = TileController::Instance()) {
+        s << ",\"board\":{\"phase\":" << static_cast<int>(board->Phase())
+          << ",\"locked\":" << (board->IsLocked() ? "true" : "false") << ",\"verdicts\":[";
+        const char* comma = "";
+        for (const auto& t : board->spawnedTiles) {
+            if (t) {
+                s << comma << static_cast<int>(board->Judge(*t));
+                comma = ",";
+            }
+        }
+        s << "]}";
+    }
     if (auto* window = MessageWindow::Instance(); window && window->IsOpen()) {
         s << ",\"window\":\"" << window->Title() << "\"";
     }

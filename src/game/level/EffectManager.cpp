@@ -48,8 +48,8 @@ void EffectManager::ShowMessage(const std::string& text) {
     ShowFloating(messagePos, text, engine::Color::FromHex(0xF3E6C8), 0.6f);
 }
 
-void EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
-                                  std::function<void()> onArrive) {
+engine::Ref<engine::SceneObject> EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
+                                                              std::function<void()> onArrive) {
     engine::SceneObject& o = Root().CreateChild("Fireball");
     o.localPosition = from;
     auto& fire = o.AddComponent<engine::SpriteRenderer>();
@@ -75,6 +75,7 @@ void EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
                 onArrive();
             }
         });
+    return ref;
 }
 
 void EffectManager::Punch(engine::SceneObject& target, float strength) {

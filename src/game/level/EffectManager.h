@@ -31,7 +31,9 @@ public:
     void Burst(engine::Vec3 worldPos, const std::string& sprite, engine::Color color, int count,
                float speed = 3.0f, float up = 0.0f);
     // A fireball flies from one world point to another, bursts there and then runs `onArrive`.
-    void ThrowFireball(engine::Vec3 from, engine::Vec3 to, std::function<void()> onArrive);
+    // Returns the fireball, which is gone once it has landed (or was cleared away unlanded).
+    engine::Ref<engine::SceneObject> ThrowFireball(engine::Vec3 from, engine::Vec3 to,
+                                                   std::function<void()> onArrive);
     void ClearEffects();
 
     // Game seconds a fireball is in the air.
