@@ -129,11 +129,6 @@ bool TileController::AnyMove() const {
     });
 }
 
-bool TileController::AnyOpenCard() const {
-    return std::any_of(spawnedTiles.begin(), spawnedTiles.end(),
-                       [](const engine::Ref<Tile>& t) { return t && t->isOpen; });
-}
-
 bool TileController::IsBusy() const {
     switch (phase) {
         case BoardPhase::StartShuffle:

@@ -78,8 +78,6 @@ public:
     static inline engine::Event<Tile&, TapVerdict> OnTapRefused;
     // Some card on the board can be opened or applied now.
     bool AnyMove() const;
-    // Some card on the board lies face up.
-    bool AnyOpenCard() const;
     BoardPhase Phase() const { return phase; }
 
     // Dealing.

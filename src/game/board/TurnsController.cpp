@@ -35,10 +35,6 @@ void TurnsController::OnTileApplied() {
         EndTurn();
     } else if (tileController->GetSpawnedTilesCount() == 0) {
         PerformTurn();
-    } else if (openedTiles >= maxOpenedCardsPerTurn && !tileController->AnyOpenCard()) {
-        // The turn's openings are spent and no open card is left to apply: nothing more can
-        // happen in this turn, so it ends.
-        EndTurn();
     }
 }
 
