@@ -101,10 +101,17 @@ TEST_F(RasterCacheTest, TheFolderKeepsToItsBudgetLeastRecentlyUsedFirst) {
         fs::create_directories(p.parent_path());
         std::ofstream(p) << "<svg/>";
     }
+    // One is kept first and two after it; one is then read, which makes it the more recent.
+    const auto now = fs::file_time_type::clock::now();
     cache.Store(one, *Picture(400, 400, 0xFF000000));
+    for (const auto& entry : fs::directory_iterator(root / "cache")) {
+        fs::last_write_time(entry.path(), now - std::chrono::hours(2));
+    }
     cache.Store(two, *Picture(400, 400, 0xFF000000));
     for (const auto& entry : fs::directory_iterator(root / "cache")) {
-        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+        if (fs::last_write_time(entry.path()) > now - std::chrono::minutes(90)) {
+            fs::last_write_time(entry.path(), now - std::chrono::hours(1));
+        }
     }
     ASSERT_NE(cache.Find(one, 400, 400), nullptr);  // used now
     cache.Store(three, *Picture(400, 400, 0xFF000000));

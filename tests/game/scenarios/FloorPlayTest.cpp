@@ -2,7 +2,9 @@
 // chests, traps and their timed effects, merging, the boss, the win and the loss.
 #include <gtest/gtest.h>
 
+#include "engine/services/MemoryPrefs.h"
 #include "engine/ui/NumberFormat.h"
+#include "engine/ui/Text.h"
 #include "game/board/TileHandler.h"
 #include "game/board/TrapWindowController.h"
 #include "game/inventory/InventoryItemData.h"
@@ -235,8 +237,11 @@ TEST_F(FloorPlayTest, AHeroKilledMidFightLosesTheFloorAndTheMonsterKeepsItsHealt
     const std::vector<size_t> at = d.Occupied();
     ASSERT_TRUE(d.Open(at[0]));
     ASSERT_TRUE(d.Open(at[1]));
+    const int flushes = static_cast<engine::MemoryPrefs&>(d.Prefs()).Flushes();
     ASSERT_TRUE(d.TapPosition(at[0]));
     EXPECT_TRUE(d.Hero().isDead);
+    // The loss is a save point: the store is synced.
+    EXPECT_GT(static_cast<engine::MemoryPrefs&>(d.Prefs()).Flushes(), flushes);
     EXPECT_EQ(d.Hero().health, 0);
     EXPECT_EQ(d.Hero().healthText->GetText().substr(0, 2), "0/");
     EXPECT_EQ(dynamic_cast<game::MonsterModel*>(d.CardAt(at[0])->GetTileModel())->health, 50);
@@ -337,6 +342,37 @@ TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
     d.Step(kStartShuffle);
     EXPECT_TRUE(d.Settle());
     EXPECT_EQ(d.Occupied().size(), 1u);
+}
+
+// Coins found in a range are drawn once: the loot window's line and the purse agree.
+TEST_F(FloorPlayTest, CoinLootOfARangePaysWhatTheLootWindowShows) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 1;
+    auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, 0));
+    game::InventoryItemData coin;
+    coin.ItemName = "Coin";
+    coin.itemType = game::InventoryItemType::Coin;
+    rat->datas.push_back({game::PileItemType::Coin, {100, 100}, {2, 60}, &coin});
+    floor.monsterDatas = {rat};
+    FloorDriver d(0, 0, 5, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const size_t at = d.Occupied().at(0);
+    const int coins = game::MoneyManager::Instance()->GetCoinsAmount();
+    ASSERT_TRUE(d.Open(at));
+    ASSERT_TRUE(d.TapPosition(at));
+    d.Step(1.0f / 60);
+    ASSERT_TRUE(d.LootOpen());
+    const auto& cells = d.Loot().itemsContainer->Children();
+    ASSERT_EQ(cells.size(), 1u);
+    const std::string line = cells[0]->FindPath("Text")->GetComponent<engine::Text>()->GetText();
+    const int gained = game::MoneyManager::Instance()->GetCoinsAmount() - coins;
+    EXPECT_GE(gained, 2);
+    // The amount is the line's last number ("Coin, x17").
+    const size_t end = line.find_last_of("0123456789");
+    ASSERT_NE(end, std::string::npos) << line;
+    const size_t begin = line.find_last_not_of("0123456789", end) + 1;
+    EXPECT_EQ(line.substr(begin, end + 1 - begin), std::to_string(gained)) << line;
 }
 
 // A floor that deals no card does not wait for ever: after its first shuffle the boss enters, or

@@ -108,6 +108,29 @@ protected:
     FixtureCards cards;
 };
 
+// Exactly the items the quest asks for close it; one fewer only brings its repeat speech.
+TEST_F(QuestsInPlayTest, ACollectQuestClosesWithExactlyTheItemsItAsksFor) {
+    for (const int fewer : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << fewer << " fewer than asked");
+        game::Level& floor = QuestFloor("WoundedWolfKid");
+        FloorDriver d(0, 0, 3, &floor);
+        const auto* collect =
+            dynamic_cast<const game::QuestCollectItems*>(&Quest("WoundedWolfKid"));
+        ASSERT_NE(collect, nullptr);
+        const int have = collect->NeededItemsCount() - fewer;
+        ASSERT_GT(have, 0);
+        d.Prefs().SetString("Quest_Active_WoundedWolfKid", "");
+        d.Restart();
+        d.Bag().AddNewInventoryItem("HealHerbs", have);
+        MeetNpc(d);
+        const bool closes = fewer == 0;
+        EXPECT_EQ(ReadThrough(d), closes ? Quest("WoundedWolfKid").CompletionSpeech()
+                                         : Quest("WoundedWolfKid").RepeatSpeech());
+        EXPECT_EQ(d.Prefs().HasKey("Quest_Passed_WoundedWolfKid"), closes);
+        EXPECT_EQ(Count(d, "HealHerbs"), closes ? 0 : have);
+    }
+}
+
 TEST_F(QuestsInPlayTest, ACollectQuestIsGivenRepeatedAndClosedWithItsRewardAcrossRestarts) {
     game::Level& floor = QuestFloor("WoundedWolfKid");
     FloorDriver d(0, 0, 3, &floor);
