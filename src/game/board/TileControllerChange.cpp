@@ -30,10 +30,10 @@ void TileController::ChangeTile(Tile& tile) {
         // The candidates the redraws would settle on; with none, the card stays as it is.
         std::vector<Tile*> candidates;
         // Only a face-down card can come up in its place: one already open (opened this turn, or
-        // left open by a fight or a dropped spell) would leave the turn a card short.
+        // left open by a fight or a spell) would leave the turn a card short.
         for (const auto& t : spawnedTiles) {
-            if (t && t.Get() != &tile && !t->isOpen && !Contains(openedTiles, *t) &&
-                !t->GetBoss() && (!paired || MergeOf(*t) != ref)) {
+            if (t && t.Get() != &tile && !t->isOpen && !t->GetBoss() &&
+                (!paired || MergeOf(*t) != ref)) {
                 candidates.push_back(t.Get());
             }
         }
