@@ -250,12 +250,16 @@ public:
     // Plays on like a plain player until the floor is won or lost: applies a usable open card,
     // else opens a face-down one, answers windows with their first button. False when the floor
     // has not ended within `seconds` of game time (a soft-lock).
-    bool PlayToEnd(float seconds = 600) {
+    // `everyFrame`, when given, runs before each of its frames.
+    bool PlayToEnd(float seconds = 600, const std::function<void()>& everyFrame = {}) {
         using State = game::LevelManager::State;
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             const State state = Level().GetState();
             if (state == State::Won || state == State::Lost) {
                 return true;
+            }
+            if (everyFrame) {
+                everyFrame();
             }
             if (StackWindowOpen()) {
                 AnswerStackWindow();

@@ -206,8 +206,16 @@ TEST(TapRule, NoMomentOfAFloorLeavesAWrongCardUsableOrTheBoardDead) {
         ASSERT_TRUE(d.Settle());
         c.play(d);
         EXPECT_TRUE(d.BoardIsSound());
-        // Whatever happened, the floor plays on to its end.
-        EXPECT_TRUE(d.PlayToEnd());
+        // Whatever happened, the floor plays on to its end, and whenever nothing runs and no
+        // window is up some card takes a tap.
+        int dead = 0;
+        EXPECT_TRUE(d.PlayToEnd(600, [&] {
+            if (d.Level().GetState() == game::LevelManager::State::Playing && !d.AnyPanel() &&
+                !d.WindowOpen() && !d.Board().IsBusy() && !d.Board().AnyMove()) {
+                ++dead;
+            }
+        }));
+        EXPECT_EQ(dead, 0) << "frames with nothing to tap";
     }
 }
 
