@@ -250,16 +250,18 @@ public:
     // Plays on like a plain player until the floor is won or lost: applies a usable open card,
     // else opens a face-down one, answers windows with their first button. False when the floor
     // has not ended within `seconds` of game time (a soft-lock).
-    // `everyFrame`, when given, runs before each of its frames.
-    bool PlayToEnd(float seconds = 600, const std::function<void()>& everyFrame = {}) {
+    // With `deadFrames`, counts there the frames on which nothing ran, no window was up and yet
+    // no card took a tap (a dead board).
+    bool PlayToEnd(float seconds = 600, int* deadFrames = nullptr) {
         using State = game::LevelManager::State;
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             const State state = Level().GetState();
             if (state == State::Won || state == State::Lost) {
                 return true;
             }
-            if (everyFrame) {
-                everyFrame();
+            if (deadFrames && !AnyPanel() && !WindowOpen() && !Board().IsBusy() &&
+                !Board().AnyMove()) {
+                ++*deadFrames;
             }
             if (StackWindowOpen()) {
                 AnswerStackWindow();

@@ -209,12 +209,7 @@ TEST(TapRule, NoMomentOfAFloorLeavesAWrongCardUsableOrTheBoardDead) {
         // Whatever happened, the floor plays on to its end, and whenever nothing runs and no
         // window is up some card takes a tap.
         int dead = 0;
-        EXPECT_TRUE(d.PlayToEnd(600, [&] {
-            if (d.Level().GetState() == game::LevelManager::State::Playing && !d.AnyPanel() &&
-                !d.WindowOpen() && !d.Board().IsBusy() && !d.Board().AnyMove()) {
-                ++dead;
-            }
-        }));
+        EXPECT_TRUE(d.PlayToEnd(600, &dead));
         EXPECT_EQ(dead, 0) << "frames with nothing to tap";
     }
 }
