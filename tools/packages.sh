@@ -13,7 +13,7 @@ TORCHDEEP_PLAY_PACKAGES=(
 TORCHDEEP_CHECK_PACKAGES=(
   "${TORCHDEEP_PLAY_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream sqlite3
 )
 
 # Prints the packages of the list named by $1 that are not installed. TORCHDEEP_ASSUME_MISSING

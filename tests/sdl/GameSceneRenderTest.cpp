@@ -184,7 +184,7 @@ TEST_F(GameSceneRenderTest, TheTrapWindowAndTheBossEntrance) {
     EXPECT_GT(DistinctColours({c.x - 250, c.y - 300, 500, 600}), 8);
     d.Step(2.0f);
     Shot(d, "boss_open");
-    EXPECT_TRUE(d.CardAt(4)->interactable);
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(4)));
 }
 
 }  // namespace

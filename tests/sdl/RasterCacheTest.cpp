@@ -94,10 +94,17 @@ TEST_F(RasterCacheTest, TheFolderKeepsToItsBudgetLeastRecentlyUsedFirst) {
     const std::uintmax_t onePicture = 400 * 400 * 4 + 16;
     const sdl::RasterCache cache(root / "cache", onePicture * 5 / 2);
     const std::string one = "Sprites/one.svg", two = "Sprites/two.svg", three = "Sprites/three.svg";
+    // One is kept first and two after it; one is then read, which makes it the more recent.
+    const auto now = fs::file_time_type::clock::now();
     cache.Store(one, content, *Picture(400, 400, 0xFF000000));
+    for (const auto& entry : fs::directory_iterator(root / "cache")) {
+        fs::last_write_time(entry.path(), now - std::chrono::hours(2));
+    }
     cache.Store(two, content, *Picture(400, 400, 0xFF000000));
     for (const auto& entry : fs::directory_iterator(root / "cache")) {
-        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+        if (fs::last_write_time(entry.path()) > now - std::chrono::minutes(90)) {
+            fs::last_write_time(entry.path(), now - std::chrono::hours(1));
+        }
     }
     ASSERT_NE(cache.Find(one, content, 400, 400), nullptr);  // used now
     cache.Store(three, content, *Picture(400, 400, 0xFF000000));

@@ -20,16 +20,13 @@ engine::Tweens& Tw() {
 void MergeHelper::MergeTiles(TileController& board, Tile& tile1, Tile& tile2) {
     const TileData* r1 = tile1.GetTileModel()->TileData()->MergedObject();
     const TileData* r2 = tile2.GetTileModel()->TileData()->MergedObject();
-    if (!r1 || !r2 || r1 != r2 || merging) {
+    if (!r1 || !r2 || r1 != r2 || board.Phase() == BoardPhase::Merging) {
         return;
     }
-    merging = true;
-    board.allowOpenTiles = false;
+    board.BeginMerge();
     if (auto* spells = SpellHelper::Instance()) {
         spells->BlockAllForMerge();
     }
-    tile1.interactable = false;
-    tile2.interactable = false;
     tile1.MoveUItoForeground(1);
     tile2.MoveUItoForeground(1);
     Tw().Scale(tile1.Owner(), {1.5f, 1.5f, 0}, 0.5f).SetEase(engine::Ease::OutBack);
@@ -43,7 +40,7 @@ void MergeHelper::MergeTiles(TileController& board, Tile& tile1, Tile& tile2) {
         .SetEase(engine::Ease::InOutQuad)
         .OnComplete([this, b, first, second] {
             if (!first || !second) {
-                merging = false;
+                Finish(b);
                 return;
             }
             first->HideSpeech();
@@ -65,7 +62,7 @@ void MergeHelper::MergeTiles(TileController& board, Tile& tile1, Tile& tile2) {
 
 void MergeHelper::Join(TileController* board, engine::Ref<Tile> first, engine::Ref<Tile> second) {
     if (!first || !second) {
-        merging = false;
+        Finish(board);
         return;
     }
     const TileData* result = first->GetTileModel()->TileData()->MergedObject();
@@ -74,15 +71,7 @@ void MergeHelper::Join(TileController* board, engine::Ref<Tile> first, engine::R
     TileModel* model =
         LevelManager::Instance() ? LevelManager::Instance()->AddModelOfData(result) : nullptr;
     if (!model) {
-        // A merge result of a kind that makes no card: the turn still ends.
-        merging = false;
-        board->OnMergeCompleted();
-        board->allowOpenTiles = true;
-        board->EndOfTurn();
-        board->EndOfTurn();
-        if (board->GetTurnsController()) {
-            board->GetTurnsController()->PerformTurn();
-        }
+        Finish(board);  // a merge result of a kind that makes no card: the turn still ends
         return;
     }
     engine::SceneObject& spawned = board->SpawnMergedTile(model, mergeCenter);
@@ -102,13 +91,13 @@ engine::Routine MergeHelper::SpawnMergedTile(engine::Ref<engine::SceneObject> sp
                 }
             });
     }
-    merging = false;
+    Finish(board);
+}
+
+void MergeHelper::Finish(TileController* board) {
     board->OnMergeCompleted();
-    board->allowOpenTiles = true;
-    board->EndOfTurn();
-    board->EndOfTurn();
-    if (board->GetTurnsController()) {
-        board->GetTurnsController()->PerformTurn();
+    if (TurnsController* turns = board->GetTurnsController()) {
+        turns->EndTurn();
     }
 }
 

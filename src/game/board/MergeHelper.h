@@ -17,7 +17,6 @@ class TileController;
 class MergeHelper : public engine::Component {
 public:
     void MergeTiles(TileController& board, Tile& tile1, Tile& tile2);
-    bool IsMerging() const { return merging; }
 
     // Board-local points, set by the scene.
     engine::Vec2 mergeCenter{};
@@ -28,8 +27,8 @@ private:
     engine::Routine SpawnMergedTile(engine::Ref<engine::SceneObject> spawnedTile,
                                     TileController* board, float exitDelayTime);
     void Join(TileController* board, engine::Ref<Tile> first, engine::Ref<Tile> second);
-
-    bool merging = false;
+    // The merge is over: the turn ends.
+    static void Finish(TileController* board);
 };
 
 }  // namespace game

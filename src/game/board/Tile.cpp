@@ -9,7 +9,6 @@
 #include "game/board/TileController.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
-#include "game/level/EffectManager.h"
 #include "game/level/PlayerController.h"
 #include "game/level/TutorialFlowManager.h"
 #include "game/localization/LanguageHelper.h"
@@ -96,7 +95,8 @@ void Tile::HideSpeech() {
 
 void Tile::ResetValues() {
     HideSpeech();
-    interactable = false;
+    held = false;
+    spellOnItsWay.Reset();
     isOpen = false;
     isOpening = false;
     isBoss = false;
@@ -109,6 +109,11 @@ void Tile::ResetValues() {
     engine::World::Current().GetTweens().Cancel(Owner());
     if (body) {
         engine::World::Current().GetTweens().Cancel(*body);
+    }
+    if (effects) {
+        engine::World::Current().GetTweens().Cancel(*effects);
+        effects->localScale = engine::Vec3::One();
+        effects->localPosition = {};
     }
 }
 
@@ -255,7 +260,8 @@ void Tile::FlipTile(bool open) {
 }
 
 void Tile::OnTileFlipFinish() {
-    if (!interactable || !isOpening) {
+    // Flips made by shuffles and exchanges open nothing.
+    if (!isOpening) {
         return;
     }
     isOpening = false;
@@ -268,7 +274,6 @@ void Tile::OnTileFlipFinish() {
 }
 
 void Tile::MoveTileToDeck(engine::Vec2 deckPos) {
-    interactable = false;
     engine::Tweens& tweens = engine::World::Current().GetTweens();
     tweens.Scale(Owner(), {0, 0, 0}, 1.0f);
     engine::Ref<engine::SceneObject> card(Owner());
@@ -282,46 +287,34 @@ void Tile::MoveTileToDeck(engine::Vec2 deckPos) {
 }
 
 void Tile::OnPress() {
-    if (!tileController || !tileModel) {
-        return;
-    }
-    if (tutorialBlock) {
-        // The guide shows where to tap instead.
-        auto* guide = TutorialFlowManager::Instance();
-        if (!guide || !guide->PulseFinger()) {
-            AnswerRefusedTap(false);
-        }
-        return;
-    }
-    if (!tileController->allowOpenTiles && !interactable) {
-        const TurnsController* turns = tileController->GetTurnsController();
-        if (!isOpen && turns && turns->openedTiles >= turns->maxOpenedCardsPerTurn) {
-            AnswerRefusedTap(false);  // a card past the turn's openings
-        }
-        return;
-    }
-    if (isOpen) {
-        if (interactable && !isOpening) {
-            tileController->ApplyTile(*this);
-        } else if (!interactable && !isBoss) {
-            AnswerRefusedTap(true);  // waits for the turn's other opening
-        }
-        return;
-    }
-    if (tileController->allowOpenTiles) {
-        isOpening = true;
-        tileController->GetTurnsController()->OnTileOpened();
-        interactable = true;
-        FlipTile(true);
+    if (tileController && tileModel) {
+        tileController->Press(*this);
     }
 }
 
-void Tile::AnswerRefusedTap(bool openMore) {
+void Tile::Open() {
+    isOpening = true;
+    if (TurnsController* turns = tileController->GetTurnsController()) {
+        turns->OnTileOpened();
+    }
+    FlipTile(true);
+}
+
+void Tile::AnswerRefusedTap(TapVerdict verdict) {
+    const bool openMore = verdict == TapVerdict::WaitsForSecond && !isBoss;
+    if (verdict == TapVerdict::TutorialBlocked) {
+        // The guide shows where to tap instead.
+        if (auto* guide = TutorialFlowManager::Instance(); guide && guide->PulseFinger()) {
+            return;
+        }
+    } else if (verdict != TapVerdict::OpeningsSpent && !openMore) {
+        return;  // the board is busy: nothing the player did wrong
+    }
     auto* fx = EffectManager::Instance();
     if (!fx) {
         return;
     }
-    fx->Shake(body ? *body : Owner());
+    fx->Shake(EffectsRoot());
     if (openMore && LanguageHelper::Instance()) {
         fx->ShowMessage(LanguageHelper::Instance()->flMessages.card_open_more);
     }

@@ -1,6 +1,7 @@
 // One card on the board: shows its back or its face (picture, name, health and attack, boss
-// banner), plays the flip, turns the player's taps into opening or applying the card, and
-// carries the card's play flags. Cards come from the board's pool and are reused.
+// banner), plays the flip, hands the player's taps to the board (which decides whether they
+// open or apply the card) and carries the card's own state. Cards come from the board's pool
+// and are reused.
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@ namespace game {
 class TileController;
 class TileModel;
 
+enum class TapVerdict;
+
 class Tile : public engine::Component {
 public:
     // Set up for a model; with `flip` the card is made to show its back.
@@ -37,6 +40,8 @@ public:
 
     // Flip: the face switches when the card is edge-on, the opening completes at the end.
     void FlipTile(bool open);
+    // The player opens the card: the opening is counted and the flip starts (the board decides).
+    void Open();
     void OnTileTurned();
     void OnTileFlipFinish();
     // The card's own bubble: by chance, a line of its speech for the case.
@@ -49,12 +54,21 @@ public:
     void MoveTileToDeck(engine::Vec2 deckPos);
     // The player tapped the card.
     void OnPress();
+    // The answer to a tap the board refused: the card shakes where the player did something the
+    // turn does not allow (with "open more" when it waits for the turn's other opening), the
+    // tutorial's finger pulses over a card it blocks, and a busy board answers nothing.
+    void AnswerRefusedTap(TapVerdict verdict);
 
     TileModel* GetTileModel() const { return tileModel; }
     bool IsFlipping() const { return flipping; }
 
     // Parts of the card template.
     engine::Ref<engine::SceneObject> body;  // what the flip narrows and widens
+    // What effects (a punch, a shake) move and scale, between the card and its body: they never
+    // touch the tweens of the card's deal, moves and entrance, nor the flip's.
+    engine::Ref<engine::SceneObject> effects;
+    // The object an effect may move and scale.
+    engine::SceneObject& EffectsRoot() { return effects ? *effects : Owner(); }
     engine::Ref<engine::SpriteRenderer> background;
     engine::Ref<engine::SpriteRenderer> foreground;
     engine::Ref<engine::SpriteRenderer> sprite;
@@ -68,12 +82,17 @@ public:
     TileModel* tileModel = nullptr;
     TileController* tileController = nullptr;
     bool isOpen = false;
+    // The player has started opening the card and its flip has not finished.
     bool isOpening = false;
-    bool interactable = false;
+    // Something outside the board holds the card (a window that will take it, a fireball on its
+    // way, a quest monster still appearing): it takes no tap.
+    bool held = false;
+    // A fireball flying at the card holds it too, for as long as the fireball exists.
+    engine::Ref<engine::SceneObject> spellOnItsWay;
     engine::Vec2 connectedGridPos{};
     bool isBoss = false;
     bool isMovedToForeground = false;
-    bool tutorialBlock = false;
+    bool tutorialBlock = false;  // set by the board for the tutorial's guide
 
     // Seconds of each half of the flip.
     static constexpr float kHalfFlip = 0.15f;
@@ -82,9 +101,6 @@ public:
 
 private:
     void SetBox(engine::SceneObject& box, float value, bool showZero);
-    // A tap that cannot act: the card shakes, and with `openMore` the board asks for the turn's
-    // other opening first.
-    void AnswerRefusedTap(bool openMore);
 
     bool flipping = false;
 };

@@ -11,7 +11,9 @@
 #include "game/board/TileHandler.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
+#include "game/level/EffectManager.h"
 #include "game/level/GameTexts.h"
+#include "game/localization/LanguageHelper.h"
 
 namespace game {
 
@@ -43,8 +45,98 @@ void TileController::OnDestroy() {
     }
 }
 
+TapVerdict TileController::Judge(const Tile& tile) const {
+    if (!Contains(spawnedTiles, tile)) {
+        return TapVerdict::Gone;
+    }
+    if (tile.tutorialBlock) {
+        return TapVerdict::TutorialBlocked;
+    }
+    if (phase != BoardPhase::Playing) {
+        return TapVerdict::NotInPlay;
+    }
+    if (locked) {
+        return TapVerdict::Locked;
+    }
+    if (ExchangeUnderWay()) {
+        return TapVerdict::Exchanging;
+    }
+    if (!tile.isOpen) {
+        const bool spent = !turnsController ||
+                           turnsController->openedTiles >= turnsController->maxOpenedCardsPerTurn;
+        return spent ? TapVerdict::OpeningsSpent : TapVerdict::Open;
+    }
+    if (tile.isOpening) {
+        return TapVerdict::Turning;
+    }
+    if (tile.held || tile.spellOnItsWay) {
+        return TapVerdict::Held;
+    }
+    return WaitsForSecond(tile) ? TapVerdict::WaitsForSecond : TapVerdict::Apply;
+}
+
+bool TileController::WaitsForSecond(const Tile& tile) const {
+    if (!Contains(openedTiles, tile) || spawnedTiles.size() == 1) {
+        return false;
+    }
+    const int needed =
+        turnsController ? std::min(2, std::max(1, turnsController->maxOpenedCardsPerTurn)) : 2;
+    if (!turnsController || turnsController->openedTiles < needed) {
+        return true;
+    }
+    return std::any_of(spawnedTiles.begin(), spawnedTiles.end(),
+                       [](const engine::Ref<Tile>& t) { return t && t->isOpening; });
+}
+
+bool TileController::ExchangeUnderWay() const {
+    return std::any_of(exchangeArrivals.begin(), exchangeArrivals.end(),
+                       [&](const engine::Ref<Tile>& t) { return t && Contains(spawnedTiles, *t); });
+}
+
+bool TileController::TilesOpenAllowed() const {
+    return phase == BoardPhase::Playing && !locked && !ExchangeUnderWay() && turnsController &&
+           turnsController->openedTiles < turnsController->maxOpenedCardsPerTurn;
+}
+
+TapVerdict TileController::Press(Tile& tile) {
+    const TapVerdict verdict = Judge(tile);
+    switch (verdict) {
+        case TapVerdict::Open:
+            tile.Open();
+            break;
+        case TapVerdict::Apply:
+            ApplyTile(tile);
+            break;
+        default:
+            tile.AnswerRefusedTap(verdict);
+            OnTapRefused.Invoke(tile, verdict);
+            break;
+    }
+    return verdict;
+}
+
+bool TileController::AnyMove() const {
+    return std::any_of(spawnedTiles.begin(), spawnedTiles.end(), [&](const engine::Ref<Tile>& t) {
+        if (!t) {
+            return false;
+        }
+        const TapVerdict v = Judge(*t);
+        return v == TapVerdict::Open || v == TapVerdict::Apply;
+    });
+}
+
 bool TileController::IsBusy() const {
-    if (isShuffeling || bossMoving || dealing > 0 || (mergeHelper && mergeHelper->IsMerging())) {
+    switch (phase) {
+        case BoardPhase::StartShuffle:
+        case BoardPhase::TurnShuffle:
+        case BoardPhase::Merging:
+        case BoardPhase::BossEntrance:
+        case BoardPhase::BossDeath:
+            return true;
+        default:
+            break;
+    }
+    if (dealing > 0 || ExchangeUnderWay()) {
         return true;
     }
     const engine::Tweens& tweens = engine::World::Current().GetTweens();
@@ -129,17 +221,7 @@ void TileController::UpdateCardsInDeckAmount(int startAmount) {
 void TileController::OnTileOpen(Tile& tile) {
     openedTiles.emplace_back(tile);
     OnTileOpened.Invoke(tile);
-    CheckOpened();
     CheckMerge();
-}
-
-void TileController::CheckOpened() {
-    const bool ready = openedTiles.size() >= 2 || spawnedTiles.size() == 1;
-    for (const auto& t : openedTiles) {
-        if (t) {
-            t->interactable = ready;
-        }
-    }
 }
 
 void TileController::CheckMerge() {
@@ -209,24 +291,7 @@ void TileController::MoveTilesToDeck(std::vector<engine::Ref<Tile>> tiles) {
 }
 
 void TileController::LockTiles(bool isLock) {
-    if (isLock) {
-        allowOpenTiles = false;
-        for (const auto& t : openedTiles) {
-            if (t) {
-                t->interactable = false;
-            }
-        }
-        return;
-    }
-    if (!isShuffeling && !bossMoving && (!mergeHelper || !mergeHelper->IsMerging()) &&
-        turnsController && turnsController->openedTiles < turnsController->maxOpenedCardsPerTurn) {
-        allowOpenTiles = true;
-    }
-    for (const auto& t : openedTiles) {
-        if (t) {
-            t->interactable = true;
-        }
-    }
+    locked = isLock;
 }
 
 void TileController::ClearTiles() {

@@ -2,6 +2,20 @@
 // and the cards opened this turn. Deals, takes applied cards away, sends unapplied ones back to
 // the deck at a turn's end, shuffles, merges through MergeHelper, brings in the boss, and locks
 // itself while a window is open.
+//
+// What a tap does is decided in one place, Judge(), from what is true at that moment; nothing
+// remembers "may be tapped" in a flag. A tap on a card does something only while the board is
+// in play (not dealing, shuffling, merging, bringing in or burying the boss, nor over), no window
+// has locked it, no slime-puddle exchange is under way, and the tutorial has not blocked the card.
+// Then:
+// - a face-down card opens while the turn's openings (TurnsController) are not used up;
+// - an open card applies unless it is still turning, is held by something outside the board (a
+//   window that will take it, a fireball on its way, a quest monster still appearing), or it was
+//   opened this turn and waits for a second opening: a card opened this turn becomes usable once
+//   the turn has had two openings (one when a turn allows one) and none of them is still turning,
+//   or when it is the only card on the board. A card left open outside the turn's openings (a
+//   monster that survived a fight, the boss) applies again.
+// Every refusal says why (TapVerdict) and is raised as OnTapRefused, so the floor can answer it.
 #pragma once
 
 #include <string_view>
@@ -23,9 +37,48 @@ class TileHandler;
 class TileModel;
 class TurnsController;
 
+// Where the floor stands, as the board sees it. Taps count only while Playing.
+enum class BoardPhase {
+    Dealing,       // before the first shuffle has begun
+    StartShuffle,  // the floor's first showing and shuffle, the deal running under it
+    Playing,
+    Merging,       // two cards fuse; the turn ends when the merged card has left
+    TurnShuffle,   // a turn's showing and shuffle
+    BossEntrance,  // from the boss card's deal until it becomes usable
+    BossDeath,
+    Ended,  // the floor is won
+};
+
+// What a tap on a card does now, or why it does nothing.
+enum class TapVerdict {
+    Open,
+    Apply,
+    Gone,             // the card no longer lies on the board
+    TutorialBlocked,  // the tutorial's guide points elsewhere
+    NotInPlay,        // the phase is not Playing
+    Locked,           // a window has locked the board
+    Exchanging,       // a slime-puddle exchange is on its way
+    OpeningsSpent,    // the turn's openings are used up
+    Turning,          // the card is still turning face up
+    Held,             // a window, a spell or an appearance holds the card
+    WaitsForSecond,   // opened this turn; one more card has to be opened first
+};
+
 class TileController : public engine::Component {
 public:
     static TileController* Instance() { return instance; }
+
+    // The rule of taps (see the header's opening).
+    TapVerdict Judge(const Tile& tile) const;
+    bool CanOpen(const Tile& tile) const { return Judge(tile) == TapVerdict::Open; }
+    bool CanApply(const Tile& tile) const { return Judge(tile) == TapVerdict::Apply; }
+    // The player tapped the card: opens or applies it, or refuses; returns what it did.
+    TapVerdict Press(Tile& tile);
+    // Raised for every refused tap with the reason.
+    static inline engine::Event<Tile&, TapVerdict> OnTapRefused;
+    // Some card on the board can be opened or applied now.
+    bool AnyMove() const;
+    BoardPhase Phase() const { return phase; }
 
     // Dealing.
     void SpawnTileGroup(std::vector<TileModel*> tileModels, float delayTime);
@@ -42,9 +95,10 @@ public:
     void ChangeTile(Tile& tile);
     void EndOfTurn();
     void MoveTilesToDeck(std::vector<engine::Ref<Tile>> tiles);
-    void CheckOpened();
     void CheckMerge();
     void OnMergeCompleted() { openedTiles.clear(); }
+    // A window over the board locks it and lets it go; letting go gives back what the rule of
+    // taps says now.
     void LockTiles(bool isLock);
     void ClearTiles();
 
@@ -72,11 +126,18 @@ public:
     void BossDeath(Tile& bossTile);
 
     int GetSpawnedTilesCount() const { return static_cast<int>(spawnedTiles.size()); }
-    bool TilesOpenAllowed() const { return allowOpenTiles; }
-    void SetTilesOpenAllowed(bool allowed) { allowOpenTiles = allowed; }
+    // A face-down card may be opened now (the rule, for any card that is face down).
+    bool TilesOpenAllowed() const;
     TurnsController* GetTurnsController() const { return turnsController; }
     TileHandler* GetTileHandler() const { return tileHandler; }
-    bool IsShuffeling() const { return isShuffeling; }
+    bool IsShuffeling() const {
+        return phase == BoardPhase::StartShuffle || phase == BoardPhase::TurnShuffle;
+    }
+    bool IsLocked() const { return locked; }
+    // Called by the merge, which runs the board's Merging phase.
+    void BeginMerge() { phase = BoardPhase::Merging; }
+    // The floor is won: no card takes a tap any more.
+    void EndFloor() { phase = BoardPhase::Ended; }
     // True while a card flies in, flips, or the boss comes and goes: the driver waits on it.
     bool IsBusy() const;
 
@@ -105,9 +166,6 @@ public:
     std::vector<engine::Vec2> positions;
     std::vector<engine::Vec2> emptyPositions;
     TileModel* bossModel = nullptr;
-    bool allowOpenTiles = true;
-    bool isShuffeling = false;
-    bool bossMoving = false;
     int dealing = 0;  // deal routines still running
 
     static constexpr float kDealScaleTime = 1.0f;
@@ -119,6 +177,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The card belongs to this turn's openings and their count or turning keeps it waiting.
+    bool WaitsForSecond(const Tile& tile) const;
+    bool ExchangeUnderWay() const;
+    // A dealt card is still flying to its place (and more are to come onto free positions).
+    bool DealStillLanding() const;
+    void ForgetOpenings();
+
+    BoardPhase phase = BoardPhase::Dealing;
+    bool locked = false;  // LockTiles: a window is over the board
+    // Cards arriving through a slime-puddle exchange; the exchange lasts while one is on its way.
+    std::vector<engine::Ref<Tile>> exchangeArrivals;
+
     engine::Routine SpawnRoutine(std::vector<TileModel*> models, float delayTime);
     engine::Routine StartShuffle();
     engine::Routine Shufle();
@@ -129,6 +199,7 @@ private:
     engine::Routine DelayQuestMonsterAction(engine::Ref<engine::SceneObject> monsterTile,
                                             float delayTime);
     Tile& TakeFromPool(engine::Vec2 localPosition);
+    void LandExchange(engine::Ref<Tile> arrived);
     static bool Contains(const std::vector<engine::Ref<Tile>>& list, const Tile& tile);
     static void Erase(std::vector<engine::Ref<Tile>>& list, const Tile& tile);
     static void ErasePosition(std::vector<engine::Vec2>& list, engine::Vec2 p);

@@ -24,8 +24,9 @@ void TileController::SpawnBossTile() {
         return;
     }
     const engine::Vec2 p = positions[4];
+    // Nothing takes a tap from here until the boss is usable.
+    phase = BoardPhase::BossEntrance;
     OnShuffelingStarted.Invoke(true);
-    bossMoving = true;
     Tile& tile = TakeFromPool(tileMoveStartPos);
     tile.Init(bossModel, this, p, true);
     tile.Owner().localScale = {0, 0, 0};
@@ -72,7 +73,7 @@ void TileController::BossEntrance(engine::Ref<Tile> boss) {
                                 if (!boss) {
                                     return;
                                 }
-                                boss->interactable = true;
+                                phase = BoardPhase::Playing;
                                 if (turnsController) {
                                     turnsController->maxOpenedCardsPerTurn = 1;
                                     turnsController->maxAppliedCardsPerTurn = 1;
@@ -83,7 +84,6 @@ void TileController::BossEntrance(engine::Ref<Tile> boss) {
                                 }
                                 Tw().Scale(boss->Owner(), {1.2f, 1.2f, 1.2f}, 0.8f)
                                     .OnComplete([this, boss] {
-                                        bossMoving = false;
                                         OnShuffelingStarted.Invoke(false);
                                         if (boss) {
                                             if (auto* fx = EffectManager::Instance()) {
@@ -104,8 +104,7 @@ void TileController::BossEntrance(engine::Ref<Tile> boss) {
 
 void TileController::BossDeath(Tile& bossTile) {
     bossModel = nullptr;
-    bossTile.interactable = false;
-    bossMoving = true;
+    phase = BoardPhase::BossDeath;
     if (auto* m = dynamic_cast<MonsterModel*>(bossTile.GetTileModel())) {
         m->health = 0;
     }
@@ -114,7 +113,7 @@ void TileController::BossDeath(Tile& bossTile) {
         fx->ShowBossDeathGlow(bossTile.Owner().WorldPosition());
     }
     engine::Ref<Tile> boss(bossTile);
-    StartRoutine(ObjectShake(engine::Ref<engine::SceneObject>(bossTile.body.Get()), 3.0f, 0.2f));
+    StartRoutine(ObjectShake(engine::Ref<engine::SceneObject>(bossTile.EffectsRoot()), 3.0f, 0.2f));
     Tw().Scale(bossTile.Owner(), {1.5f, 1.5f, 1.5f}, 3.0f).OnComplete([this, boss] {
         if (!boss) {
             return;
@@ -131,7 +130,6 @@ void TileController::BossDeath(Tile& bossTile) {
                     return;
                 }
                 Tw().Scale(boss->Owner(), {0, 0, 0}, 0.7f).OnComplete([this, boss] {
-                    bossMoving = false;
                     if (boss) {
                         RemoveTile(*boss, true);
                     }
@@ -140,8 +138,8 @@ void TileController::BossDeath(Tile& bossTile) {
     });
 }
 
-// Shakes the card's body around its own place (the card itself stays on its position), so the
-// shake reads the same wherever the boss position is on the board.
+// Shakes the card's effects object around its own place (the card itself stays on its position), so
+// the shake reads the same wherever the boss position is on the board.
 engine::Routine TileController::ObjectShake(engine::Ref<engine::SceneObject> obj, float duration,
                                             float magnitude) {
     if (!obj) {

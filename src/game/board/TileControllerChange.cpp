@@ -15,22 +15,6 @@ const TileData* MergeOf(const Tile& t) {
     return t.GetTileModel()->TileData()->MergedObject();
 }
 
-// The arriving card is open and becomes usable when it has landed; it then counts as opened
-// this turn and may merge. It stands for a card that was already usable, so it stays usable even
-// when it is the only opened card left: otherwise, with the turn's openings spent, nothing could
-// be applied any more and the turn would never end.
-void Land(TileController* board, engine::Ref<Tile> arrived) {
-    if (!arrived) {
-        return;
-    }
-    arrived->isOpen = true;
-    arrived->interactable = true;
-    board->OnTileOpen(*arrived);
-    if (arrived && !(board->mergeHelper && board->mergeHelper->IsMerging())) {
-        arrived->interactable = true;
-    }
-}
-
 }  // namespace
 
 void TileController::ChangeTile(Tile& tile) {
@@ -39,13 +23,17 @@ void TileController::ChangeTile(Tile& tile) {
         if (spawnedTiles.size() < 3) {
             return;
         }
-        const TileData* ref =
-            openedTiles.empty() || !openedTiles[0] ? nullptr : MergeOf(*openedTiles[0]);
+        // The arriving card must not pair with the other card opened this turn; with no other
+        // opened card there is nothing to pair with and every card qualifies.
+        const Tile* paired = openedTiles.empty() ? nullptr : openedTiles[0].Get();
+        const TileData* ref = paired ? MergeOf(*paired) : nullptr;
         // The candidates the redraws would settle on; with none, the card stays as it is.
         std::vector<Tile*> candidates;
+        // Only a face-down card can come up in its place: one already open (opened this turn, or
+        // left open by a fight or a spell) would leave the turn a card short.
         for (const auto& t : spawnedTiles) {
-            if (t && t.Get() != &tile && !Contains(openedTiles, *t) && MergeOf(*t) != ref &&
-                !t->GetBoss()) {
+            if (t && t.Get() != &tile && !t->isOpen && !t->GetBoss() &&
+                (!paired || MergeOf(*t) != ref)) {
                 candidates.push_back(t.Get());
             }
         }
@@ -56,15 +44,15 @@ void TileController::ChangeTile(Tile& tile) {
             GameRandom().Range(0, static_cast<int>(candidates.size())))];
         // The two exchange their board positions at once, so a tap finds each where it is drawn.
         std::swap(tile.connectedGridPos, other.connectedGridPos);
-        tile.interactable = false;
         tile.isOpening = false;
         tweens.Move(tile.Owner(), {tile.connectedGridPos.x, tile.connectedGridPos.y, 0}, 0.5f);
         tile.FlipTile(false);
-        other.interactable = false;
+        other.isOpening = false;
         other.FlipTile(true);
         engine::Ref<Tile> arrived(other);
+        exchangeArrivals.push_back(arrived);
         tweens.Move(other.Owner(), {other.connectedGridPos.x, other.connectedGridPos.y, 0}, 1.0f)
-            .OnComplete([this, arrived] { Land(this, arrived); });
+            .OnComplete([this, arrived] { LandExchange(arrived); });
         return;
     }
 
@@ -89,19 +77,30 @@ void TileController::ChangeTile(Tile& tile) {
     Tile& arrived = *spawned.GetComponent<Tile>();
     arrived.connectedGridPos = cp;
     arrived.isOpen = true;
-    arrived.interactable = false;
     arrived.OnTileTurned();
     const engine::Vec3 scale = spawned.localScale;
     spawned.localScale = {0, 0, 0};
     tweens.Scale(spawned, scale, 1.0f);
     engine::Ref<Tile> ref(arrived);
-    tweens.Move(spawned, {cp.x, cp.y, 0}, 1.0f).OnComplete([this, ref] { Land(this, ref); });
+    exchangeArrivals.push_back(ref);
+    tweens.Move(spawned, {cp.x, cp.y, 0}, 1.0f).OnComplete([this, ref] { LandExchange(ref); });
 
     Erase(spawnedTiles, tile);
     Erase(openedTiles, tile);
     tile.MoveTileToDeck(tileMoveStartPos);
     tilesToSpawn.push_back(tile.GetTileModel());
     UpdateCardsInDeckAmount(0);
+}
+
+// The arriving card has landed: it lies open and counts as opened this turn (it may merge); it
+// stands for the card that was applied, so the turn's openings already make it usable.
+void TileController::LandExchange(engine::Ref<Tile> arrived) {
+    std::erase_if(exchangeArrivals, [&](const engine::Ref<Tile>& t) { return !t || t == arrived; });
+    if (!arrived || !Contains(spawnedTiles, *arrived)) {
+        return;
+    }
+    arrived->isOpen = true;
+    OnTileOpen(*arrived);
 }
 
 }  // namespace game

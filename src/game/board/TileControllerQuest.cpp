@@ -12,6 +12,7 @@ Tile& TileController::ReplaceWithQuestMonster(Tile& npc, TileModel* monster) {
     RemoveTile(npc, false);
     engine::SceneObject& card = SpawnTile(monster, at, true);
     Tile& tile = *card.GetComponent<Tile>();
+    tile.held = true;  // until its delayed action: it is still appearing
     tile.FlipTile(true);
     card.localPosition = shownAt;
     StartDelayedQuestMonsterAction(card, 1.1f);
@@ -31,7 +32,7 @@ engine::Routine TileController::DelayQuestMonsterAction(
         co_return;
     }
     if (Tile* tile = monsterTile->GetComponent<Tile>()) {
-        tile->interactable = true;
+        tile->held = false;
         tile->isOpen = true;
     }
 }

@@ -1,5 +1,7 @@
 // The board's shuffles: before the player may open cards every card is shown face up, turned
 // face down and moved around the board in passes, at the floor's start and at every turn's.
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "game/board/TileController.h"
 #include "game/board/TurnsController.h"
@@ -8,6 +10,7 @@
 namespace game {
 
 void TileController::StartStartShuffle() {
+    phase = BoardPhase::StartShuffle;
     StartRoutine(StartShuffle());
 }
 
@@ -15,14 +18,29 @@ void TileController::StartTurnShuffle() {
     if (auto* hero = PlayerController::Instance()) {
         hero->HideSpeech();
     }
+    phase = BoardPhase::TurnShuffle;
     StartRoutine(Shufle());
 }
 
+bool TileController::DealStillLanding() const {
+    if (dealing > 0 && !emptyPositions.empty()) {
+        return true;
+    }
+    const engine::Tweens& tweens = engine::World::Current().GetTweens();
+    return std::any_of(spawnedTiles.begin(), spawnedTiles.end(), [&](const engine::Ref<Tile>& t) {
+        return t && tweens.IsTweening(t->Owner());
+    });
+}
+
 engine::Routine TileController::StartShuffle() {
-    allowOpenTiles = false;
-    isShuffeling = true;
+    phase = BoardPhase::StartShuffle;
     OnShuffelingStarted.Invoke(true);
     co_await engine::Wait(5.0f);  // the deal, started just before, runs meanwhile
+    // A long deal is still landing after that: every card is shown once it lies in its place.
+    while (DealStillLanding()) {
+        co_await engine::NextFrame();
+    }
+    ForgetOpenings();
     for (const auto& t : spawnedTiles) {
         if (t) {
             t->FlipTile(true);
@@ -38,9 +56,9 @@ engine::Routine TileController::StartShuffle() {
 }
 
 engine::Routine TileController::Shufle() {
-    allowOpenTiles = false;
-    isShuffeling = true;
+    phase = BoardPhase::TurnShuffle;
     OnShuffelingStarted.Invoke(true);
+    ForgetOpenings();
     for (const auto& t : spawnedTiles) {
         if (t) {
             t->FlipTile(true);
@@ -50,13 +68,21 @@ engine::Routine TileController::Shufle() {
     co_await ShuffleProper();
 }
 
-engine::Routine TileController::ShuffleProper() {
-    // Cards left open from the last turn are shown like the others and are no longer usable:
-    // after the shuffle they are face down and have to be opened again.
+// The shuffle takes every card over: an opening still turning when it begins (a turn ended by a
+// spell mid-flip) is no opening any more, and the shuffle's own flips open nothing.
+void TileController::ForgetOpenings() {
     for (const auto& t : spawnedTiles) {
         if (t) {
-            t->interactable = false;
             t->isOpening = false;
+        }
+    }
+}
+
+engine::Routine TileController::ShuffleProper() {
+    // Cards left open from the last turn are shown like the others: after the shuffle they are
+    // face down and have to be opened again.
+    for (const auto& t : spawnedTiles) {
+        if (t) {
             t->FlipTile(false);
         }
     }
@@ -82,8 +108,7 @@ engine::Routine TileController::ShuffleProper() {
         }
     }
     openedTiles.clear();
-    allowOpenTiles = true;
-    isShuffeling = false;
+    phase = BoardPhase::Playing;
     OnShuffelingStarted.Invoke(false);
 }
 

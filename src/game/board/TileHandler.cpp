@@ -100,7 +100,7 @@ TileHandler::Blow TileHandler::Exchange(Tile& tile, float attack, float& health)
     PlayerController* player = PlayerController::Instance();
     EffectManager* fx = EffectManager::Instance();
     if (fx) {
-        fx->Punch(tile.Owner());
+        fx->Punch(tile.EffectsRoot(), 0.15f, engine::Vec3::One());
         fx->ShowFlash(tile.Owner().WorldPosition(), engine::Color::White(), 1.1f);  // the hit
         fx->Burst(tile.Owner().WorldPosition(), "Sprites/UI/fx_burst.svg", engine::Color::White(),
                   8, 4.0f);
@@ -230,7 +230,7 @@ void TileHandler::ShowSearch(Tile& tile, const std::vector<PileItem>& loot,
     }
     const std::string& name = tile.GetTileModel()->TileData()->Name;
     // The window decides when the card leaves: as applied, when it closes.
-    tile.interactable = false;
+    tile.held = true;
     if (loot.empty()) {
         bag->ShowGetItemWindow(name, texts::Label("chest_empty"), true, CardOf(tile));
     } else {
@@ -288,9 +288,6 @@ void TileHandler::ApplySpell(Tile& tile, SpellModel& spell, SpellItem* item) {
         player->ShowSpeech(SpeechCase::SpellApply, SpellApplySpeechCase::Fireball,
                            TileType::Monster);
     }
-    // The target rests while the fireball flies, so a second tap cannot start a fight the
-    // hero would be hurt by before the fire lands.
-    tile.interactable = false;
     engine::Ref<Tile> target(tile);
     engine::Ref<SpellItem> button(item);
     SpellModel* model = &spell;
@@ -311,7 +308,9 @@ void TileHandler::ApplySpell(Tile& tile, SpellModel& spell, SpellItem* item) {
         return;
     }
     const engine::Vec3 from = item ? item->WorldPosition() : tile.Owner().WorldPosition();
-    fx->ThrowFireball(from, tile.Owner().WorldPosition(), arrive);
+    // The target rests while the fire is on its way (so a second tap cannot start a fight the
+    // hero would be hurt by before it lands), and no longer than the fire itself lasts.
+    tile.spellOnItsWay = fx->ThrowFireball(from, tile.Owner().WorldPosition(), arrive);
 }
 
 void TileHandler::FireballArrived(Tile& tile, SpellModel& spell) {
@@ -331,14 +330,13 @@ void TileHandler::FireballArrived(Tile& tile, SpellModel& spell) {
     float& health = monster ? monster->health : questMonster->health;
     const float rest = health - static_cast<float>(damage);
     if (auto* fx = EffectManager::Instance()) {
-        fx->Punch(tile.Owner());
+        fx->Punch(tile.EffectsRoot(), 0.15f, engine::Vec3::One());
         fx->ShowFloating(tile.Owner().WorldPosition() + engine::Vec3{0, 0.6f, 0},
                          texts::Join("-", std::to_string(damage)),
                          engine::Color::FromHex(0xFF9A3A));
     }
     if (rest > 0) {
         health = rest;
-        tile.interactable = true;
         tile.UpdateUI();
         if (monster) {
             tile.ShowSpeech(SpeechCase::SpellApply, TileType::Monster, tile.GetBoss());

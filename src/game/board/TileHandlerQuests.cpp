@@ -45,7 +45,7 @@ void TileHandler::ShowQuestConversation(Tile& tile, const QuestData& quest) {
     const QuestName id = quest.QuestID();
     const bool started = quests.IsActive(id) || quests.IsPassed(id);
     const CardHandle card = CardOf(tile);
-    tile.interactable = false;  // the conversation decides when it leaves
+    tile.held = true;  // the conversation decides when it leaves
     auto start = [&] {
         bag.ShowStoryWindow(quest.Speech(), {}, QuestPhase::Start, id, true, card);
     };
@@ -80,7 +80,7 @@ void TileHandler::ShowQuestConversation(Tile& tile, const QuestData& quest) {
                                 true, card);
         }
     } else {
-        tile.interactable = true;
+        tile.held = false;
     }
 }
 
@@ -113,7 +113,7 @@ void TileHandler::KillQuestMonster(Tile& tile) {
         return;
     }
     std::vector<PileItem> loot = WithoutOwnedSpells(model->GetItemsInside(GameRandom()));
-    tile.interactable = false;
+    tile.held = true;
     if (dynamic_cast<const QuestKillMonster*>(quest)) {
         bag->ShowStoryWindow(quest->CompletionSpeech(), loot, QuestPhase::End, quest->QuestID(),
                              true, CardOf(tile));

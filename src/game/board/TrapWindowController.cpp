@@ -41,7 +41,7 @@ void TrapWindowController::Show(Tile& card) {
         Hide();
         return;
     }
-    card.interactable = false;
+    card.held = true;
     trapData = data;
     ++advertRequest;  // an advert asked for at an earlier trap pays nothing here
     askingAdvert = false;
@@ -139,7 +139,8 @@ void TrapWindowController::Update() {
 
 void TrapWindowController::DrinkAgilityPotion() {
     evasionChance += 10;
-    if (evasionChance > 100) {
+    // At 100 % another potion would buy nothing.
+    if (evasionChance >= 100) {
         evasionChance = 100;
         potionUsable = false;
     }
@@ -219,6 +220,7 @@ void TrapWindowController::Hide() {
     PlayerController* player = PlayerController::Instance();
     if (player && player->isDead) {
         // The lose panel follows; the card waits, open, in case of a revive.
+        card->held = false;
         tileController->openedTiles.emplace_back(*card);
         return;
     }

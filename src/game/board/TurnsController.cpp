@@ -19,20 +19,20 @@ void TurnsController::Start() {
 }
 
 void TurnsController::OnTileOpened() {
-    ++openedTiles;
-    if (openedTiles >= maxOpenedCardsPerTurn) {
-        tileController->allowOpenTiles = false;
+    ++openedTiles;  // the board refuses further openings once this reaches the limit
+}
+
+void TurnsController::EndTurn() {
+    for (int i = 0; i < maxOpenedCardsPerTurn; ++i) {
+        tileController->EndOfTurn();
     }
+    PerformTurn();
 }
 
 void TurnsController::OnTileApplied() {
     ++appliedTiles;
     if (appliedTiles >= maxAppliedCardsPerTurn) {
-        tileController->allowOpenTiles = true;
-        for (int i = 0; i < maxOpenedCardsPerTurn; ++i) {
-            tileController->EndOfTurn();
-        }
-        PerformTurn();
+        EndTurn();
     } else if (tileController->GetSpawnedTilesCount() == 0) {
         PerformTurn();
     }
@@ -43,6 +43,7 @@ void TurnsController::PerformTurn() {
         ApplyTurnProperties();
         StartTurn();
     } else if (!tileController->bossModel) {
+        tileController->EndFloor();
         if (auto* level = LevelManager::Instance()) {
             level->Win();
         }

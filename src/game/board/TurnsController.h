@@ -17,6 +17,9 @@ class TurnsController : public engine::Component {
 public:
     void OnTileOpened();
     void OnTileApplied();
+    // The end of a turn, whatever ended it (the turn's applications, a merge): the opened cards
+    // go back to the deck, one card is dealt per allowed opening, then PerformTurn.
+    void EndTurn();
     void PerformTurn();
     void StartTurn();
     void ApplyTurnProperties();

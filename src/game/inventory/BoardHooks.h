@@ -18,8 +18,6 @@ using CardHandle = engine::Ref<engine::SceneObject>;
 struct BoardHooks {
     // TileController.LockTiles: no card opens or applies while locked.
     std::function<void(bool locked)> lockTiles;
-    // The board is shuffling and holds its own lock, which a closing window must not lift.
-    std::function<bool()> isShuffling;
     // SpellHelper.BlockAllSpells (true) or its release (false).
     std::function<void(bool blocked)> blockSpells;
     // TileController.RemoveTile(card, applied).
@@ -40,7 +38,6 @@ struct BoardHooks {
 
     // A floor is in play.
     bool InPlay() const { return static_cast<bool>(lockTiles); }
-    bool Shuffling() const { return isShuffling && isShuffling(); }
     bool HeroAlive() const { return !heroAlive || heroAlive(); }
     bool Tutorial() const { return tutorialPlaying && tutorialPlaying(); }
 };

@@ -64,8 +64,8 @@ void InventoryHelper::ReleaseBoard() {
         return;
     }
     boardLocked_ = false;
-    // A shuffle holds the board itself and lets it go when it ends.
-    if (board.lockTiles && !board.Shuffling()) {
+    // The board's own rule keeps taps out while a shuffle runs.
+    if (board.lockTiles) {
         board.lockTiles(false);
     }
     if (board.blockSpells) {

@@ -135,7 +135,7 @@ std::string AutoPlayer::Signature() const {
         }
         for (const auto& t : board->spawnedTiles) {
             if (t) {
-                s << (t->isOpen ? 'o' : 'c') << (t->interactable ? 'i' : '-');
+                s << (t->isOpen ? 'o' : 'c') << (board->CanApply(*t) ? 'i' : '-');
                 if (auto* m = dynamic_cast<const MonsterModel*>(t->GetTileModel())) {
                     s << m->health;
                 }
@@ -177,6 +177,19 @@ std::string AutoPlayer::Screen() const {
     std::ostringstream s;
     s << "{\"stuck\":{\"state\":\"" << Signature()
       << "\",\"time_scale\":" << world.GetClock().TimeScale();
+    // Why the board takes no tap: its phase, its lock and each card's verdict, by number.
+    if (const TileController* board = TileController::Instance()) {
+        s << ",\"board\":{\"phase\":" << static_cast<int>(board->Phase())
+          << ",\"locked\":" << (board->IsLocked() ? "true" : "false") << ",\"verdicts\":[";
+        const char* comma = "";
+        for (const auto& t : board->spawnedTiles) {
+            if (t) {
+                s << comma << static_cast<int>(board->Judge(*t));
+                comma = ",";
+            }
+        }
+        s << "]}";
+    }
     if (auto* window = MessageWindow::Instance(); window && window->IsOpen()) {
         s << ",\"window\":\"" << window->Title() << "\"";
     }
@@ -323,7 +336,7 @@ void AutoPlayer::Act() {
             closed = closed ? closed : t;
             continue;
         }
-        if (!t->interactable || t->isOpening) {
+        if (!board->CanApply(*t)) {
             continue;
         }
         const TileType kind = t->GetTileModel()->TileData()->TileType();
@@ -342,7 +355,7 @@ void AutoPlayer::Act() {
     }
     if (best) {
         engine::Tap(best->Owner());
-    } else if (closed && board->TilesOpenAllowed()) {
+    } else if (closed && board->CanOpen(*closed)) {
         engine::Tap(closed->Owner());
     }
 }

@@ -45,7 +45,8 @@ float FightCost(const Tile& t, const PlayerController& hero) {
 }
 
 bool Usable(const Tile* t) {
-    return t && t->isOpen && t->interactable && !t->isOpening;
+    const TileController* board = TileController::Instance();
+    return t && board && board->CanApply(*t);
 }
 
 }  // namespace

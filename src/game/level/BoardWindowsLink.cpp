@@ -31,7 +31,6 @@ void BoardWindowsLink::Start() {
             board->LockTiles(locked);
         }
     };
-    hooks.isShuffling = [board] { return board && board->IsShuffeling(); };
     // The spell panel blocks itself through this once it is on the floor.
     hooks.blockSpells = [](bool block) {
         if (SpellHelper* spells = SpellHelper::Instance()) {
@@ -45,7 +44,7 @@ void BoardWindowsLink::Start() {
     };
     hooks.setTilePressable = [](const CardHandle& card, bool pressable) {
         if (Tile* tile = TileOf(card)) {
-            tile->interactable = pressable;
+            tile->held = !pressable;
         }
     };
     hooks.replaceWithQuestMonster = [board](const CardHandle& npc, const TileData& monster) {

@@ -49,8 +49,8 @@ void EffectManager::ShowMessage(const std::string& text) {
     ShowFloating(messagePos, text, engine::Color::FromHex(0xF3E6C8), 0.6f);
 }
 
-void EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
-                                  std::function<void()> onArrive) {
+engine::Ref<engine::SceneObject> EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
+                                                              std::function<void()> onArrive) {
     engine::SceneObject& o = Root().CreateChild("Fireball");
     o.localPosition = from;
     auto& fire = o.AddComponent<engine::SpriteRenderer>();
@@ -76,11 +76,15 @@ void EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
                 onArrive();
             }
         });
+    return ref;
 }
 
 void EffectManager::Punch(engine::SceneObject& target, float strength) {
+    Punch(target, strength, target.localScale);
+}
+
+void EffectManager::Punch(engine::SceneObject& target, float strength, engine::Vec3 base) {
     engine::Tweens& tweens = engine::World::Current().GetTweens();
-    const engine::Vec3 base = target.localScale;
     engine::Ref<engine::SceneObject> ref(target);
     tweens.Scale(target, base * (1 - strength), 0.08f).OnComplete([ref, base] {
         if (ref) {

@@ -29,13 +29,18 @@ public:
     void ShowCardDeath(engine::Vec3 worldPos, const std::string& frame, const std::string& face,
                        engine::Vec2 frameSize, engine::Vec2 faceSize);
     static constexpr float kCardDeath = 0.35f;
+    // The same around a known scale at rest, so that punches in quick succession never leave
+    // the target smaller.
+    void Punch(engine::SceneObject& target, float strength, engine::Vec3 rest);
     // The merge flash at a world point.
     void ShowFlash(engine::Vec3 worldPos, engine::Color color, float scale);
     // A burst of particles at a world point: sparks of a hit, glitter of a merge or a heal.
     void Burst(engine::Vec3 worldPos, const std::string& sprite, engine::Color color, int count,
                float speed = 3.0f, float up = 0.0f);
     // A fireball flies from one world point to another, bursts there and then runs `onArrive`.
-    void ThrowFireball(engine::Vec3 from, engine::Vec3 to, std::function<void()> onArrive);
+    // Returns the fireball, which is gone once it has landed (or was cleared away unlanded).
+    engine::Ref<engine::SceneObject> ThrowFireball(engine::Vec3 from, engine::Vec3 to,
+                                                   std::function<void()> onArrive);
     // The boss's death glow: it stays at the point, breathing, until stopped (a stop with none
     // running does nothing).
     void ShowBossDeathGlow(engine::Vec3 worldPos);

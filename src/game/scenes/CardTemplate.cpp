@@ -60,7 +60,11 @@ Tile& MakeCard(engine::SceneObject& parent) {
         }
     });
 
-    engine::SceneObject& body = card.CreateChild("Body");
+    // Effects punch and shake this object; the flip narrows the body under it; the card itself
+    // is what deals, moves and the boss's entrance scale.
+    engine::SceneObject& effects = card.CreateChild("Effects");
+    tile.effects = effects;
+    engine::SceneObject& body = effects.CreateChild("Body");
     tile.body = body;
     engine::SceneObject& outline = body.CreateChild("Outline");
     Sprite(outline, "Glow", "Sprites/Cards/outline.svg", {0, 0}, {1.2f * W, 1.2f * H * 320 / 336},

@@ -66,12 +66,6 @@ void SpellHandler::ApplyCardSpell(SpellModel& /*spell*/, SpellItem& item) {
     if (!board || !turns) {
         return;
     }
-    const std::vector<engine::Ref<Tile>> opened = board->openedTiles;
-    for (const auto& tile : opened) {
-        if (tile) {
-            tile->interactable = false;
-        }
-    }
     for (int i = 0; i < turns->openedTiles; ++i) {
         board->EndOfTurn();
     }

@@ -138,6 +138,19 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowOrTellsTheScene) {
     EXPECT_FALSE(stack->AnyOpen());
     input.BackKey();
     EXPECT_EQ(bare, 1);
+
+    // The key pressed while a window is still on its way up acts on nothing: not on the window
+    // beneath it, and not on the scene.
+    a->Open();
+    input.BackKey();
+    Frame();
+    EXPECT_TRUE(a->IsOpen());
+    EXPECT_EQ(bare, 1);
+    b->Open();
+    input.BackKey();
+    Frame();
+    EXPECT_TRUE(a->IsOpen());
+    EXPECT_TRUE(b->IsOpen());
 }
 
 TEST_F(WindowStackTest, AWindowDestroyedWithItsSceneLeavesTheStackAndReleasesTime) {

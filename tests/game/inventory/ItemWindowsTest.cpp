@@ -493,11 +493,10 @@ TEST_F(ItemWindowsTest, ABoxWithItsKeyUsesBothAndWithoutOnlyShowsItself) {
     EXPECT_EQ(world->GetClock().TimeScale(), 1);
 }
 
-// The bag opened on the floor holds the board and spells; closed during a shuffle it leaves the
-// board to the shuffle. Outside play a potion cannot be drunk.
-TEST_F(ItemWindowsTest, TheBagHoldsTheBoardAndLeavesAShufflingBoardLocked) {
-    bool shuffling = true;
-    Bag().board.isShuffling = [&] { return shuffling; };
+// The bag opened on the floor holds the board and spells and gives both back when it closes,
+// whatever the board is doing (the board itself keeps taps out of a shuffle). Outside play a
+// potion cannot be drunk.
+TEST_F(ItemWindowsTest, TheBagHoldsTheBoardAndGivesItBackOnClose) {
     Bag().OnBtnInventoryPressed();
     Bag().OnBtnInventoryPressed();  // a double press opens it once
     Frame();
@@ -506,7 +505,7 @@ TEST_F(ItemWindowsTest, TheBagHoldsTheBoardAndLeavesAShufflingBoardLocked) {
     EXPECT_TRUE(spellsBlocked);
     DoubleTap(*Bag().inventory, "Panel/BtnBack");
     EXPECT_FALSE(Bag().inventory->IsOpen());
-    EXPECT_EQ(lockCalls, std::vector<bool>{true});
+    EXPECT_EQ(lockCalls, (std::vector<bool>{true, false}));
     EXPECT_FALSE(spellsBlocked);
 
     Bag().board = {};

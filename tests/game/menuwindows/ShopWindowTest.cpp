@@ -1,6 +1,8 @@
 // The shop through taps: the free pack through a scripted advert (watched, closed early, none
 // loaded), and the potions.
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "MenuWindowsFixture.h"
 #include "engine/ui/Canvas.h"
@@ -82,6 +84,38 @@ TEST_F(ShopWindowTest, AWatchedAdvertGivesThePackEveryTimeAndAnAdvertClosedEarly
     EXPECT_EQ(Coins(), 20);
     EXPECT_EQ(Runes(), 4);
     EXPECT_EQ(Events("shop_pack_bought_pack_Free"), 2);
+}
+
+// Each offer puts its own potion in the bag, for its own price.
+TEST_F(ShopWindowTest, EachOfferBuysItsOwnPotion) {
+    Start();
+    const std::vector<int> prices = game::GameContent::Get().Tuning().pricesCoinsValues;
+    ASSERT_EQ(prices.size(), 3u);
+    struct Case {
+        const char* offer;
+        const char* item;
+        size_t price;
+    };
+    const Case cases[] = {{"Big Heal", "BigHealPotion", 2},
+                          {"Small Heal", "SmallHealPotion", 0},
+                          {"Heal", "HealPotion", 1}};
+    services.prefs.SetInt("Coins Amount", prices[0] + prices[1] + prices[2]);
+    engine::SceneObject& w = Open(windows.shop);
+    ASSERT_TRUE(TapAt(w, "Panel/ResourcesTab"));
+    int coins = Coins();
+    std::vector<const Case*> bought;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer);
+        ASSERT_TRUE(TapAt(w, Offer(c.offer) + "/Buy"));
+        coins -= prices[c.price];
+        EXPECT_EQ(Coins(), coins);
+        bought.push_back(&c);
+        for (const Case& any : cases) {
+            const bool has = std::find(bought.begin(), bought.end(), &any) != bought.end();
+            EXPECT_EQ(Count(any.item), has ? 1 : 0) << any.item;
+        }
+    }
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(ShopWindowTest, PotionsAreOfferedWhileAffordable) {

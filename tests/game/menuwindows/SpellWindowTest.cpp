@@ -137,6 +137,55 @@ TEST_F(SpellWindowTest, ARareSpellUpgradesWithCoinsAndRareScrolls) {
     EXPECT_EQ(Events("spell_upgrade"), 1);
 }
 
+// Each rarity upgrades with its own scrolls: one short of them, the upgrade does nothing, even
+// when the panel is asked directly; with them, it takes the coins and exactly those scrolls.
+TEST_F(SpellWindowTest, EachRarityUpgradesWithItsOwnScrolls) {
+    struct Case {
+        const char* spell;
+        size_t tile;
+        const char* scroll;
+    };
+    const Case cases[] = {{"WaterDome", 1, "RareScroll"}, {"ShadowWalk", 2, "EpicScroll"}};
+    const char* kScrolls[] = {"CommonScroll", "RareScroll", "EpicScroll"};
+    for (const Case& c : cases) {
+        Own(c.spell);
+    }
+    services.prefs.SetInt("Coins Amount", 100000);
+    Start();
+    engine::SceneObject& w = Open(windows.spells);
+    const std::string upgrade = std::string(kPage) + "/Upgrade";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spell);
+        for (const char* any : kScrolls) {
+            services.prefs.SetInt(std::string("INVENTORY_ITEM_") + any, 9);
+        }
+        ASSERT_TRUE(TapTile(w, c.tile));
+        const int scrolls = std::stoi(TextAt(w, upgrade + "/Scrolls/Value"));
+        const int price = std::stoi(TextAt(w, upgrade + "/Coins/Value"));
+        ASSERT_GT(scrolls, 0);
+        ASSERT_LE(scrolls, 9);
+        const int coins = Coins();
+        services.prefs.SetInt(std::string("INVENTORY_ITEM_") + c.scroll, scrolls - 1);
+        ASSERT_TRUE(TapTile(w, c.tile));
+        EXPECT_FALSE(Interactable(w, upgrade));
+        auto* panel = At(w, kPage).GetComponent<game::SpellWindowUpgradePanel>();
+        ASSERT_NE(panel, nullptr);
+        panel->OnUpgrade();
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(services.prefs.GetInt(std::string("SPELL_UPGRADE_LEVEL_") + c.spell, 0), 0);
+
+        services.prefs.SetInt(std::string("INVENTORY_ITEM_") + c.scroll, scrolls);
+        ASSERT_TRUE(TapTile(w, c.tile));
+        ASSERT_TRUE(Interactable(w, upgrade));
+        ASSERT_TRUE(TapAt(w, upgrade));
+        EXPECT_EQ(services.prefs.GetInt(std::string("SPELL_UPGRADE_LEVEL_") + c.spell, 0), 1);
+        EXPECT_EQ(Coins(), coins - price);
+        for (const char* any : kScrolls) {
+            EXPECT_EQ(Count(any), std::string(any) == c.scroll ? 0 : 9) << any;
+        }
+    }
+}
+
 TEST_F(SpellWindowTest, TheLastUpgradeShowsTheMaximum) {
     Own("WaterDome");
     services.prefs.SetInt("SPELL_UPGRADE_LEVEL_WaterDome", 2);  // of 3

@@ -78,7 +78,7 @@ protected:
                 }
             }
             for (size_t i : d.Occupied()) {
-                if (d.CardAt(i)->isOpen && d.CardAt(i)->interactable) {
+                if (d.CardAt(i)->isOpen && d.Board().CanApply(*d.CardAt(i))) {
                     d.TapPosition(i);
                     break;
                 }
@@ -183,7 +183,7 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     d.Step(0.3f);
     bool fightable = false;
     for (size_t i : d.Occupied()) {
-        fightable = fightable || (d.CardAt(i)->isOpen && d.CardAt(i)->interactable);
+        fightable = fightable || (d.CardAt(i)->isOpen && d.Board().CanApply(*d.CardAt(i)));
     }
     EXPECT_TRUE(fightable);
 

@@ -266,12 +266,18 @@ public:
     // Plays on like a plain player until the floor is won or lost: applies a usable open card,
     // else opens a face-down one, answers windows with their first button. False when the floor
     // has not ended within `seconds` of game time (a soft-lock).
-    bool PlayToEnd(float seconds = 600) {
+    // With `deadFrames`, counts there the frames on which nothing ran, no window was up and yet
+    // no card took a tap (a dead board).
+    bool PlayToEnd(float seconds = 600, int* deadFrames = nullptr) {
         using State = game::LevelManager::State;
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             const State state = Level().GetState();
             if (state == State::Won || state == State::Lost) {
                 return true;
+            }
+            if (deadFrames && !AnyPanel() && !WindowOpen() && !Board().IsBusy() &&
+                !Board().AnyMove()) {
+                ++*deadFrames;
             }
             // The plain window (a trap's) first: it sits on the stack too.
             if (WindowOpen()) {
@@ -282,7 +288,7 @@ public:
                 game::Tile* use = nullptr;
                 game::Tile* open = nullptr;
                 for (const auto& t : Board().spawnedTiles) {
-                    if (t && t->isOpen && t->interactable && !t->isOpening) {
+                    if (t && Board().CanApply(*t)) {
                         use = use ? use : t.Get();
                     } else if (t && !t->isOpen) {
                         open = open ? open : t.Get();
@@ -290,7 +296,7 @@ public:
                 }
                 if (use) {
                     TapCard(*use);
-                } else if (open && Board().TilesOpenAllowed()) {
+                } else if (open && Board().CanOpen(*open)) {
                     TapCard(*open);
                 }
             }

@@ -2,14 +2,18 @@
 // chests, traps and their timed effects, merging, the boss, the win and the loss.
 #include <gtest/gtest.h>
 
+#include "engine/services/MemoryPrefs.h"
 #include "engine/ui/NumberFormat.h"
+#include "engine/ui/Text.h"
 #include "game/board/TileHandler.h"
 #include "game/board/TrapWindowController.h"
 #include "game/inventory/InventoryItemData.h"
 #include "game/level/EffectManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/MoneyManager.h"
+#include "game/progression/WeaponModel.h"
 #include "game/scenarios/FloorDriver.h"
+#include "game/services/AdsHelper.h"
 
 namespace {
 
@@ -92,6 +96,10 @@ TEST_F(FloorPlayTest, ShufflesLastTheirPassesAfterTheShowing) {
     EXPECT_TRUE(d.BoardIsSound());
     d.Board().StartTurnShuffle();
     EXPECT_FALSE(d.Board().TilesOpenAllowed());
+    // A window opened and closed over the shuffle does not let taps into it.
+    d.Board().LockTiles(true);
+    d.Board().LockTiles(false);
+    EXPECT_FALSE(d.Board().TilesOpenAllowed());
     const float began = d.World().GetClock().Time();
     ASSERT_TRUE(d.World().StepUntil([&] { return !d.Board().IsShuffeling(); }, 1000));
     // Each wait ends on the first frame past it: a few frames of slack.
@@ -112,14 +120,14 @@ TEST_F(FloorPlayTest, TwoOpeningsPerTurnAndTheFirstWaitsForTheSecond) {
     ASSERT_TRUE(d.Open(at[0]));
     game::Tile& first = *d.CardAt(at[0]);
     EXPECT_TRUE(first.isOpen);
-    EXPECT_FALSE(first.interactable);  // one more card first
+    EXPECT_FALSE(d.Board().CanApply(first));  // one more card first
     EXPECT_TRUE(d.Board().TilesOpenAllowed());
     EXPECT_TRUE(d.TapPosition(at[0]));  // a tap on it shows the hint and applies nothing
     EXPECT_FALSE(d.WindowOpen());
 
     ASSERT_TRUE(d.Open(at[1]));
-    EXPECT_TRUE(first.interactable);
-    EXPECT_TRUE(d.CardAt(at[1])->interactable);
+    EXPECT_TRUE(d.Board().CanApply(first));
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(at[1])));
     EXPECT_FALSE(d.Board().TilesOpenAllowed());
     EXPECT_EQ(d.Turns().openedTiles, 2);
 
@@ -186,6 +194,40 @@ TEST_F(FloorPlayTest, FightsGoInExchangesAndTheMonsterStrikesFirst) {
     EXPECT_TRUE(d.BoardIsSound());
 }
 
+// A blow that takes exactly the monster's health kills it; one that leaves any health does not.
+TEST_F(FloorPlayTest, ABlowKillsExactlyWhenItTakesTheLastHealth) {
+    float attack = 0;
+    {
+        game::Level& probeFloor = cards.Floor();
+        probeFloor.chests = 2;
+        probeFloor.chestsDatas = {cards.Chest("Box")};
+        FloorDriver probe(0, 0, 1, &probeFloor);
+        attack = probe.Hero().attackDamage;
+    }
+    struct Case {
+        float health;
+        bool killed;
+    };
+    for (const Case c : {Case{attack, true}, Case{attack + 0.5f, false}}) {
+        SCOPED_TRACE(testing::Message() << "monster health " << c.health);
+        FixtureCards local;
+        game::Level& floor = local.Floor();
+        floor.monstersCount = 1;
+        floor.monsterDatas = {local.Monster("Ogre", c.health, 1)};
+        floor.chests = 1;
+        floor.chestsDatas = {local.Chest("Box")};
+        FloorDriver d(0, 0, 1, &floor);
+        d.Step(kStartShuffle);
+        ASSERT_TRUE(d.Settle());
+        const auto monster = FirstOf(d, game::TileType::Monster);
+        ASSERT_TRUE(d.Open(*monster));
+        ASSERT_TRUE(d.Open(*FirstOf(d, game::TileType::Chest)));
+        ASSERT_TRUE(d.TapPosition(*monster));
+        EXPECT_EQ(d.CardAt(*monster) == nullptr, c.killed);
+        EXPECT_EQ(d.Turns().appliedTiles, c.killed ? 1 : 0);
+    }
+}
+
 TEST_F(FloorPlayTest, AHeroKilledMidFightLosesTheFloorAndTheMonsterKeepsItsHealth) {
     game::Level& floor = cards.Floor();
     floor.monstersCount = 2;
@@ -196,8 +238,11 @@ TEST_F(FloorPlayTest, AHeroKilledMidFightLosesTheFloorAndTheMonsterKeepsItsHealt
     const std::vector<size_t> at = d.Occupied();
     ASSERT_TRUE(d.Open(at[0]));
     ASSERT_TRUE(d.Open(at[1]));
+    const int flushes = static_cast<engine::MemoryPrefs&>(d.Prefs()).Flushes();
     ASSERT_TRUE(d.TapPosition(at[0]));
     EXPECT_TRUE(d.Hero().isDead);
+    // The loss is a save point: the store is synced.
+    EXPECT_GT(static_cast<engine::MemoryPrefs&>(d.Prefs()).Flushes(), flushes);
     EXPECT_EQ(d.Hero().health, 0);
     EXPECT_EQ(d.Hero().healthText->GetText().substr(0, 2), "0/");
     EXPECT_EQ(dynamic_cast<game::MonsterModel*>(d.CardAt(at[0])->GetTileModel())->health, 50);
@@ -224,9 +269,13 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     ASSERT_TRUE(d.Settle());
     const size_t chest = d.Occupied().at(0);
     ASSERT_TRUE(d.Open(chest));
-    EXPECT_TRUE(d.CardAt(chest)->interactable);  // a single card is usable at once
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(chest)));  // a single card is usable at once
+    // A poison still running ticks at the turn end that brings the boss.
+    d.Turns().turnProperties.emplace_back(game::TurnPropertyType::Damage, 1.0f, 2, 0.0f);
+    const float health = d.Hero().health;
     ASSERT_TRUE(d.TapPosition(chest));
     ASSERT_TRUE(d.TakeLoot());
+    EXPECT_EQ(d.Hero().health, health - 1);
 
     // The entrance: at its place after 1 s, usable 3.3 s later, the spell block over 0.8 s on.
     d.Step(1.05f);
@@ -234,9 +283,9 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     ASSERT_NE(boss, nullptr);
     EXPECT_TRUE(boss->GetBoss());
     EXPECT_EQ(d.DeckCounter(), "x0");
-    EXPECT_FALSE(boss->interactable);
+    EXPECT_FALSE(d.Board().CanApply(*boss));
     d.Step(3.35f);
-    EXPECT_TRUE(boss->interactable);
+    EXPECT_TRUE(d.Board().CanApply(*boss));
     EXPECT_EQ(d.Turns().maxOpenedCardsPerTurn, 1);
     EXPECT_EQ(d.Turns().maxAppliedCardsPerTurn, 1);
     d.Step(0.9f);
@@ -361,6 +410,37 @@ TEST_F(FloorPlayTest, ACardPastTheTurnsOpeningsShakesAndStaysShut) {
     EXPECT_EQ(d.Turns().openedTiles, 2);
 }
 
+// Coins found in a range are drawn once: the loot window's line and the purse agree.
+TEST_F(FloorPlayTest, CoinLootOfARangePaysWhatTheLootWindowShows) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 1;
+    auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, 0));
+    game::InventoryItemData coin;
+    coin.ItemName = "Coin";
+    coin.itemType = game::InventoryItemType::Coin;
+    rat->datas.push_back({game::PileItemType::Coin, {100, 100}, {2, 60}, &coin});
+    floor.monsterDatas = {rat};
+    FloorDriver d(0, 0, 5, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const size_t at = d.Occupied().at(0);
+    const int coins = game::MoneyManager::Instance()->GetCoinsAmount();
+    ASSERT_TRUE(d.Open(at));
+    ASSERT_TRUE(d.TapPosition(at));
+    d.Step(1.0f / 60);
+    ASSERT_TRUE(d.LootOpen());
+    const auto& cells = d.Loot().itemsContainer->Children();
+    ASSERT_EQ(cells.size(), 1u);
+    const std::string line = cells[0]->FindPath("Text")->GetComponent<engine::Text>()->GetText();
+    const int gained = game::MoneyManager::Instance()->GetCoinsAmount() - coins;
+    EXPECT_GE(gained, 2);
+    // The amount is the line's last number ("Coin, x17").
+    const size_t end = line.find_last_of("0123456789");
+    ASSERT_NE(end, std::string::npos) << line;
+    const size_t begin = line.find_last_not_of("0123456789", end) + 1;
+    EXPECT_EQ(line.substr(begin, end + 1 - begin), std::to_string(gained)) << line;
+}
+
 // A floor that deals no card does not wait for ever: after its first shuffle the boss enters, or
 // without one the floor is won.
 TEST_F(FloorPlayTest, AFloorWithoutCardsGoesStraightToItsBossOrItsWin) {
@@ -443,8 +523,8 @@ TEST_F(FloorPlayTest, CardsOfOneKindWithDifferentMergeResultsStayApart) {
     ASSERT_TRUE(d.Open(at[1]));
     d.Step(2);
     EXPECT_EQ(d.Occupied().size(), 4u);
-    EXPECT_TRUE(d.CardAt(at[0])->interactable);
-    EXPECT_TRUE(d.CardAt(at[1])->interactable);
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(at[0])));
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(at[1])));
 }
 
 // The evasion roll at its bounds: a chance of 100 always dodges, 0 dodges only on a draw of 0.
@@ -515,6 +595,99 @@ TEST_F(FloorPlayTest, TheAgilityPotionRaisesTheChanceForCoins) {
     EXPECT_EQ(d.Hero().health, d.Hero().maxHealth);
 }
 
+// The potion at its bounds: exactly its price in coins buys it with coins; a potion that brings
+// the chance to 100 % leaves nothing more to buy, so the button rests.
+TEST_F(FloorPlayTest, TheAgilityPotionAtItsBounds) {
+    struct Case {
+        int coins;
+        float chance;
+        const char* shown;
+        int coinsLeft;
+        bool moreOnOffer;
+    };
+    for (const Case c : {Case{50, 20, "30%", 0, true}, Case{200, 90, "100%", 150, false}}) {
+        SCOPED_TRACE(testing::Message() << c.coins << " coins at " << c.chance << " %");
+        FixtureCards local;
+        game::Level& floor = local.Floor();
+        floor.traps = 1;
+        floor.chests = 1;
+        floor.chestsDatas = {local.Chest("Box")};
+        floor.trapsDatas = {
+            local.Trap("Darts", game::TrapName::PressureTrap, {{"Damage", 3}}, c.chance, c.chance)};
+        FloorDriver d(0, 0, 1, &floor);
+        auto& money = *game::MoneyManager::Instance();
+        money.ChangeCoins(c.coins - money.GetCoinsAmount());
+        d.Step(kStartShuffle);
+        ASSERT_TRUE(d.Settle());
+        const auto trap = FirstOf(d, game::TileType::Trap);
+        ASSERT_TRUE(d.Open(*trap));
+        ASSERT_TRUE(d.Open(*FirstOf(d, game::TileType::Chest)));
+        ASSERT_TRUE(d.TapPosition(*trap));
+        ASSERT_TRUE(d.TapButton("WindowButton2"));
+        EXPECT_NE(d.Window().Body().find(c.shown), std::string::npos) << d.Window().Body();
+        EXPECT_EQ(money.GetCoinsAmount(), c.coinsLeft);
+        EXPECT_EQ(d.Window().buttons[2]->interactable, c.moreOnOffer);
+        if (!c.moreOnOffer) {
+            d.TapButton("WindowButton2");  // buys nothing and asks for no advert
+            EXPECT_EQ(money.GetCoinsAmount(), c.coinsLeft);
+            EXPECT_FALSE(game::AdsHelper::Instance() &&
+                         game::AdsHelper::Instance()->AdvertOnScreen());
+        }
+    }
+}
+
+// The timed traps at turn ends: a slime lowers the maximum health (cutting the health down to
+// it) and gives the maximum back at its last turn end; a lifting loop takes the weapon's damage
+// and gives it back at its last turn end.
+TEST_F(FloorPlayTest, TimedTrapsChangeTheHeroUntilTheirLastTurnEnd) {
+    struct Case {
+        const char* name;
+        game::TrapName rule;
+        std::vector<game::TrapAffectData> affects;
+    };
+    const std::vector<Case> cases = {
+        {"slime", game::TrapName::Slime, {{"MaxHealth", -3}, {"Turns", 2}}},
+        {"lifting loop", game::TrapName::LiftingLoop, {{"Turns", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureCards local;
+        game::Level& floor = local.Floor();
+        floor.traps = 1;
+        floor.chests = 7;
+        floor.chestsDatas = {local.Chest("Box")};
+        floor.trapsDatas = {local.Trap("Trap", c.rule, c.affects, 0, 0)};
+        FloorDriver d(0, 0, 1, &floor);
+        d.Step(kStartShuffle);
+        ASSERT_TRUE(d.Settle());
+        const float maxHealth = d.Hero().maxHealth;
+        const float attack = d.Hero().attackDamage;
+        const float weapon = d.Hero().weapon ? d.Hero().weapon->WeaponDamage() : 0;
+        ASSERT_GT(weapon, 0);
+        const auto trap = FirstOf(d, game::TileType::Trap);
+        ASSERT_TRUE(d.Open(*trap));
+        const auto chest = FirstOf(d, game::TileType::Chest);
+        ASSERT_TRUE(d.Open(*chest));
+        ASSERT_TRUE(d.TapPosition(*trap));
+        ASSERT_TRUE(d.TapButton("WindowButton1"));  // take it
+        const bool slime = c.rule == game::TrapName::Slime;
+        // At once.
+        EXPECT_EQ(d.Hero().maxHealth, slime ? maxHealth - 3 : maxHealth);
+        EXPECT_EQ(d.Hero().health, slime ? maxHealth - 3 : maxHealth);
+        EXPECT_EQ(d.Hero().attackDamage, slime ? attack : attack - weapon);
+        ASSERT_TRUE(d.TapPosition(*chest));
+        ASSERT_TRUE(d.TakeLoot());  // the first turn end: still in force
+        ASSERT_TRUE(d.Settle());
+        EXPECT_EQ(d.Hero().maxHealth, slime ? maxHealth - 3 : maxHealth);
+        EXPECT_EQ(d.Hero().attackDamage, slime ? attack : attack - weapon);
+        PlayChestTurn(d);  // the second: over
+        EXPECT_EQ(d.Hero().maxHealth, maxHealth);
+        EXPECT_EQ(d.Hero().health, slime ? maxHealth - 3 : maxHealth);  // health is not given back
+        EXPECT_EQ(d.Hero().attackDamage, attack);
+        EXPECT_TRUE(d.Turns().turnProperties.empty());
+    }
+}
+
 TEST(TrapWindowText, ChanceIsShownWithAtMostTwoDecimals) {
     EXPECT_EQ(game::TrapWindowController::ChanceText(45.678f), "45.68%");
     EXPECT_EQ(game::TrapWindowController::ChanceText(0.5f), ".5%");
@@ -582,7 +755,7 @@ TEST_F(FloorPlayTest, ASlimePuddleExchangesTheNextCardForOneFromTheDeck) {
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before);
     EXPECT_TRUE(after->isOpen);
-    EXPECT_TRUE(after->interactable);
+    EXPECT_TRUE(d.Board().CanApply(*after));
     EXPECT_TRUE(d.Board().GetTileHandler()->trapsToApply.empty());
     EXPECT_TRUE(d.BoardIsSound());
     ASSERT_TRUE(d.PlayToEnd());

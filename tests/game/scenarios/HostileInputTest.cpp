@@ -117,7 +117,9 @@ TEST(HostileInput, EachLongMomentSurvivesStrayTaps) {
         // Stray taps on cards that were not usable apply nothing and open no window.
         EXPECT_EQ(d.Board().GetTileHandler()->appliedCount, applied);
         EXPECT_FALSE(d.WindowOpen());
-        ASSERT_TRUE(d.PlayToEnd());
+        int dead = 0;
+        ASSERT_TRUE(d.PlayToEnd(600, &dead));
+        EXPECT_EQ(dead, 0) << "frames with nothing to tap";
         EXPECT_TRUE(d.BoardIsSound());
     }
 }

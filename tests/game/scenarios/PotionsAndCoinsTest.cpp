@@ -105,8 +105,12 @@ TEST_F(PotionsAndCoinsTest, ACoinHeapAddsItsCoins) {
     game::CoinModel heap(&coins, 7);
     const std::vector<size_t> at = d.Occupied();
     Lay(d, at[0], heap);
+    const int turns = d.Turns().turnsPlayed;
     Turn(d, at[0], at[1]);
     EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), before + 7);
+    // The heap counts as one of the turn's two applied cards: the turn has ended.
+    EXPECT_EQ(d.Turns().turnsPlayed, turns + 1);
+    EXPECT_EQ(d.Turns().openedTiles, 0);
     EXPECT_TRUE(d.BoardIsSound());
 }
 

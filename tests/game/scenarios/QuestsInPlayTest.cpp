@@ -94,7 +94,7 @@ protected:
         if (locked) {
             EXPECT_FALSE(d.Board().TilesOpenAllowed());
             for (const auto& t : d.Board().openedTiles) {
-                EXPECT_FALSE(t->interactable);
+                EXPECT_FALSE(d.Board().CanApply(*t));
             }
         }
     }
@@ -107,6 +107,29 @@ protected:
 
     FixtureCards cards;
 };
+
+// Exactly the items the quest asks for close it; one fewer only brings its repeat speech.
+TEST_F(QuestsInPlayTest, ACollectQuestClosesWithExactlyTheItemsItAsksFor) {
+    for (const int fewer : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << fewer << " fewer than asked");
+        game::Level& floor = QuestFloor("WoundedWolfKid");
+        FloorDriver d(0, 0, 3, &floor);
+        const auto* collect =
+            dynamic_cast<const game::QuestCollectItems*>(&Quest("WoundedWolfKid"));
+        ASSERT_NE(collect, nullptr);
+        const int have = collect->NeededItemsCount() - fewer;
+        ASSERT_GT(have, 0);
+        d.Prefs().SetString("Quest_Active_WoundedWolfKid", "");
+        d.Restart();
+        d.Bag().AddNewInventoryItem("HealHerbs", have);
+        MeetNpc(d);
+        const bool closes = fewer == 0;
+        EXPECT_EQ(ReadThrough(d), closes ? Quest("WoundedWolfKid").CompletionSpeech()
+                                         : Quest("WoundedWolfKid").RepeatSpeech());
+        EXPECT_EQ(d.Prefs().HasKey("Quest_Passed_WoundedWolfKid"), closes);
+        EXPECT_EQ(Count(d, "HealHerbs"), closes ? 0 : have);
+    }
+}
 
 TEST_F(QuestsInPlayTest, ACollectQuestIsGivenRepeatedAndClosedWithItsRewardAcrossRestarts) {
     game::Level& floor = QuestFloor("WoundedWolfKid");
@@ -227,10 +250,10 @@ TEST_F(QuestsInPlayTest, ATransformQuestTurnsItsNpcIntoItsMonsterWhoseDeathPasse
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->GetTileModel()->TileData()->TileType(), TileType::QuestMonster);
     EXPECT_EQ(d.Turns().appliedTiles, 0);  // the NPC left without counting
-    EXPECT_FALSE(monster->interactable);
+    EXPECT_FALSE(d.Board().CanApply(*monster));
     d.Step(1.2f);
     EXPECT_TRUE(monster->isOpen);
-    EXPECT_TRUE(monster->interactable);
+    EXPECT_TRUE(d.Board().CanApply(*monster));
     EXPECT_TRUE(d.BoardIsSound());
 
     dynamic_cast<game::QuestMonsterModel*>(monster->GetTileModel())->health = 1;

@@ -49,8 +49,8 @@ protected:
     // the hero `hero`: the slots are saved, then the floor is started again so that the panel
     // is built from them as a player's would be. Waits out the start shuffle.
     FloorDriver& Start(game::Level& floor, const std::vector<std::string>& slots,
-                       const std::string& hero = "Base") {
-        driver = std::make_unique<FloorDriver>(0, 1, 1, &floor);
+                       const std::string& hero = "Base", std::uint64_t seed = 1) {
+        driver = std::make_unique<FloorDriver>(0, 1, seed, &floor);
         engine::Prefs& prefs = driver->Prefs();
         prefs.SetInt(std::string(PrefsNames::SPELLS_AVAILABLE), static_cast<int>(slots.size()));
         prefs.SetString(std::string(PrefsNames::CURRENT_CHARACTER), hero);
@@ -164,7 +164,7 @@ TEST_F(SpellsInPlayTest, AFireballStrikesTheNextMonsterAppliedWithoutHurtingTheH
     EXPECT_EQ(HealthAt(d, monster), 7);  // 3 damage, no bonus for the wanderer
     EXPECT_EQ(d.Hero().health, hero);
     EXPECT_EQ(Left(fire), "1");
-    EXPECT_TRUE(d.CardAt(monster)->interactable) << "the monster can be fought again";
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(monster))) << "the monster can be fought again";
 
     // The second cast on a monster of 7 - 3: still standing at 4; the third is refused.
     ASSERT_TRUE(Tap(fire));
@@ -175,6 +175,67 @@ TEST_F(SpellsInPlayTest, AFireballStrikesTheNextMonsterAppliedWithoutHurtingTheH
     EXPECT_TRUE(fire.isUsed);
     EXPECT_TRUE(fire.adImg->ActiveSelf());
     EXPECT_TRUE(d.BoardIsSound());
+}
+
+// A fireball holds its target only while it flies: cleared away before it lands (a loss clears
+// the floor's effects), it leaves the target to be played on after a revive.
+TEST_F(SpellsInPlayTest, AFireballClearedAwayInFlightLeavesItsTargetPlayable) {
+    FloorDriver& d = Start(MixedFloor(10, 1), {"Fireball"});
+    const auto [monster, chest] = OpenMonsterAndChest(d);
+    ASSERT_TRUE(Tap(Button("Fireball")));
+    ASSERT_TRUE(d.TapPosition(monster));
+    EXPECT_EQ(d.Board().Judge(*d.CardAt(monster)), game::TapVerdict::Held);
+    game::EffectManager::Instance()->ClearEffects();
+    d.Step(game::EffectManager::kFireballFlight + 0.1f);
+    EXPECT_EQ(HealthAt(d, monster), 10);
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(monster)));
+    EXPECT_TRUE(d.PlayToEnd());
+}
+
+// A fire that leaves its monster standing leaves it open outside the turn's openings; a slime
+// puddle's exchange then brings up a face-down card, never that monster (the turn would be a
+// card short and the board dead). The exchange draws among its candidates: with the driver's
+// seed it would draw the monster if the monster were one.
+TEST_F(SpellsInPlayTest, APuddlesExchangeAfterAFireNeverBringsUpAnOpenCard) {
+    game::Level& floor = cards.Floor();
+    floor.chests = 3;
+    floor.chestsDatas = {cards.Chest("Box")};
+    floor.monstersCount = 1;
+    floor.monsterDatas = {cards.Monster("Ogre", 10, 1)};
+    floor.traps = 1;
+    floor.trapsDatas = {cards.Trap("Puddle", game::TrapName::SlimePuddle, {}, 0, 0)};
+    FloorDriver& d = Start(floor, {"Fireball"});
+    ASSERT_TRUE(d.Board().tilesToSpawn.empty());
+    // A turn that ends on the puddle taken: it waits for the next turn's first card.
+    const auto trap = FirstShut(d, game::TileType::Trap);
+    const auto first = FirstShut(d, game::TileType::Chest);
+    ASSERT_TRUE(trap && first);
+    ASSERT_TRUE(d.Open(*first));
+    ASSERT_TRUE(d.Open(*trap));
+    ASSERT_TRUE(d.TapPosition(*first));
+    ASSERT_TRUE(d.TakeLoot());
+    ASSERT_TRUE(d.TapPosition(*trap));
+    ASSERT_TRUE(d.TapButton("WindowButton1"));
+    d.Step(0.1f);
+    ASSERT_FALSE(d.WindowOpen());
+    ASSERT_TRUE(d.Settle());
+    ASSERT_EQ(Handler().trapsToApply.size(), 1u);
+    const auto [monster, chest] = OpenMonsterAndChest(d);
+    game::Tile* ogre = d.CardAt(monster);
+    ASSERT_TRUE(Tap(Button("Fireball")));
+    ASSERT_TRUE(d.TapPosition(monster));  // the fire takes this tap, not the puddle
+    d.Step(game::EffectManager::kFireballFlight + 0.1f);
+    ASSERT_EQ(HealthAt(d, monster), 7);
+    ASSERT_TRUE(d.TapPosition(chest));  // the puddle's exchange
+    d.Step(1.1f);
+    game::Tile* arrived = d.CardAt(chest);
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_NE(arrived, ogre) << "the open monster was brought up again";
+    EXPECT_TRUE(arrived->isOpen);
+    EXPECT_TRUE(d.Board().CanApply(*arrived));
+    EXPECT_TRUE(d.Board().CanApply(*ogre));
+    EXPECT_TRUE(d.BoardIsSound());
+    EXPECT_TRUE(d.PlayToEnd());
 }
 
 TEST_F(SpellsInPlayTest, AFireballKillsAMonsterAndTheWizardAddsOne) {
@@ -307,7 +368,7 @@ TEST_F(SpellsInPlayTest, TheBackKeyMidCastKeepsTheCastWhole) {
     d.Step(1);
     EXPECT_EQ(HealthAt(d, monster), 7);
     EXPECT_EQ(Left(fire), "1");
-    EXPECT_TRUE(d.CardAt(monster)->interactable);
+    EXPECT_TRUE(d.Board().CanApply(*d.CardAt(monster)));
 }
 
 TEST_F(SpellsInPlayTest, TheHealRestoresHealthUpToTheMaximumAndCountsItsUse) {
@@ -355,8 +416,11 @@ TEST_F(SpellsInPlayTest, TheCardSpellSendsThisTurnsCardsBackAndStartsAFreshTurn)
     for (const auto& t : d.Board().spawnedTiles) {
         EXPECT_TRUE(t.Get() != m && t.Get() != c) << "an opened card stayed on the board";
     }
-    // Two cards went back, two were dealt: the deck holds as many as before.
+    // Two cards went back, two were dealt: the deck holds as many as before, and its counter
+    // says so (the boss, while it waits, counts too).
     EXPECT_EQ(d.Board().tilesToSpawn.size(), deck);
+    EXPECT_EQ(d.DeckCounter(),
+              "x" + std::to_string(deck + (d.Board().bossModel != nullptr ? 1 : 0)));
     EXPECT_EQ(d.Occupied().size(), 12u);
 }
 

@@ -167,7 +167,7 @@ public:
             } else if (!Board().IsBusy()) {
                 game::Tile* use = nullptr;
                 for (const auto& t : Board().spawnedTiles) {
-                    if (t && t->isOpen && t->interactable && !t->isOpening && !t->tutorialBlock) {
+                    if (t && Board().CanApply(*t)) {
                         use = t.Get();
                         break;
                     }
@@ -207,7 +207,7 @@ public:
                     if (t->tutorialBlock) {
                         continue;
                     }
-                    if (t->isOpen && t->interactable && !t->isOpening) {
+                    if (Board().CanApply(*t)) {
                         use = use ? use : t;
                     } else if (!t->isOpen) {
                         open = open ? open : t;
@@ -215,7 +215,7 @@ public:
                 }
                 if (use) {
                     tap(use->Owner());
-                } else if (open && Board().TilesOpenAllowed()) {
+                } else if (open && Board().CanOpen(*open)) {
                     tap(open->Owner());
                 }
             }
