@@ -79,10 +79,10 @@ TEST_F(GameSceneRenderTest, AnOpenCardWaitingForItsPairShakesAndAsksForTheOther)
     ASSERT_TRUE(d.Open(at[0]));
     game::Tile* card = d.CardAt(at[0]);
     ASSERT_TRUE(card->isOpen);
-    ASSERT_FALSE(card->interactable);
+    ASSERT_EQ(d.Board().Judge(*card), game::TapVerdict::WaitsForSecond);
     ASSERT_TRUE(d.TapCard(*card));
     d.Step(0.1f);
-    EXPECT_NE(card->body->localRotation.z, 0.0f) << "the card shakes";
+    EXPECT_NE(card->EffectsRoot().localRotation.z, 0.0f) << "the card shakes";
     Shot(d, "open_more");
 
     // The message is what the frame shows over the board: drawn without it, the frame differs.
@@ -117,7 +117,7 @@ TEST_F(GameSceneRenderTest, AnOpenCardWaitingForItsPairShakesAndAsksForTheOther)
     EXPECT_GT(differing, 150) << "the message is covered or off the screen";
 
     d.Step(2.0f);
-    EXPECT_EQ(card->body->localRotation.z, 0.0f) << "and comes to rest";
+    EXPECT_EQ(card->EffectsRoot().localRotation.z, 0.0f) << "and comes to rest";
     EXPECT_TRUE(card->isOpen);
 }
 

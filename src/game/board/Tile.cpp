@@ -9,6 +9,7 @@
 #include "game/board/TileController.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
+#include "game/level/EffectManager.h"
 #include "game/level/PlayerController.h"
 #include "game/level/TutorialFlowManager.h"
 #include "game/localization/LanguageHelper.h"

@@ -17,21 +17,20 @@
 
 namespace game {
 
-// What the board says of taps, read here only: the card's press handler (Tile::OnPress) decides
-// so from the board's and the card's flags.
+// What the board says of taps, read here only: the board's own rule decides.
 bool MayOpen(const TileController& board, const Tile& tile) {
-    return !tile.isOpen && !tile.tutorialBlock && board.TilesOpenAllowed();
+    return board.CanOpen(tile);
 }
 
-bool MayApply(const TileController& /*board*/, const Tile& tile) {
-    return tile.isOpen && !tile.tutorialBlock && tile.interactable && !tile.isOpening;
+bool MayApply(const TileController& board, const Tile& tile) {
+    return board.CanApply(tile);
 }
 
 namespace {
 
 // Two cards are fusing: the turn's opened cards are spent by it.
 bool Merging(const TileController& board) {
-    return board.mergeHelper && board.mergeHelper->IsMerging();
+    return board.Phase() == BoardPhase::Merging;
 }
 
 }  // namespace

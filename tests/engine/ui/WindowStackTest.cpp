@@ -139,18 +139,18 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowOrTellsTheScene) {
     input.BackKey();
     EXPECT_EQ(bare, 1);
 
-    // The key pressed while a window is still on its way up acts on nothing: not on the window
-    // beneath it, and not on the scene.
+    // The key pressed while a window is still on its way up waits for it: once up, that window
+    // takes the key; never the window beneath it, and never the scene.
+    b->closeOnBack = true;
     a->Open();
-    input.BackKey();
     Frame();
-    EXPECT_TRUE(a->IsOpen());
-    EXPECT_EQ(bare, 1);
     b->Open();
     input.BackKey();
     Frame();
-    EXPECT_TRUE(a->IsOpen());
-    EXPECT_TRUE(b->IsOpen());
+    Frame();
+    EXPECT_TRUE(a->IsOpen()) << "the window beneath stays";
+    EXPECT_FALSE(b->IsOpen()) << "the window on its way up took the key";
+    EXPECT_EQ(bare, 1);
 }
 
 TEST_F(WindowStackTest, AWindowDestroyedWithItsSceneLeavesTheStackAndReleasesTime) {

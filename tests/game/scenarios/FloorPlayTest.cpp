@@ -395,7 +395,7 @@ TEST_F(FloorPlayTest, ACardPastTheTurnsOpeningsShakesAndStaysShut) {
     game::Tile* early = d.CardAt(d.Occupied().at(0));
     d.TapCard(*early);
     d.Step(1.0f / 60);
-    EXPECT_EQ(early->body->localRotation.z, 0.0f);
+    EXPECT_EQ(early->EffectsRoot().localRotation.z, 0.0f);
     d.Step(7.0f);
     ASSERT_TRUE(d.Settle());
     const std::vector<size_t> at = d.Occupied();
@@ -405,7 +405,7 @@ TEST_F(FloorPlayTest, ACardPastTheTurnsOpeningsShakesAndStaysShut) {
     game::Tile* third = d.CardAt(at[2]);
     ASSERT_TRUE(d.TapCard(*third));
     d.Step(1.0f / 60);
-    EXPECT_NE(third->body->localRotation.z, 0.0f) << "it shakes";
+    EXPECT_NE(third->EffectsRoot().localRotation.z, 0.0f) << "it shakes";
     EXPECT_FALSE(third->isOpen);
     EXPECT_EQ(d.Turns().openedTiles, 2);
 }
