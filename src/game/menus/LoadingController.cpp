@@ -8,6 +8,7 @@
 #include "game/level/SoundHelper.h"
 #include "game/menus/LoadingManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavedFloor.h"
 #include "game/progression/SavedNumbers.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/services/AnalyticsEvents.h"
@@ -27,8 +28,8 @@ void LoadingController::Start() {
     if (prefs.GetString(Str(PrefsNames::FIRST_RUN), "").empty()) {
         // A new installation goes straight to the tutorial floor.
         currentTask = Str(TasksAndIndexes::TASK_GAME_SCENE);
-        prefs.SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), -1);
-        prefs.SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), -1);
+        const engine::Prefs::Batch batch(prefs);
+        SavedFloor::Write(prefs, -1, -1);
         prefs.SetString(Str(PrefsNames::FIRST_RUN), "Passed");
     }
     if (currentTask.empty()) {
