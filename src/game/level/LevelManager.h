@@ -86,7 +86,8 @@ private:
     const TileData* DrawDefinition(const std::vector<const TileData*>& list,
                                    const TileData* previous) const;
     TileModel* Keep(std::unique_ptr<TileModel> model);
-    void ShowFloorStory();
+    // `bossFell`: the boss of the floor has just fallen (else the floor starts).
+    void ShowFloorStory(bool bossFell);
     // The end panel comes when the windows of the floor's last moves (a loot window) have gone,
     // so that it never opens beneath or above one.
     engine::Routine ShowEndPanel(bool won);

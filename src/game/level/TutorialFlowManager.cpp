@@ -119,16 +119,20 @@ void TutorialFlowManager::ShowChapter(size_t chapter) {
     const TR_Chapter& c = lang->story.chapters[chapter];
     const std::string back =
         chapter < lang->storyBacks.size() ? lang->storyBacks[chapter] : std::string();
+    // The prologue is told whole, as the diary reads it; a chapter then opens with its first
+    // page, and the floors tell the rest in order.
+    std::vector<std::string> lines = c.chapterText[0].text;
+    for (std::size_t page = 1; chapter == 0 && page < c.chapterText.size(); ++page) {
+        lines.insert(lines.end(), c.chapterText[page].text.begin(), c.chapterText[page].text.end());
+    }
     if (story) {
-        story->ShowStory(back, std::to_string(c.chapterNumber), c.chapterTitle,
-                         c.chapterText[0].text);
+        story->ShowStory(back, std::to_string(c.chapterNumber), c.chapterTitle, lines);
     } else if (InventoryHelper* bag = InventoryHelper::Instance()) {
-        bag->ShowStoryWindow(c.chapterText[0].text, true, {},
-                             [self = engine::Ref<TutorialFlowManager>(*this)] {
-                                 if (self) {
-                                     self->OnStoryWindowHide();
-                                 }
-                             });
+        bag->ShowStoryWindow(lines, true, {}, [self = engine::Ref<TutorialFlowManager>(*this)] {
+            if (self) {
+                self->OnStoryWindowHide();
+            }
+        });
     }
 }
 

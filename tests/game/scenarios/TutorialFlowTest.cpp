@@ -65,7 +65,13 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
         EXPECT_EQ(d.world->GetClock().TimeScale(), 0.0f);
         ASSERT_TRUE(d.StepUntil([&] { return d.StoryOpen(); }, 10));
         EXPECT_TRUE(d.Board().spawnedTiles.empty()) << "dealt before the story was told";
-        EXPECT_EQ(d.ReadStory(), chapters[c].chapterText[0].text);
+        // The prologue is told whole, the first chapter's opening page alone.
+        std::vector<std::string> lines;
+        for (size_t page = 0; page < (c == 0 ? chapters[c].chapterText.size() : 1); ++page) {
+            const auto& text = chapters[c].chapterText[page].text;
+            lines.insert(lines.end(), text.begin(), text.end());
+        }
+        EXPECT_EQ(d.ReadStory(), lines);
     }
 
     // The first text comes after the deal's shuffle, without a skip button.
