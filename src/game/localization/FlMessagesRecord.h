@@ -15,13 +15,14 @@ struct TR_FlMessages {
     std::string card_open_more;
     std::string trap_evade_failed;
     std::string trap_evade_success;
+    std::string revived;
     std::string box_code_fail;
     std::string shop_purchase_fail;
     std::string rate_us;
     std::string rate_us_never;
 };
 TORCHDEEP_JSON_FIELDS(TR_FlMessages, diary_story_block, quest_started, quest_passed, card_open_more,
-                      trap_evade_failed, trap_evade_success, box_code_fail, shop_purchase_fail,
-                      rate_us, rate_us_never)
+                      trap_evade_failed, trap_evade_success, revived, box_code_fail,
+                      shop_purchase_fail, rate_us, rate_us_never)
 
 }  // namespace game
