@@ -23,6 +23,7 @@ void SavedFloor::UnlockDungeon(engine::Prefs& prefs, int dungeon) {
 
 void SavedFloor::UnlockUpTo(engine::Prefs& prefs, int dungeon, int floor,
                             const std::vector<int>& floorCounts) {
+    dungeon = std::min(dungeon, static_cast<int>(floorCounts.size()) - 1);
     const engine::Prefs::Batch batch(prefs);
     const std::string unlocked(PrefsNames::UNLOCKED);
     for (int d = 0; d <= dungeon; ++d) {

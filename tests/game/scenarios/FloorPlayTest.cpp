@@ -335,6 +335,40 @@ TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 0);
 }
 
+// A floor started straight away (--floor) opens every dungeon and floor before it, as if they had
+// been won, so level select offers what the saved floor points at; nothing after it opens.
+TEST_F(FloorPlayTest, StartingOnAFloorOpensTheDungeonsAndFloorsItSkips) {
+    FloorDriver d(2, 3);
+    const std::vector<std::pair<std::string, bool>> keys = {
+        {"Dungeon_0", true},          {"Dungeon_0_Level_9", true},  {"Dungeon_1", true},
+        {"Dungeon_1_Level_0", true},  {"Dungeon_1_Level_9", true},  {"Dungeon_2", true},
+        {"Dungeon_2_Level_3", true},  {"Dungeon_2_Level_4", false}, {"Dungeon_3", false},
+        {"Dungeon_1_Level_10", false}};
+    for (const auto& [key, open] : keys) {
+        EXPECT_EQ(d.Prefs().HasKey(key), open) << key;
+    }
+}
+
+// A damaged saved dungeon plays the first dungeon, and the win opens, and the next floor saves,
+// a floor of that dungeon, each in one saved change with its floor.
+TEST_F(FloorPlayTest, ADamagedDungeonIndexPlaysAndSavesTheFirstDungeon) {
+    game::Level& empty = cards.Floor();
+    for (const int dungeon : {-5, 7}) {
+        SCOPED_TRACE(dungeon);
+        FloorDriver d(dungeon, 1, 1, &empty);
+        EXPECT_EQ(d.Level().currentDungeon, 0);
+        d.Step(kStartShuffle + 0.2f);
+        ASSERT_TRUE(d.WaitForPanel("WinPanel"));
+        EXPECT_TRUE(d.Prefs().HasKey("Dungeon_0_Level_2"));
+        EXPECT_FALSE(d.Prefs().HasKey("Dungeon_" + std::to_string(dungeon) + "_Level_2"));
+        const int commits = d.Store().Commits();
+        ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
+        EXPECT_EQ(d.Store().Commits(), commits + 1);
+        EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 0);
+        EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 2);
+    }
+}
+
 TEST_F(FloorPlayTest, TwoCardsWithOneMergeResultMergeIntoTheDeckAndEndTheTurn) {
     game::Level& floor = cards.Floor();
     const game::MonsterData* result = cards.Monster("Giant", 9, 3);
@@ -528,12 +562,9 @@ TEST_F(FloorPlayTest, APackagedFloorIsDealtFromItsDefinition) {
     const game::Level* level = d.Level().GetCurrentLevel();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->AssetName(), "D0_F0");
-    // The prologue goes on where the tutorial left it: its second page.
-    EXPECT_EQ(level->AssignedChapter(), 0);
-    EXPECT_EQ(level->ChapterTextNumber(), 1);
-    // It opens in the story window, line by line.
-    EXPECT_EQ(d.storyLines,
-              game::LanguageHelper::Instance()->story.chapters[0].chapterText[1].text);
+    // The tutorial told the whole prologue: the first floor tells no page.
+    EXPECT_EQ(level->ChapterTextNumber(), -1);
+    EXPECT_TRUE(d.storyLines.empty());
     d.Step(kStartShuffle + 2);
     ASSERT_TRUE(d.Settle());
     const int dealt =
