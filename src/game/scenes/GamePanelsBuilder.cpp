@@ -133,11 +133,10 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
         fortune.chestsDatas.push_back(chest);
     }
     auto wedge = [&](const std::string& name, float from, engine::Color tint) -> engine::Image& {
+        // A slice of the disc from the top clockwise, drawn for the wheel's number of segments.
         auto& slice = ui::Element(disc.Owner(), name, {0.5f, 0.5f}, {0, 0}, {496, 496});
-        engine::Image& image = ui::Picture(slice, "Sprites/UI/wheel_disc.svg");
-        image.type = engine::Image::Type::Filled;
-        image.fillMethod = engine::FillMethod::Radial360;
-        image.SetFillAmount(1.0f / static_cast<float>(segments));
+        engine::Image& image = ui::Picture(
+            slice, "Sprites/UI/wheel_slice_" + std::to_string(std::clamp(segments, 4, 8)) + ".svg");
         image.color = tint;
         slice.Owner().localRotation.z = -from;
         return image;
@@ -162,7 +161,7 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
         icon.Owner().localRotation.z = -middle;
     }
     // The landed segment lights up; it turns with the wheel, under the prize pictures.
-    engine::Image& glow = wedge("Highlight", 0, engine::Color{1, 0.93f, 0.55f, 0.55f});
+    engine::Image& glow = wedge("Highlight", 0, engine::Color{1, 0.92f, 0.5f, 0.7f});
     glow.Owner().SetActive(false);
     for (int i = 0; i < segments; ++i) {
         if (engine::SceneObject* icon = disc.Owner().FindPath("Prize" + std::to_string(i))) {
@@ -204,7 +203,7 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
     MakeRoomForIcon(advert);
     // A spent spin stays where it was, with a tick over it.
     auto spentMark = [](engine::Button& button) {
-        auto& mark = ui::Element(button.Owner(), "Spent", {1, 0.5f}, {-50, 4}, {76, 76});
+        auto& mark = ui::Element(button.Owner(), "Spent", {1, 1}, {-6, -6}, {64, 64});
         ui::Picture(mark, "emoji:2705").preserveAspect = true;
         mark.Owner().SetActive(false);
         return engine::Ref<engine::SceneObject>(mark.Owner());
