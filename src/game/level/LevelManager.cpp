@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/HeldPrefs.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/ui/WindowStack.h"
@@ -49,10 +50,40 @@ void LevelManager::Awake() {
     currentLevelNum = Prefs().GetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
 }
 
+LevelManager::LevelManager() = default;
+LevelManager::~LevelManager() = default;
+
 void LevelManager::OnDestroy() {
+    ReleaseTutorialProgress(false);
     if (instance == this) {
         instance = nullptr;
     }
+}
+
+void LevelManager::HoldTutorialProgress() {
+    if (tutorialStore) {
+        return;
+    }
+    storeBelow = &engine::Services::Prefs();
+    tutorialStore = std::make_unique<engine::HeldPrefs>(*storeBelow, [](const std::string& key) {
+        return key != PrefsNames::SETTINGS_SOUND && key != PrefsNames::SETTINGS_MUSIC &&
+               key != PrefsNames::PREF_LNG;
+    });
+    engine::Services::InstallPrefs(tutorialStore.get());
+}
+
+void LevelManager::ReleaseTutorialProgress(bool keep) {
+    if (!tutorialStore) {
+        return;
+    }
+    if (keep) {
+        tutorialStore->Commit();
+    }
+    if (engine::Services::Installed().prefs == tutorialStore.get()) {
+        engine::Services::InstallPrefs(storeBelow);
+    }
+    tutorialStore.reset();
+    storeBelow = nullptr;
 }
 
 void LevelManager::Start() {
@@ -206,6 +237,7 @@ void LevelManager::ShowFloorStory(bool bossFell) {
 void LevelManager::LoadTutorial() {
     currentLevel = tutorial;
     isTutorial = true;
+    HoldTutorialProgress();
     if (!tutorial) {
         return;
     }
@@ -342,6 +374,7 @@ void LevelManager::Win() {
         isTutorial = false;
         isTutorialWin = true;
         SavedFloor::Write(Prefs(), 0, 0);
+        ReleaseTutorialProgress(true);
         engine::Services::Analytics().LogTutorialComplete();
         // The tutorial ends on its own pass panel; its next floor is the first of the first
         // dungeon.

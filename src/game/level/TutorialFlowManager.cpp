@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WindowStack.h"
 #include "game/board/TileController.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
@@ -266,6 +267,7 @@ void TutorialFlowManager::OnTileOpened(Tile& tile) {
                 spellApplyModel = t->GetTileModel();
             } else if (name == SwordName()) {
                 spellGetObj = t;
+                spellGetModel = t->GetTileModel();
             }
         }
     }
@@ -337,6 +339,15 @@ void TutorialFlowManager::OnFireballThrown() {
 }
 
 void TutorialFlowManager::Update() {
+    if (step == Step::SwordFight && spellGetModel && !StillOnBoard(spellGetObj, spellGetModel)) {
+        // The sword skeleton fell with no loot to take (a save that already owns the fireball):
+        // its loot window's close never comes, so the guide goes on by itself.
+        const engine::WindowStack* stack = engine::WindowStack::Instance();
+        if (!stack || !(stack->AnyOpen() || stack->HasPending())) {
+            OnFireballCollected();
+            return;
+        }
+    }
     if (step == Step::FireballTarget && !StillOnBoard(spellApplyObj, spellApplyModel)) {
         // The target left the board another way (struck down by the blade): there is nothing
         // left to throw at, and the guide must not keep every card blocked.

@@ -106,6 +106,7 @@ private:
     engine::Ref<engine::SceneObject> pointed;
     engine::Ref<engine::SceneObject> spellButton;  // set while the finger shows a spell button
     const TileModel* spellApplyModel = nullptr;
+    const TileModel* spellGetModel = nullptr;
     static inline TutorialFlowManager* instance = nullptr;
 };
 

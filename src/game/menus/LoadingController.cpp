@@ -32,6 +32,10 @@ void LoadingController::Start() {
         SavedFloor::Write(prefs, -1, -1);
         prefs.SetString(Str(PrefsNames::FIRST_RUN), "Passed");
     }
+    // A start of the game goes back to a tutorial left unfinished, until it is passed.
+    if (currentTask.empty() && prefs.GetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), 0) == -1) {
+        currentTask = Str(TasksAndIndexes::TASK_GAME_SCENE);
+    }
     if (currentTask.empty()) {
         currentTask = Str(TasksAndIndexes::TASK_MAIN_MENU);
     }

@@ -9,6 +9,7 @@
 #include "TutorialDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WindowStack.h"
 #include "game/board/TurnsController.h"
 #include "game/menus/SceneFlow.h"
 #include "game/progression/PrefsNames.h"
@@ -377,6 +378,101 @@ TEST(TutorialLeaveTest, ATextClosedAfterTheSceneHasGoneMovesNothing) {
     EXPECT_FALSE(d.StoryOpen());
     d.StepFor(1.0f);
     EXPECT_FALSE(d.StoryOpen()) << "the next chapter was told over the menu";
+}
+
+// What the tutorial hands out is saved only at its win: the store, read as a kill would leave
+// it, holds none of it at any step.
+::testing::AssertionResult StoreUntouchedByTheTutorial(engine::MemoryPrefs& store) {
+    for (const char* key : {"Coins Amount", "SPELL_ITEM_Fireball", "CHOSEN_SPELL_0_Fireball",
+                            "INVENTORY_ITEM_CommonScroll", "Runes Amount"}) {
+        if (store.HasKey(key)) {
+            return ::testing::AssertionFailure() << key << " is saved";
+        }
+    }
+    if (store.GetInt("Current dungeon", 0) != -1) {
+        return ::testing::AssertionFailure() << "the tutorial is no longer the floor to play";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The game closed at each step of the tutorial: the next start goes back to it, from a clean
+// state, and it plays to its end with its fireball (the sword skeleton's loot holds it again).
+TEST(TutorialRestartTest, ClosedAtAnyStepTheTutorialStartsAgainCleanAndCanBePassed) {
+    for (const Step at : {Step::Story, Step::Chests, Step::Knives, Step::Pair, Step::SwordFight,
+                          Step::FireballButton, Step::FireballTarget, Step::Ended}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        TutorialDriver d("en", 3);
+        ASSERT_TRUE(d.PlayOn([&] { return d.Guide()->GetStep() == at; }));
+        d.StepFor(0.5f);
+        EXPECT_TRUE(StoreUntouchedByTheTutorial(d.services.prefs));
+        d.Restart();
+        ASSERT_TRUE(d.StepUntil([&] { return d.Guide() && d.Guide()->GetStep() != Step::Idle; }))
+            << "the next start did not go back to the tutorial";
+        EXPECT_TRUE(StoreUntouchedByTheTutorial(d.services.prefs));
+        ASSERT_TRUE(d.PlayOn([&] { return d.PassPanelOpen(); })) << "stuck after the restart";
+        engine::Prefs& store = d.services.prefs;
+        EXPECT_TRUE(store.HasKey("SPELL_ITEM_Fireball"));
+        EXPECT_TRUE(store.HasKey("CHOSEN_SPELL_0_Fireball"));
+        EXPECT_EQ(store.GetInt("Current dungeon", -1), 0);
+        EXPECT_EQ(store.GetInt("Currnet level", -1), 0);
+        EXPECT_TRUE(d.Logged(engine::Analytics::kTutorialComplete));
+    }
+}
+
+// Home in the pause window asks first; staying keeps the pause; leaving drops what the tutorial
+// gave, and the tutorial comes back at the next start until it is passed.
+TEST(TutorialRestartTest, HomeAsksFirstAndALeftTutorialComesBackAtTheNextStart) {
+    TutorialDriver d("en", 2);
+    ASSERT_TRUE(d.PlayOn([&] {
+        return d.Guide()->GetStep() == Step::FireballButton && d.Guide()->PointedAt() &&
+               !d.StoryOpen();
+    }));
+    ASSERT_NE(d.InGameScene("BtnPause"), nullptr);
+    ASSERT_TRUE(engine::Tap(*d.InGameScene("BtnPause")));
+    d.StepFor(0.5f);
+    engine::SceneObject* home = d.InGameScene("PauseWindow");
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(engine::WindowStack::Instance()->Top(), nullptr) << "no pause";
+    EXPECT_EQ(engine::WindowStack::Instance()->Top()->Owner().Name(), "PauseWindow");
+    home = home->FindPath("Panel/BtnHome");
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(engine::Tap(*home));
+    d.StepFor(0.3f);
+    game::MessageWindow& ask = *game::MessageWindow::Instance();
+    ASSERT_TRUE(ask.IsOpen()) << "Home left the tutorial without asking";
+    EXPECT_EQ(ask.Body(), d.Lang().labels.tutorial_leave);
+    ask.Press(1);  // stay
+    d.StepFor(0.3f);
+    EXPECT_FALSE(ask.IsOpen());
+    EXPECT_TRUE(d.Level().GetState() == game::LevelManager::State::Playing);
+    EXPECT_EQ(d.world->GetClock().TimeScale(), 0.0f) << "the pause window went";
+    EXPECT_EQ(engine::WindowStack::Instance()->Top()->Owner().Name(), "PauseWindow");
+
+    ASSERT_TRUE(engine::Tap(*home));
+    d.StepFor(0.3f);
+    ASSERT_TRUE(ask.IsOpen());
+    ask.Press(0);  // leave
+    ASSERT_TRUE(d.StepUntil([&] {
+        return d.world->Scenes().IsLoaded(game::TasksAndIndexes::MENU_SCENE_INDEX) &&
+               !d.world->Scenes().IsLoaded(game::TasksAndIndexes::GAME_SCENE_INDEX);
+    })) << "not in the menu";
+    EXPECT_TRUE(StoreUntouchedByTheTutorial(d.services.prefs));
+
+    d.Restart();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Guide() && d.Guide()->GetStep() != Step::Idle; }));
+    ASSERT_TRUE(d.PlayOn([&] { return d.PassPanelOpen(); }));
+    EXPECT_TRUE(d.services.prefs.HasKey("SPELL_ITEM_Fireball"));
+    EXPECT_TRUE(d.Logged(engine::Analytics::kTutorialComplete));
+}
+
+// A save of an older version that kept the fireball of a tutorial it never finished: the sword
+// skeleton then has no loot to take, and the guide goes on without its window.
+TEST(TutorialRestartTest, ATutorialWhoseFireballIsAlreadyOwnedStillReachesItsEnd) {
+    TutorialDriver d("en", 3);
+    d.services.prefs.SetString("SPELL_ITEM_Fireball", "");
+    d.Restart();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Guide() && d.Guide()->GetStep() != Step::Idle; }));
+    ASSERT_TRUE(d.PlayOn([&] { return d.PassPanelOpen(); })) << "stuck at the sword skeleton";
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldAndScreen, TutorialSpellStepTest, ::testing::Bool());
