@@ -145,6 +145,9 @@ void TileHandler::KillMonster(Tile& tile) {
     }
     const std::string name = model->TileData()->Name;
     std::vector<PileItem> loot = WithoutOwnedSpells(model->GetItemsInside(GameRandom()));
+    if (auto* level = LevelManager::Instance()) {
+        level->CountKill();
+    }
     if (tile.GetBoss()) {
         tileController->BossDeath(tile);
     } else {

@@ -56,6 +56,9 @@ public:
     // The wheel brought the hero back: the floor goes on.
     void Revive();
     void SendLevelDataToAnalytics(int caseType, int reviveCase) const;
+    // A monster of the floor fell, however it was struck down (blade, spell, quest).
+    void CountKill() { ++monstersKilled; }
+    int MonstersKilled() const { return monstersKilled; }
 
     enum class State { Loading, Playing, Won, Lost, Left };
     State GetState() const { return state; }
@@ -110,6 +113,7 @@ private:
     engine::Prefs* storeBelow = nullptr;
 
     State state = State::Loading;
+    int monstersKilled = 0;
     // Every model made for this floor, alive as long as the scene.
     std::deque<std::unique_ptr<TileModel>> owned;
     static inline LevelManager* instance = nullptr;

@@ -246,10 +246,12 @@ void TutorialFlowManager::OnTileOpened(Tile& tile) {
         return;  // not a card the finger showed (only those can be pressed while it shows)
     }
     if (currentTileOpenStage == 0) {
+        toUse.push_back({*it, it->Get()->GetTileModel()});
         monstersObj.erase(it);
         if (monstersObj.empty()) {
+            // Every card of the step is open; the finger stays on each until it is used.
             tileController->UnblockAllTutorialBlocked();
-            StopFinger();
+            PointAtNextToUse();
         } else {
             Focus(monstersObj.front());
             ShowTapAnimation(monstersObj.front()->Owner(), false);
@@ -338,7 +340,27 @@ void TutorialFlowManager::OnFireballThrown() {
     StopFinger();
 }
 
+void TutorialFlowManager::PointAtNextToUse() {
+    std::erase_if(toUse, [this](const std::pair<engine::Ref<Tile>, const TileModel*>& card) {
+        return !StillOnBoard(card.first, card.second);
+    });
+    if (toUse.empty()) {
+        if (pointingToUse) {
+            pointingToUse = false;
+            StopFinger();
+        }
+        return;
+    }
+    if (!pointingToUse || pointed.Get() != &toUse.front().first->Owner()) {
+        ShowTapAnimation(toUse.front().first->Owner(), false);
+        pointingToUse = true;
+    }
+}
+
 void TutorialFlowManager::Update() {
+    if (!toUse.empty() && monstersObj.empty() && currentTileOpenStage == 0) {
+        PointAtNextToUse();
+    }
     if (step == Step::SwordFight && spellGetModel && !StillOnBoard(spellGetObj, spellGetModel)) {
         // The sword skeleton fell with no loot to take (a save that already owns the fireball):
         // its loot window's close never comes, so the guide goes on by itself.
@@ -384,6 +406,7 @@ void TutorialFlowManager::ShowTapAnimation(const std::string& name1, const std::
 }
 
 void TutorialFlowManager::ShowTapAnimation(engine::SceneObject& tapObject, bool isSpellChoose) {
+    pointingToUse = false;
     pointed = engine::Ref<engine::SceneObject>(tapObject);
     spellButton = isSpellChoose ? pointed : engine::Ref<engine::SceneObject>();
     if (!fingerAnimContainer) {
@@ -401,6 +424,7 @@ void TutorialFlowManager::ShowTapAnimation(engine::SceneObject& tapObject, bool 
 }
 
 void TutorialFlowManager::StopFinger() {
+    pointingToUse = false;
     pointed.Reset();
     spellButton.Reset();
     if (!fingerAnimContainer) {

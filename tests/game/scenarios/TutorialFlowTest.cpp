@@ -87,6 +87,8 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
         ASSERT_TRUE(FocusedOn(d, {chest})) << "chest " << i;
         ASSERT_TRUE(d.TapPointed());
     }
+    // The finger stays until the step is done: here once the two chests have merged.
+    ASSERT_TRUE(d.StepUntil([&] { return !d.Board().IsBusy(); }, 10));
     EXPECT_EQ(d.Guide()->PointedAt(), nullptr);
 
     // The knife skeletons: as many as the turn opens, as the text says.
@@ -96,7 +98,22 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
         ASSERT_TRUE(FocusedOn(d, {knife})) << "knife skeleton " << i;
         ASSERT_TRUE(d.TapPointed());
     }
-    EXPECT_EQ(d.Guide()->PointedAt(), nullptr);
+    // Both open: the finger stays on each, one after the other, until it has been fought.
+    for (int i = 0; i < 2; ++i) {
+        game::Tile* shown = d.PointedCard();
+        ASSERT_NE(shown, nullptr) << "knife skeleton " << i << ": the finger went too early";
+        EXPECT_EQ(TutorialDriver::NameOf(*shown), knife);
+        EXPECT_TRUE(shown->isOpen);
+        for (int blow = 0; blow < 10 && d.PointedCard() == shown; ++blow) {
+            ASSERT_TRUE(d.TapPointed());
+            ASSERT_TRUE(d.StepUntil([&] {
+                if (d.MessageOpen()) {
+                    d.AnswerMessage();
+                }
+                return !d.Board().IsBusy() && !d.MessageOpen();
+            }));
+        }
+    }
     d.FightOpen();
 
     // The sword and the last knife skeleton, then the sword alone.
@@ -146,7 +163,8 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
     for (const auto& e : d.services.analytics.Events()) {
         EXPECT_NE(e.name.rfind("level_", 0), 0u) << e.name;
     }
-    EXPECT_EQ(d.PassPanel()->statsTexts[0]->GetText(), "3");
+    // Every kill counts: the three knife skeletons (one by the fireball) and the sword skeleton.
+    EXPECT_EQ(d.PassPanel()->statsTexts[0]->GetText(), "4");
     EXPECT_EQ(d.PassPanel()->statsTexts[1]->GetText(), "2");
 
     ASSERT_TRUE(engine::Tap(d.PassPanel()->btnNextLevel->Owner()));
