@@ -7,6 +7,7 @@
 #include "game/inventory/InventoryHelper.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/LoadingManager.h"
+#include "game/menus/RateUsWindow.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/SavedFloor.h"
 #include "game/progression/SavedNumbers.h"
@@ -45,6 +46,7 @@ void LoadingController::Start() {
         const std::string openCount = Str(PrefsNames::GAME_OPEN_COUNT);
         prefs.SetInt(openCount, SavedNumbers::AddSaturated(prefs.GetInt(openCount, 0), 1));
         prefs.SetInt(Str(PrefsNames::RATE_SHOW_ALLOWED), 1);
+        RateUsWindow::NewRun();
         AnalyticsEvents::GameOpen();
         return;
     }
