@@ -180,7 +180,7 @@ void LosePanelFortuneWheel::GetPrize(int prizeNum) {
         }
     }
     if (losePanel) {
-        losePanel->SetupSpinBtns();
+        losePanel->OnSpinFinished(false);
     }
 }
 
@@ -351,6 +351,9 @@ void LosePanel::Update() {
 }
 
 void LosePanel::OnSpinFinished(bool revive) {
+    if (wheel) {
+        landed.push_back(wheel->LastSegment());
+    }
     SetupSpinBtns();
     if (!revive) {
         return;

@@ -121,6 +121,8 @@ public:
     void OnBtnSettings();
 
     bool CoinSpinUsed() const { return coinSpinUsed; }
+    // Where each spin of this floor landed, in order (the balance tool's revive rate).
+    const std::vector<int>& Landed() const { return landed; }
     bool AdSpinUsed() const { return adSpinUsed; }
 
 protected:
@@ -133,6 +135,7 @@ private:
 
     bool coinSpinUsed = false;
     bool adSpinUsed = false;
+    std::vector<int> landed;
     bool askingAdvert = false;
     // The payment of the spin now turning: false coins, true an advert.
     bool spinByAdvert = false;

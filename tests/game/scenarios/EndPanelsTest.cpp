@@ -226,6 +226,7 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     EXPECT_TRUE(d.Logged("revive_with_Ad"));
     EXPECT_FALSE(d.Logged("revive_with_Money"));
     EXPECT_EQ(panel.wheel->odds.Chances(), Tuning().chances);
+    EXPECT_EQ(panel.Landed(), (std::vector<int>{1, 3}));
     EXPECT_FALSE(d.PanelOpen("LosePanel"));
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Playing);
     EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
