@@ -314,6 +314,27 @@ TEST_F(FloorPlayTest, AFloorWithoutCardsGoesStraightToItsBossOrItsWin) {
     EXPECT_TRUE(d.WaitForPanel("WinPanel"));
 }
 
+// A boss floor's page tells of the boss's fall: it is told when the boss falls, not as the floor
+// starts, and the win panel waits until it has been read.
+TEST_F(FloorPlayTest, ABossFloorTellsItsPageWhenTheBossFalls) {
+    game::Level& floor = cards.Floor();
+    floor.bossData = cards.Monster("Lich", 1, 1, nullptr, true);
+    floor.assignedChapter = 1;
+    floor.chapterTextNumber = 5;
+    FloorDriver d(0, 0, 1, &floor);
+    EXPECT_TRUE(d.storyLines.empty()) << "told before the boss was fought";
+    d.Step(kStartShuffle + 1.2f);
+    ASSERT_TRUE(d.World().StepUntil([&] { return d.CardAt(4) && d.CardAt(4)->interactable; }, 600));
+    ASSERT_TRUE(d.TapPosition(4));
+    ASSERT_TRUE(d.World().StepUntil([&] { return d.StoryOpen(); }, 600))
+        << "no page at the boss's fall";
+    EXPECT_EQ(d.Story().speech,
+              game::LanguageHelper::Instance()->story.chapters[1].chapterText[5].text);
+    EXPECT_FALSE(d.PanelOpen("WinPanel"));
+    d.Story().Skip();
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));
+}
+
 TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
     game::Level& floor = cards.Floor();
     floor.chests = 1;
