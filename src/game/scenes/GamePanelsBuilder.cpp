@@ -70,11 +70,11 @@ engine::Text& StatRow(engine::SceneObject& panel, int row, const std::string& na
 template <class W>
 void ExitButtons(engine::SceneObject& panel, W& window, float y) {
     const engine::Ref<W> w(window);
-    ui::RoundButton(panel, "BtnHome", {0.5f, 0}, {-220, y}, 160, "emoji:1F3E0",
+    ui::RoundButton(panel, "BtnHome", {0.5f, 0}, {-220, y}, 160, "Sprites/UI/icon_home.svg",
                     [w] { w->OnBtnHome(); });
-    ui::RoundButton(panel, "BtnReplay", {0.5f, 0}, {0, y}, 160, "emoji:1F504",
+    ui::RoundButton(panel, "BtnReplay", {0.5f, 0}, {0, y}, 160, "Sprites/UI/icon_replay.svg",
                     [w] { w->OnBtnReplay(); });
-    ui::RoundButton(panel, "BtnSettings", {0.5f, 0}, {220, y}, 160, "emoji:2699-FE0F",
+    ui::RoundButton(panel, "BtnSettings", {0.5f, 0}, {220, y}, 160, "Sprites/UI/icon_settings.svg",
                     [w] { w->OnBtnSettings(); });
 }
 
@@ -88,7 +88,7 @@ void BuildWinPanel(engine::Scene& scene, LevelManager& level, SettingsWindow& se
     window.title = ui::PanelTitle(panel, texts.labels.win_floor_passed);
     engine::SceneObject& p = panel.Owner();
     auto& trophy = ui::Element(p, "TrophyIcon", {0.5f, 1}, {0, -125}, {120, 120});
-    ui::Picture(trophy, "emoji:1F3C6").preserveAspect = true;
+    ui::Picture(trophy, "Sprites/UI/trophy.svg").preserveAspect = true;
     const std::string names[4] = {texts.labels.win_monsters, texts.labels.win_chests,
                                   texts.labels.win_traps, texts.labels.win_piles};
     for (int i = 0; i < 4; ++i) {
@@ -152,7 +152,7 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
         const ChestData* chest = i < static_cast<int>(tuning.chestsDatas.size())
                                      ? tuning.chestsDatas[static_cast<size_t>(i)]
                                      : nullptr;
-        std::string picture = revive ? "emoji:2764-FE0F" : "emoji:1F381";
+        std::string picture = revive ? "Sprites/UI/icon_health.svg" : "emoji:1F381";
         if (!revive && chest && !chest->ObjectSprite().empty()) {
             picture = chest->ObjectSprite();
         }
@@ -198,7 +198,7 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
     engine::Button& advert = ui::TextButton(p, "BtnSpinAd", {0.5f, 0}, {215, 330}, {400, 150},
                                             texts.btns.btn_spin, [w] { w->OnBtnSpinAd(); });
     auto& advertIcon = ui::Element(advert.Owner(), "Advert", {0, 0.5f}, {60, 4}, {64, 64});
-    ui::Picture(advertIcon, "emoji:1F3AC").preserveAspect = true;
+    ui::Picture(advertIcon, "Sprites/UI/advert.svg").preserveAspect = true;
     window.btnSpinAd = advert;
     MakeRoomForIcon(advert);
     // A spent spin stays where it was, with a tick over it.
@@ -237,7 +237,7 @@ void BuildPauseAndBars(engine::Scene& scene, engine::SceneObject& hud) {
     ui::PanelTitle(panel, texts.labels.pause);
     engine::SceneObject& p = panel.Owner();
     const engine::Ref<PauseWindowController> w(window);
-    ui::RoundButton(p, "BtnResume", {0.5f, 1}, {0, -150}, 240, "emoji:25B6-FE0F",
+    ui::RoundButton(p, "BtnResume", {0.5f, 1}, {0, -150}, 240, "Sprites/UI/icon_play.svg",
                     [w] { w->Hide(); });
     ExitButtons(p, window, 120);
     AddAppearance(p);
@@ -246,11 +246,11 @@ void BuildPauseAndBars(engine::Scene& scene, engine::SceneObject& hud) {
     panels.diaryContainer = BuildDiaryWindow(scene, true);
 
     const engine::Ref<GamePanels> g(panels);
-    ui::RoundButton(hud, "BtnPause", {1, 1}, {-95, -105}, 130, "emoji:23F8-FE0F",
+    ui::RoundButton(hud, "BtnPause", {1, 1}, {-95, -105}, 130, "Sprites/UI/icon_pause.svg",
                     [g] { g->OnBtnPause(); });
-    ui::RoundButton(hud, "BtnDiary", {0, 1}, {95, -105}, 130, "emoji:1F4D6",
+    ui::RoundButton(hud, "BtnDiary", {0, 1}, {95, -105}, 130, "Sprites/UI/icon_diary.svg",
                     [g] { g->OnBtnDiary(); });
-    ui::RoundButton(hud, "BtnBag", {0, 1}, {245, -105}, 130, "emoji:1F392",
+    ui::RoundButton(hud, "BtnBag", {0, 1}, {245, -105}, 130, "Sprites/UI/icon_bag.svg",
                     [g] { g->OnBtnInventory(); });
 }
 
