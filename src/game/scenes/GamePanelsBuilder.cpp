@@ -135,8 +135,12 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
     auto wedge = [&](const std::string& name, float from, engine::Color tint) -> engine::Image& {
         // A slice of the disc from the top clockwise, drawn for the wheel's number of segments.
         auto& slice = ui::Element(disc.Owner(), name, {0.5f, 0.5f}, {0, 0}, {496, 496});
-        engine::Image& image = ui::Picture(
-            slice, "Sprites/UI/wheel_slice_" + std::to_string(std::clamp(segments, 4, 8)) + ".svg");
+        static constexpr const char* kSlices[5] = {
+            "Sprites/UI/wheel_slice_4.svg", "Sprites/UI/wheel_slice_5.svg",
+            "Sprites/UI/wheel_slice_6.svg", "Sprites/UI/wheel_slice_7.svg",
+            "Sprites/UI/wheel_slice_8.svg"};
+        engine::Image& image =
+            ui::Picture(slice, kSlices[static_cast<size_t>(std::clamp(segments, 4, 8) - 4)]);
         image.color = tint;
         slice.Owner().localRotation.z = -from;
         return image;
@@ -152,7 +156,7 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
         const ChestData* chest = i < static_cast<int>(tuning.chestsDatas.size())
                                      ? tuning.chestsDatas[static_cast<size_t>(i)]
                                      : nullptr;
-        std::string picture = revive ? "Sprites/UI/icon_health.svg" : "emoji:1F381";
+        std::string picture = revive ? "Sprites/UI/icon_health.svg" : "Sprites/UI/gift.svg";
         if (!revive && chest && !chest->ObjectSprite().empty()) {
             picture = chest->ObjectSprite();
         }
@@ -204,7 +208,7 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
     // A spent spin stays where it was, with a tick over it.
     auto spentMark = [](engine::Button& button) {
         auto& mark = ui::Element(button.Owner(), "Spent", {1, 1}, {-6, -6}, {64, 64});
-        ui::Picture(mark, "emoji:2705").preserveAspect = true;
+        ui::Picture(mark, "Sprites/UI/check.svg").preserveAspect = true;
         mark.Owner().SetActive(false);
         return engine::Ref<engine::SceneObject>(mark.Owner());
     };
