@@ -1,4 +1,5 @@
 // Entry point: reads the options and hands over to the desktop front end.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -12,6 +13,9 @@
 #include "sdl/Options.h"
 
 int main(int argc, char** argv) {
+    // Past a file size limit (ulimit -f) a write then fails with EFBIG, which the store reports
+    // as a save it cannot write, instead of the signal ending the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string program = argc > 0 ? argv[0] : "torchdeep";
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     sdl::Options options;

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Device.h"
@@ -24,7 +26,21 @@ FloorRequest& PendingFloor() {
     static FloorRequest request;
     return request;
 }
+bool& RestartPending() {
+    static bool pending = false;
+    return pending;
+}
 }  // namespace
+
+void RequestRestart() {
+    RestartPending() = true;
+    TasksAndIndexes::CURRENT_TASK.clear();  // the loading screen decides anew
+    engine::Services::Device().Quit();
+}
+
+bool TakeRestartRequest() {
+    return std::exchange(RestartPending(), false);
+}
 
 void StartOnFloor(int dungeon, int floor) {
     PendingFloor() = {true, dungeon, floor};
@@ -34,7 +50,7 @@ int RegisterScenes(engine::World& world) {
     // Bad data stops start-up here with one message, before anything is shown.
     GameContent::Load(engine::Services::Assets());
     LanguageHelper::CheckCatalogue(
-        LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()),
+        LanguageHelper::LanguageCodeFor(LanguageHelper::ChosenLanguage()),
         &GameContent::Get().Tuning());
     if (FloorRequest& request = PendingFloor(); request.set) {
         engine::Prefs& prefs = engine::Services::Prefs();

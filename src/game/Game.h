@@ -14,4 +14,11 @@ int RegisterScenes(engine::World& world);
 // away, skipping the menu and the tutorial.
 void StartOnFloor(int dungeon, int floor);
 
+// Ends this run of the game so that it starts again from its loading screen, with every
+// manager read afresh from the store: after the progress was started over or the language
+// changed. The front end asks TakeRestartRequest() when its loop ends.
+void RequestRestart();
+// True once after RequestRestart.
+bool TakeRestartRequest();
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -19,12 +20,14 @@
 #include "game/Version.h"
 #include "game/menus/LoadingController.h"
 #include "game/menus/MainMenuController.h"
+#include "game/progression/PrefsNames.h"
 #include "sdl/DeferredAudio.h"
 #include "sdl/Fonts.h"
 #include "sdl/GameWindow.h"
 #include "sdl/Screenshot.h"
 #include "sdl/SdlFontMetrics.h"
 #include "sdl/SdlLibraries.h"
+#include "sdl/StartupFailure.h"
 #include "sdl/WorldHost.h"
 
 namespace sdl {
@@ -66,6 +69,10 @@ std::filesystem::path CheckedDataFolder(const Options& options) {
     return folder;
 }
 
+// The run itself; throws what stops it. `language` follows what is known of the player's
+// language as start-up goes on, and `started` turns true once the window is up.
+int Run(const Options& options, std::string& language, bool& started);
+
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
@@ -74,10 +81,33 @@ std::filesystem::path DefaultDataFolder() {
     if (error) {
         return "data";
     }
-    return program.parent_path() / "data";
+    // Built, the data sits beside the program; installed, under the prefix's share/ folder.
+    const std::filesystem::path beside = program.parent_path() / "data";
+    const std::filesystem::path installed =
+        program.parent_path().parent_path() / "share" / "torchdeep" / "data";
+    if (!std::filesystem::is_directory(beside, error) &&
+        std::filesystem::is_directory(installed, error)) {
+        return installed;
+    }
+    return beside;
 }
 
 int RunGame(const Options& options) {
+    std::string language =
+        engine::DesktopDevice(std::string(game::VersionText()), options.language).SystemLanguage();
+    bool started = false;
+    try {
+        return Run(options, language, started);
+    } catch (const std::exception& error) {
+        // A player who started the game from the desktop has no terminal to read.
+        ReportStartupFailure(language, error.what(), started, !options.screenshot.has_value());
+        return 1;
+    }
+}
+
+namespace {
+
+int Run(const Options& options, std::string& language, bool& started) {
     const std::filesystem::path dataFolder = CheckedDataFolder(options);
     // First, so that a start with no display to show it on touches no save.
     const bool offscreen = options.screenshot.has_value();
@@ -88,6 +118,11 @@ int RunGame(const Options& options) {
 
     // A damaged store is logged by the store itself and shown by the loading screen.
     engine::SqlitePrefs prefs(saves.File(engine::SqlitePrefs::kFileName));
+    // The language the player last played in, unless --lang says otherwise.
+    if (const std::string saved = prefs.GetString(std::string(game::PrefsNames::PREF_LNG));
+        !saved.empty() && !options.language) {
+        language = saved;
+    }
     engine::Assets assets(dataFolder);
     engine::Random random = options.seed ? engine::Random(*options.seed) : engine::Random();
     log.Info("Random seed " + std::to_string(random.Seed()));
@@ -101,35 +136,48 @@ int RunGame(const Options& options) {
 
     const InstalledServices installed(
         {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log});
-    engine::World world;
-    world.Scenes().LoadScene(game::RegisterScenes(world));
-    WorldHost host(world);
+    std::optional<GameWindow> window;
+    // One pass a run of the game; a start over or a change of language runs it again, in the
+    // same window, from a world built afresh.
+    do {
+        device.CancelQuit();
+        engine::World world;
+        world.Scenes().LoadScene(game::RegisterScenes(world));
+        WorldHost host(world);
 
-    if (offscreen) {
-        TakeScreenshot({*options.screenshot, options.after, options.width, options.height}, host,
-                       dataFolder, fonts);
-        return 0;
-    }
-    GameWindow window({options.width, options.height, "Torchdeep"}, dataFolder, fonts);
-    window.UseRasterCache(saves.File("cache"));
-    log.Info(std::string("Drawing with the ") + window.RendererName() + " renderer");
-    // Losing focus and closing the window are save points: what was written is synced, as a
-    // phone may stop a game in the background without a word.
-    window.Run(
-        host,
-        [&deferredAudio, &prefs](bool suspended) {
-            deferredAudio.Suspend(suspended);
-            if (suspended) {
-                prefs.Flush();
-            }
-        },
-        options.frames, options.untilMenu ? std::function<bool()>([&world] {
-            return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
-                   !world.FindObjectOfType<game::LoadingController>();
-        })
-                                          : std::function<bool()>());
-    prefs.Flush();
+        if (offscreen) {
+            TakeScreenshot({*options.screenshot, options.after, options.width, options.height},
+                           host, dataFolder, fonts);
+            return 0;
+        }
+        if (!window) {
+            window.emplace(GameWindow::Settings{options.width, options.height, "Torchdeep"},
+                           dataFolder, fonts);
+            window->UseRasterCache(saves.File("cache"));
+            log.Info(std::string("Drawing with the ") + window->RendererName() + " renderer");
+        }
+        started = true;
+        // Losing focus and closing the window are save points: what was written is synced, as
+        // a phone may stop a game in the background without a word.
+        window->Run(
+            host,
+            [&deferredAudio, &prefs](bool suspended) {
+                deferredAudio.Suspend(suspended);
+                if (suspended) {
+                    prefs.Flush();
+                }
+            },
+            options.frames,
+            options.untilMenu ? std::function<bool()>([&world] {
+                return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
+                       !world.FindObjectOfType<game::LoadingController>();
+            })
+                              : std::function<bool()>());
+        prefs.Flush();
+    } while (game::TakeRestartRequest());
     return 0;
 }
+
+}  // namespace
 
 }  // namespace sdl

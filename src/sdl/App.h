@@ -6,8 +6,8 @@
 
 namespace sdl {
 
-// Returns the process exit code. Start-up failures throw with a message naming what is wrong
-// (a missing data folder, an unusable save folder, a bad data file); main prints it.
+// Returns the process exit code. What stops the game (a missing data folder, an unusable save
+// folder, a bad data file) is printed and, in window mode, shown in a message box; then 1.
 int RunGame(const Options& options);
 
 // The data folder next to the running program.

@@ -29,6 +29,10 @@ public:
     // What a small phone spares a game for its pictures and texts; a screen that needs more keeps
     // what it shows.
     static constexpr std::size_t kDefaultCacheBytes = 64u << 20;
+    // Presented frames a picture or text is kept after it was last drawn (ten seconds of animation
+    // at 60 a second; a still screen presents none): coming back to a screen soon after finds it,
+    // a screen long left behind gives its memory back.
+    static constexpr unsigned long kKeepUnusedFrames = 600;
 
     // Draws one frame into the whole output; the caller presents it.
     void Draw(const engine::DrawList& list);

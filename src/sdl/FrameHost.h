@@ -21,6 +21,11 @@ public:
     virtual void PointerUp(engine::Vec2 canvasPoint) = 0;
     virtual void Wheel(float dy) = 0;
     virtual void BackKey() = 0;
+    // The keys that play without a pointer: arrows move the focus, Enter and Space press it.
+    enum class Key { Up, Down, Left, Right, Press };
+    virtual void KeyDown(Key /*key*/) {}
+    // A pointer was used: the keyboard's focus hides until the next arrow.
+    virtual void PointerUsed() {}
 
     // One frame that lasted `seconds` of real time, then what it shows.
     virtual void Step(float seconds) = 0;

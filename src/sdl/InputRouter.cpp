@@ -21,6 +21,7 @@ bool InputRouter::Route(const SDL_Event& event, const Mapping& mapping, FrameHos
                 return false;
             }
             mouseDown = true;
+            host.PointerUsed();
             host.PointerDown(FromPoints(mapping, event.button.x, event.button.y));
             return true;
         case SDL_MOUSEMOTION:
@@ -42,6 +43,7 @@ bool InputRouter::Route(const SDL_Event& event, const Mapping& mapping, FrameHos
                 return false;
             }
             finger = event.tfinger.fingerId;
+            host.PointerUsed();
             host.PointerDown(FromFinger(mapping, event.tfinger.x, event.tfinger.y));
             return true;
         case SDL_FINGERMOTION:
@@ -66,12 +68,36 @@ bool InputRouter::Route(const SDL_Event& event, const Mapping& mapping, FrameHos
             return true;
         }
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                          event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
-                host.BackKey();
-                return true;
+            switch (event.key.keysym.scancode) {
+                case SDL_SCANCODE_ESCAPE:
+                case SDL_SCANCODE_AC_BACK:
+                    if (event.key.repeat == 0) {
+                        host.BackKey();
+                    }
+                    return true;
+                // Held arrows repeat, as in any list; a held press does not.
+                case SDL_SCANCODE_UP:
+                    host.KeyDown(FrameHost::Key::Up);
+                    return true;
+                case SDL_SCANCODE_DOWN:
+                    host.KeyDown(FrameHost::Key::Down);
+                    return true;
+                case SDL_SCANCODE_LEFT:
+                    host.KeyDown(FrameHost::Key::Left);
+                    return true;
+                case SDL_SCANCODE_RIGHT:
+                    host.KeyDown(FrameHost::Key::Right);
+                    return true;
+                case SDL_SCANCODE_RETURN:
+                case SDL_SCANCODE_KP_ENTER:
+                case SDL_SCANCODE_SPACE:
+                    if (event.key.repeat == 0) {
+                        host.KeyDown(FrameHost::Key::Press);
+                    }
+                    return true;
+                default:
+                    return false;
             }
-            return false;
         default:
             return false;
     }

@@ -17,8 +17,16 @@ class LruCache {
 public:
     explicit LruCache(std::size_t capacityBytes) : capacity(capacityBytes) {}
 
-    // A new frame begins: what the last one used may go again.
-    void NextFrame() { ++frame; }
+    // A new frame begins: what the last one used may go again, and what no frame of the last
+    // `keepFrames` used goes now, so a screen left behind gives its memory back.
+    void NextFrame(unsigned long keepFrames = kKeepForever) {
+        ++frame;
+        while (!entries.empty() && frame - entries.back().frame > keepFrames) {
+            Erase(entries.back().key);
+        }
+    }
+
+    static constexpr unsigned long kKeepForever = ~0ul;
 
     // The entry, marked as just used; null when absent.
     Value* Find(const std::string& key) {

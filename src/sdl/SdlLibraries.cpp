@@ -10,6 +10,23 @@
 #include <string_view>
 
 namespace sdl {
+namespace {
+
+constexpr const char* kNoDisplay =
+    "No display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set or cannot be "
+    "reached); --screenshot FILE runs without one";
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// A window needs an X or Wayland display, unless SDL is told to use some other video driver.
+bool HasDisplay() {
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
+}
+
+}  // namespace
 
 void SdlLibraries::PrepareOffscreen() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -21,6 +38,10 @@ SdlLibraries::SdlLibraries(Mode mode_) : mode(mode_) {
     if (mode == Mode::Offscreen) {
         PrepareOffscreen();
     }
+    // Asked before SDL starts its video, which would otherwise speak first about what it misses.
+    if (mode == Mode::Window && !HasDisplay()) {
+        throw std::runtime_error(kNoDisplay);
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // No timer subsystem: the game sets no SDL timers, and starting one spends a few
     // milliseconds of the first frame on a timer thread and its priority.
@@ -31,9 +52,7 @@ SdlLibraries::SdlLibraries(Mode mode_) : mode(mode_) {
     const std::string_view name = driver ? driver : "";
     if (mode == Mode::Window && (name == "offscreen" || name == "dummy" || name.empty())) {
         SDL_Quit();
-        throw std::runtime_error(
-            "No display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set or cannot "
-            "be reached); --screenshot FILE runs without one");
+        throw std::runtime_error(kNoDisplay);
     }
     if (TTF_Init() != 0) {
         const std::string reason = TTF_GetError();

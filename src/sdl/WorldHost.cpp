@@ -34,4 +34,25 @@ bool WorldHost::QuitRequested() const {
     return engine::Services::Installed().device && engine::Services::Device().QuitRequested();
 }
 
+void WorldHost::KeyDown(Key key) {
+    engine::KeyboardFocus& focus = input.Focus();
+    switch (key) {
+        case Key::Up:
+            focus.Move(engine::KeyboardFocus::Direction::Up);
+            break;
+        case Key::Down:
+            focus.Move(engine::KeyboardFocus::Direction::Down);
+            break;
+        case Key::Left:
+            focus.Move(engine::KeyboardFocus::Direction::Left);
+            break;
+        case Key::Right:
+            focus.Move(engine::KeyboardFocus::Direction::Right);
+            break;
+        case Key::Press:
+            focus.Press();
+            break;
+    }
+}
+
 }  // namespace sdl

@@ -18,6 +18,8 @@ public:
     void PointerUp(engine::Vec2 canvasPoint) override { input.PointerUp(canvasPoint); }
     void Wheel(float dy) override { input.Wheel(dy); }
     void BackKey() override { input.BackKey(); }
+    void KeyDown(Key key) override;
+    void PointerUsed() override { input.Focus().Hide(); }
     void Step(float seconds) override;
     void Build(engine::DrawList& list) override;
     double SecondsUntilDue() const override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sdl/App.h"
 #include "sdl/DrawListRenderer.h"
 #include "sdl/FillGeometry.h"
 #include "sdl/FrameTimer.h"
@@ -14,12 +15,49 @@
 #include "sdl/LruCache.h"
 #include "sdl/Options.h"
 #include "sdl/Pictures.h"
+#include "sdl/StartupFailure.h"
 
 namespace sdltest {
 namespace {
 
 sdl::Options Parse(std::vector<std::string> arguments) {
     return sdl::ParseOptions(arguments);
+}
+
+// A start refused in window mode is shown in a message box, in the player's language, as well as
+// on stderr; a screenshot run, started from a terminal or a script, shows none.
+TEST(StartupFailureTest, ARefusedWindowedStartIsShownInThePlayersLanguage) {
+    static std::vector<sdl::FailureText> shown;
+    const sdl::FailureBox previous =
+        sdl::SetFailureBox([](const sdl::FailureText& text) { shown.push_back(text); });
+    struct Case {
+        const char* language;
+        bool screenshot;
+        const char* opening;  // empty: no box
+    };
+    const Case cases[] = {{"ru", false, "Игра не может запуститься."},
+                          {"en", false, "The game cannot start."},
+                          {"ru", true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.screenshot ? " screenshot" : " window"));
+        shown.clear();
+        std::vector<std::string> arguments = {"--data", "/nonexistent/torchdeep-data", "--lang",
+                                              c.language};
+        if (c.screenshot) {
+            arguments.insert(arguments.end(), {"--screenshot", "/nonexistent/shot.png"});
+        }
+        EXPECT_EQ(sdl::RunGame(Parse(arguments)), 1);
+        if (*c.opening == '\0') {
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, "Torchdeep");
+        EXPECT_EQ(shown[0].body.rfind(c.opening, 0), 0u) << shown[0].body;
+        EXPECT_NE(shown[0].body.find("/nonexistent/torchdeep-data"), std::string::npos)
+            << shown[0].body;
+    }
+    sdl::SetFailureBox(previous);
 }
 
 TEST(OptionsTest, ReadsEveryOptionInBothForms) {
@@ -264,6 +302,20 @@ TEST(LruCacheTest, NeverDropsWhatTheCurrentFrameUses) {
     EXPECT_EQ(cache.Find("c"), nullptr);
     EXPECT_NE(cache.Find("a"), nullptr);
     EXPECT_EQ(cache.UsedBytes(), 80u);
+
+    // What no frame has used for a while goes, within the budget or not.
+    for (int i = 0; i < 3; ++i) {
+        cache.NextFrame(5);
+        cache.Find("a");
+    }
+    cache.NextFrame(5);
+    EXPECT_NE(cache.Find("d"), nullptr) << "used four frames ago";
+    for (int i = 0; i < 6; ++i) {
+        cache.NextFrame(5);
+        cache.Find("d");
+    }
+    EXPECT_EQ(cache.Find("a"), nullptr) << "unused for six frames";
+    EXPECT_EQ(cache.UsedBytes(), 40u);
 }
 
 TEST(EmojiNameTest, SpellsCodePointsAsUtf8) {

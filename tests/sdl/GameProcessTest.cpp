@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +36,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // Runs the game with `arguments` and the environment without the variables in `unset`.
-    Outcome Run(std::vector<std::string> arguments, const std::vector<std::string>& unset = {}) {
+    // Runs the game with `arguments` and the environment without the variables in `unset`,
+    // with files it may grow to at most `fileSizeLimit` bytes when one is given.
+    Outcome Run(std::vector<std::string> arguments, const std::vector<std::string>& unset = {},
+                rlim_t fileSizeLimit = RLIM_INFINITY) {
         arguments.insert(arguments.begin(), {TORCHDEEP_GAME, "--data", TORCHDEEP_DATA_DIR,
                                              "--save-dir", (folder / "saves").string()});
         std::vector<char*> argv;
@@ -69,7 +72,14 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t pid = 0;
         Outcome outcome;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        // The child takes the limit with it; the test's own files never grow meanwhile.
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limited{fileSizeLimit, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        setrlimit(RLIMIT_FSIZE, &before);
+        if (spawned == 0) {
             int status = 0;
             waitpid(pid, &status, 0);
             outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -90,10 +100,12 @@ protected:
 
 TEST_F(GameProcessTest, WithoutADisplayAWindowedStartSaysSoAndTouchesNoSave) {
     // A few frames, so that a start that wrongly goes on without a display ends.
-    const Outcome outcome =
-        Run({"--frames", "5"}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    const Outcome outcome = Run(
+        {"--frames", "5"}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"});
     EXPECT_NE(outcome.status, 0);
-    EXPECT_NE(outcome.output.find("No display"), std::string::npos) << outcome.output;
+    // The game's own message comes first and alone: SDL's video never started to complain.
+    EXPECT_EQ(outcome.output.rfind("torchdeep: No display", 0), 0u) << outcome.output;
+    EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
     EXPECT_FALSE(std::filesystem::exists(folder / "saves" / "prefs.sqlite"));
 }
 
@@ -111,6 +123,20 @@ TEST_F(GameProcessTest, AScreenshotNeedsNoDisplayAndTriesNoSound) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         EXPECT_EQ(entry.path().filename().string().find("partial"), std::string::npos)
             << "no temporary file left: " << entry.path();
+    }
+}
+
+// Under a file size limit (ulimit -f) that the store, its log or its index would pass, the game
+// is not ended by the signal: the write fails, the player is told, and play goes on from memory.
+TEST_F(GameProcessTest, AFileSizeLimitIsAWriteThatFailsNotAnEnd) {
+    ASSERT_EQ(Run({"--autoplay", "1", "--seed", "3"}).status, 0);
+    const std::string store = SaveFile("prefs.sqlite");
+    for (const rlim_t limit : {rlim_t{12} << 10, rlim_t{24} << 10}) {
+        SCOPED_TRACE(limit);
+        const Outcome outcome = Run({"--autoplay", "3", "--seed", "3"}, {}, limit);
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_NE(outcome.output.find("cannot be written"), std::string::npos) << outcome.output;
+        EXPECT_NE(outcome.output.find("\"result\""), std::string::npos) << outcome.output;
     }
 }
 

@@ -7,6 +7,9 @@
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Input.h"
+#include "game/level/EffectManager.h"
 #include "game/scenarios/FloorDriver.h"
 #include "sdl/SdlFontMetrics.h"
 
@@ -64,6 +67,83 @@ TEST_F(GameSceneRenderTest, AFloorInPlayShowsFacesNumbersAndWindows) {
         Shot(d, "closed");
         EXPECT_LT(dimmed, Brightness(corner));
     }
+}
+
+// A tap on the turn's first open card, before its pair is open, is answered on screen: the
+// card shakes and the board asks for the other card, in the frame the player sees.
+TEST_F(GameSceneRenderTest, AnOpenCardWaitingForItsPairShakesAndAsksForTheOther) {
+    scenario::FloorDriver d(0, 2, 5);
+    d.Step(7.6f);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_TRUE(d.Open(at[0]));
+    game::Tile* card = d.CardAt(at[0]);
+    ASSERT_TRUE(card->isOpen);
+    ASSERT_FALSE(card->interactable);
+    ASSERT_TRUE(d.TapCard(*card));
+    d.Step(0.1f);
+    EXPECT_NE(card->body->localRotation.z, 0.0f) << "the card shakes";
+    Shot(d, "open_more");
+
+    // The message is what the frame shows over the board: drawn without it, the frame differs.
+    engine::SceneObject& effects = game::EffectManager::Instance()->Owner();
+    engine::SceneObject* message = nullptr;
+    for (const auto& child : effects.Children()) {
+        const auto* text = child->GetComponent<engine::WorldText>();
+        if (text && text->GetText().find("Open one more card") != std::string::npos) {
+            message = child.get();
+        }
+    }
+    ASSERT_NE(message, nullptr) << "no message floats";
+    const engine::Vec2 c = engine::Camera::Main()->WorldToCanvasPoint(message->WorldPosition());
+    const auto band = [&] {
+        std::vector<Rgba> samples;
+        for (float sy = c.y - 60; sy <= c.y + 60; sy += 6) {
+            for (float sx = 40; sx < 1040; sx += 6) {
+                samples.push_back(At(sx, sy));
+            }
+        }
+        return samples;
+    };
+    const std::vector<Rgba> with = band();
+    message->SetActive(false);
+    Frame(d.World());
+    const std::vector<Rgba> without = band();
+    message->SetActive(true);
+    int differing = 0;
+    for (size_t i = 0; i < with.size(); ++i) {
+        differing += Near(with[i], without[i], 40) ? 0 : 1;
+    }
+    EXPECT_GT(differing, 150) << "the message is covered or off the screen";
+
+    d.Step(2.0f);
+    EXPECT_EQ(card->body->localRotation.z, 0.0f) << "and comes to rest";
+    EXPECT_TRUE(card->isOpen);
+}
+
+// Played by keys, what has the focus is framed in gold in the frame drawn.
+TEST_F(GameSceneRenderTest, TheKeyboardFocusIsFramedOnScreen) {
+    scenario::FloorDriver d(0, 2, 5);
+    d.Step(7.6f);
+    ASSERT_TRUE(d.Settle());
+    engine::KeyboardFocus& focus = engine::Input::Current().Focus();
+    Frame(d.World());
+    ASSERT_FALSE(focus.FocusRect());
+    focus.Move(engine::KeyboardFocus::Direction::Down);
+    const std::optional<engine::Rect> r = focus.FocusRect();
+    ASSERT_TRUE(r);
+    Frame(d.World());
+    Shot(d, "focus");
+    const float k = engine::KeyboardFocus::kFrame;
+    const Rgba gold{255, 217, 77, 255};
+    for (const engine::Vec2 p : {engine::Vec2{r->x - k / 2, r->Center().y},
+                                 engine::Vec2{r->x + r->w + k / 2, r->Center().y},
+                                 engine::Vec2{r->Center().x, r->y - k / 2}}) {
+        EXPECT_TRUE(Near(At(p.x, p.y), gold, 12)) << Describe(At(p.x, p.y));
+    }
+    focus.Hide();
+    Frame(d.World());
+    EXPECT_FALSE(Near(At(r->x - k / 2, r->Center().y), gold, 12)) << "hidden, no frame";
 }
 
 TEST_F(GameSceneRenderTest, TheTrapWindowAndTheBossEntrance) {

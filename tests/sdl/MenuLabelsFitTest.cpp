@@ -209,9 +209,9 @@ TEST_P(MenuLabelsFitTest, EveryMenuLabelFitsItsBox) {
     ExpectFits("LevelSelectWindow");
 
     // The longest line the menu floats: the rating answers, the quests, no advert to watch.
-    std::vector<std::string> messages = {catalogue.flMessages.rate_us,
-                                         catalogue.flMessages.rate_us_never,
-                                         catalogue.flMessages.shop_purchase_fail};
+    std::vector<std::string> messages = {
+        catalogue.flMessages.rate_us, catalogue.flMessages.rate_us_never,
+        catalogue.flMessages.shop_purchase_fail, catalogue.flMessages.link_open_fail};
     for (const game::QuestData* quest : game::QuestManager::Instance()->GetAllQuests()) {
         messages.push_back(catalogue.flMessages.quest_passed + quest->QuestName);
         messages.push_back(catalogue.flMessages.quest_started + quest->QuestName);

@@ -146,8 +146,8 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     }
     Scene& from = root->GetScene();
     Scene* to = GetScene(kPersistentIndex);
-    if (!to || &from == to) {
-        return;  // already kept, or everything is being unloaded
+    if (!to || &from == to || root->IsDestroying()) {
+        return;  // already kept, everything is being unloaded, or the tree is already going
     }
     to->AdoptRoot(from.ReleaseRoot(*root), to->Roots().size());
 }

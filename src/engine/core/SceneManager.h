@@ -60,7 +60,8 @@ public:
     // them in. Kept up to date as scenes come and go, so a frame reads it without allocating.
     const std::vector<Scene*>& DrawnScenes() const { return drawn_; }
     // Moves the object's root, with everything under it, into the scene that is never
-    // unloaded (a child cannot be kept without its parents).
+    // unloaded (a child cannot be kept without its parents); a tree already being destroyed
+    // is not kept.
     void DontDestroyOnLoad(SceneObject& object);
 
     // How many frames a load reports progress before the scene is built.

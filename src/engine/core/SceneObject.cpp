@@ -139,7 +139,9 @@ void SceneObject::SetParentRaw(SceneObject* parent, std::unique_ptr<SceneObject>
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
-    if (parent == parent_) {
+    // An object on its way out stays with the tree that is going: moved elsewhere it would keep
+    // its mark and its spent hooks, never run again and never be freed.
+    if (parent == parent_ || IsDestroying()) {
         return;
     }
     for (SceneObject* p = parent; p; p = p->parent_) {

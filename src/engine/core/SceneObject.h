@@ -35,7 +35,7 @@ public:
     SceneObject* Parent() const { return parent_; }
     SceneObject& CreateChild(std::string name);
     // Moves this object under `parent` (nullptr: a root of its scene). With `keepWorld` the
-    // world position and scale stay as they are.
+    // world position and scale stay as they are. An object being destroyed stays where it is.
     void SetParent(SceneObject* parent, bool keepWorld = false);
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     SceneObject* FindChild(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -257,6 +259,16 @@ void Renderer::Build(World& world, DrawList& out) {
     }
     for (const Canvas* canvas : items.screenCanvases) {
         painter.PaintCanvas(*canvas);
+    }
+    // The keyboard's focus, framed over everything.
+    if (const std::optional<Rect> f = Input::Current().Focus().FocusRect()) {
+        const float k = KeyboardFocus::kFrame;
+        const Color c = KeyboardFocus::kFrameColor;
+        const Rect r{f->x - k, f->y - k, f->w + 2 * k, f->h + 2 * k};
+        out.commands.emplace_back(DrawRect{{r.x, r.y, r.w, k}, c});
+        out.commands.emplace_back(DrawRect{{r.x, r.y + r.h - k, r.w, k}, c});
+        out.commands.emplace_back(DrawRect{{r.x, r.y + k, k, r.h - 2 * k}, c});
+        out.commands.emplace_back(DrawRect{{r.x + r.w - k, r.y + k, k, r.h - 2 * k}, c});
     }
 }
 

@@ -94,6 +94,11 @@ bool DesktopDevice::OpenUrl(const std::string& address) {
         Services::Log().Warning("not opening '" + address + "': only http(s) addresses are opened");
         return false;
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (openerRunning->load() &&
+        std::chrono::duration<double>(now - openerStarted).count() < kStartingSeconds) {
+        return true;  // the page is on its way already
+    }
     // An argument vector, never a shell: the address reaches xdg-open as one argument.
     std::string program = kOpener;
     std::string argument = address;
@@ -107,9 +112,12 @@ bool DesktopDevice::OpenUrl(const std::string& address) {
     }
     // xdg-open may stay until the browser closes; wait for it off the main thread so it never
     // lingers as a zombie and never holds up a frame.
-    std::thread([child] {
+    openerRunning->store(true);
+    openerStarted = now;
+    std::thread([child, running = openerRunning] {
         int status = 0;
         waitpid(child, &status, 0);
+        running->store(false);
     }).detach();
     return true;
 }

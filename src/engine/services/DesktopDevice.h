@@ -2,7 +2,10 @@
 // clock, links opened with xdg-open.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +23,14 @@ public:
                   Environment environment = ProcessEnvironment);
 
     std::string SystemLanguage() const override;
+    bool LanguageOverridden() const override { return languageOverride.has_value(); }
+    // Takes back a quit request: the game starts again in the same window.
+    void CancelQuit() { quitRequested = false; }
     int DayOfYear() const override;
     int Year() const override;
     std::string VersionText() const override { return version; }
+    // One opener at a time: a press while the last one is still starting (running, for up to
+    // kStartingSeconds) is taken as the same press and opens nothing more.
     bool OpenUrl(const std::string& address) override;
     void Quit() override { quitRequested = true; }
     bool QuitRequested() const override { return quitRequested; }
@@ -39,12 +47,17 @@ public:
 
     // The program started to open addresses; tests put a stand-in of that name first on PATH.
     static constexpr const char* kOpener = "xdg-open";
+    // How long a running opener counts as starting; some stay until the browser closes.
+    static constexpr double kStartingSeconds = 3.0;
 
 private:
     std::string version;
     std::optional<std::string> languageOverride;
     Environment environment;
     bool quitRequested = false;
+    // Set while the last opener runs; shared with the thread that waits for it.
+    std::shared_ptr<std::atomic<bool>> openerRunning = std::make_shared<std::atomic<bool>>(false);
+    std::chrono::steady_clock::time_point openerStarted{};
 };
 
 }  // namespace engine

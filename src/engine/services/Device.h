@@ -12,6 +12,9 @@ public:
 
     // The system language as a two-letter ISO 639-1 code ("ru", "en").
     virtual std::string SystemLanguage() const = 0;
+    // True when the language was named for this run (the --lang option): it then stands over the
+    // player's own choice in the settings.
+    virtual bool LanguageOverridden() const { return false; }
     // Today in the local calendar: day of the year 1..366, and the year.
     virtual int DayOfYear() const = 0;
     virtual int Year() const = 0;

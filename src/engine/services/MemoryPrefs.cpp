@@ -7,8 +7,11 @@ std::int32_t MemoryPrefs::GetInt(const std::string& key, std::int32_t defaultVal
     if (found == values.end()) {
         return defaultValue;
     }
-    const auto* value = std::get_if<std::int32_t>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    if (const auto* value = std::get_if<std::int32_t>(&found->second)) {
+        return *value;
+    }
+    const TextNumber number = ReadTextNumber(std::get<std::string>(found->second));
+    return number.kind == TextNumber::Kind::Number ? number.value : defaultValue;
 }
 
 void MemoryPrefs::SetInt(const std::string& key, std::int32_t value) {
@@ -49,17 +52,31 @@ std::optional<StoreNotice> MemoryPrefs::TakeNotice() {
 }
 
 void MemoryPrefs::Wrote() {
-    if (depth > 0) {
+    if (!batchStarts.empty()) {
         batchWrote = true;
     } else {
         ++commits;
     }
 }
 
-void MemoryPrefs::EndBatch() {
-    if (depth > 0 && --depth == 0 && batchWrote) {
+void MemoryPrefs::BeginBatch() {
+    batchStarts.push_back(values);
+}
+
+void MemoryPrefs::EndBatch(bool keep) {
+    if (batchStarts.empty()) {
+        return;
+    }
+    if (!keep) {
+        values = std::move(batchStarts.back());
+    }
+    batchStarts.pop_back();
+    if (batchStarts.empty()) {
+        // A batch taken back whole reaches no file.
+        if (batchWrote && keep) {
+            ++commits;
+        }
         batchWrote = false;
-        ++commits;
     }
 }
 

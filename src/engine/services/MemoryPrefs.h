@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/services/Prefs.h"
 
@@ -27,6 +28,11 @@ public:
     void Flush() override { ++flushes; }
     std::optional<StoreNotice> TakeNotice() override;
 
+    bool StartOver() override {
+        values.clear();
+        return true;
+    }
+
     // What a file store would have committed and synced: a write outside a batch is one commit,
     // a whole outermost batch another. Tests read these to see that an action is one unit.
     int Commits() const { return commits; }
@@ -35,14 +41,17 @@ public:
     void QueueNotice(StoreNotice notice) { notices.push_back(std::move(notice)); }
 
 protected:
-    void BeginBatch() override { ++depth; }
-    void EndBatch() override;
+    void BeginBatch() override;
+    void EndBatch(bool keep) override;
 
 private:
+    using Values = std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>>;
     void Wrote();
 
-    std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>> values;
-    int depth = 0;
+    Values values;
+    // What the values were as each open batch began, outermost first: a batch that is taken
+    // back puts its own back.
+    std::vector<Values> batchStarts;
     bool batchWrote = false;
     int commits = 0;
     int flushes = 0;

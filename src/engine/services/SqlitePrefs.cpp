@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -59,22 +60,68 @@ bool SqlitePrefs::Find(const std::string& key) const {
 
 std::int32_t SqlitePrefs::GetInt(const std::string& key, std::int32_t defaultValue) const {
     if (const auto* value = Held(key)) {
-        const auto* number = *value ? std::get_if<std::int32_t>(&**value) : nullptr;
-        return number != nullptr ? *number : defaultValue;
+        if (!*value) {
+            return defaultValue;
+        }
+        if (const auto* number = std::get_if<std::int32_t>(&**value)) {
+            return *number;
+        }
+        const TextNumber number = ReadTextNumber(std::get<std::string>(**value));
+        return number.kind == TextNumber::Kind::Number ? number.value : defaultValue;
     }
     if (!Find(key)) {
         return defaultValue;
     }
-    std::int32_t result = defaultValue;
-    if (sqlite3_column_type(select.get(), 0) == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(select.get(), 0);
-        if (value >= std::numeric_limits<std::int32_t>::min() &&
-            value <= std::numeric_limits<std::int32_t>::max()) {
-            result = static_cast<std::int32_t>(value);
-        }
+    bool unusable = false;
+    const auto number = StoredInt(select.get(), unusable);
+    if (!number && unusable) {
+        ReportUnreadable(key, select.get());
     }
     sqlite3_reset(select.get());
-    return result;
+    return number.value_or(defaultValue);
+}
+
+std::optional<std::int32_t> SqlitePrefs::StoredInt(sqlite3_stmt* row, bool& unusable) {
+    // A hand-edited or foreign store may hold a count as a real or as text; a whole number in
+    // the int range is still that number.
+    unusable = true;
+    switch (sqlite3_column_type(row, 0)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(row, 0);
+            if (value >= std::numeric_limits<std::int32_t>::min() &&
+                value <= std::numeric_limits<std::int32_t>::max()) {
+                return static_cast<std::int32_t>(value);
+            }
+            return std::nullopt;
+        }
+        case SQLITE_FLOAT:
+            return WholeNumber(sqlite3_column_double(row, 0));
+        case SQLITE_TEXT: {
+            const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+            const TextNumber number = ReadTextNumber(chars != nullptr ? chars : "");
+            unusable = number.kind == TextNumber::Kind::Unusable;
+            if (number.kind == TextNumber::Kind::Number) {
+                return number.value;
+            }
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+void SqlitePrefs::ReportUnreadable(const std::string& key, sqlite3_stmt* row) const {
+    // Once a key: the game reads some keys every frame.
+    if (!unreadable.insert(key).second) {
+        return;
+    }
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    std::string shown = chars != nullptr ? chars : "";
+    if (shown.size() > 40) {
+        shown = shown.substr(0, 40) + "...";
+    }
+    Services::Log().Warning("the saved value of '" + key + "' in '" + file.string() + "' ('" +
+                            shown + "') is not a number the game can use; it reads as the default");
 }
 
 std::string SqlitePrefs::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -135,7 +182,7 @@ void SqlitePrefs::Apply(Write write) {
     }
     const auto failure = RunWrite(statement);
     const std::string what = failure ? "cannot save '" + key + "': " + *failure : std::string();
-    if (batchDepth > 0 || failure) {
+    if (!batches.empty() || failure) {
         batchWrites.push_back(std::move(write));
     }
     if (failure) {
@@ -161,6 +208,14 @@ void SqlitePrefs::HoldInMemory(const std::string& reason) {
     if (db && sqlite3_get_autocommit(db.get()) == 0) {
         Exec("ROLLBACK");
     }
+    // What each open batch found as it began now includes the writes made before it, since
+    // those live in memory from here on.
+    for (BatchStart& batch : batches) {
+        for (std::size_t i = 0; i < batch.writes; ++i) {
+            batch.held[batchWrites[i].key] = batchWrites[i].value;
+        }
+        batch.writes = 0;
+    }
     for (Write& write : batchWrites) {
         held[write.key] = std::move(write.value);
     }
@@ -175,22 +230,41 @@ void SqlitePrefs::HoldInMemory(const std::string& reason) {
 }
 
 void SqlitePrefs::BeginBatch() {
-    if (batchDepth++ > 0 || inMemory) {
+    const bool outermost = batches.empty();
+    batches.push_back({batchWrites.size(), held});
+    if (inMemory) {
         return;
     }
-    if (const auto failure = Exec("BEGIN IMMEDIATE")) {
+    // An inner batch is a savepoint, so that it can be taken back alone.
+    if (const auto failure = Exec(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT batch")) {
         HoldInMemory("cannot start a transaction: " + *failure);
     }
 }
 
-void SqlitePrefs::EndBatch() {
-    if (batchDepth == 0 || --batchDepth > 0) {
+void SqlitePrefs::EndBatch(bool keep) {
+    if (batches.empty()) {
         return;
     }
-    if (!inMemory && sqlite3_get_autocommit(db.get()) == 0) {
-        if (const auto failure = Exec("COMMIT")) {
+    BatchStart start = std::move(batches.back());
+    batches.pop_back();
+    const bool outermost = batches.empty();
+    const bool inTransaction = !inMemory && db && sqlite3_get_autocommit(db.get()) == 0;
+    if (!keep) {
+        held = std::move(start.held);
+        batchWrites.resize(std::min(start.writes, batchWrites.size()));
+        if (inTransaction) {
+            const char* undo = outermost ? "ROLLBACK" : "ROLLBACK TO batch; RELEASE batch";
+            if (const auto failure = Exec(undo)) {
+                HoldInMemory("cannot take back a batch: " + *failure);
+            }
+        }
+    } else if (inTransaction) {
+        if (const auto failure = Exec(outermost ? "COMMIT" : "RELEASE batch")) {
             HoldInMemory("cannot commit: " + *failure);
         }
+    }
+    if (!outermost) {
+        return;
     }
     batchWrites.clear();
     if (flushAfterBatch) {
@@ -200,7 +274,7 @@ void SqlitePrefs::EndBatch() {
 }
 
 void SqlitePrefs::Flush() {
-    if (batchDepth > 0) {
+    if (!batches.empty()) {
         flushAfterBatch = true;
         return;
     }

@@ -52,8 +52,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::s
 }
 
 // A -wal that is there and not empty must begin with a header SQLite accepts; otherwise SQLite
-// treats the log as empty and the next write starts it afresh, and the commits it held are gone
-// without a trace.
+// treats the log as empty and the next write starts it afresh.
 std::optional<std::string> LogHeaderProblem(const std::filesystem::path& wal) {
     std::error_code error;
     const auto size = std::filesystem::file_size(wal, error);
@@ -97,7 +96,16 @@ std::optional<std::string> LogHeaderProblem(const std::filesystem::path& wal) {
 struct OpenFailure {
     bool damaged;
     std::string reason;
+    // The disk refused what reading needs to write (a full disk, a file size limit on the
+    // log's index): the store may still be read without touching the disk.
+    bool readable = false;
 };
+
+bool IsRefusedWrite(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_READONLY ||
+           primary == SQLITE_PERM;
+}
 
 }  // namespace
 
@@ -110,6 +118,7 @@ void SqlitePrefs::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
 }
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path storeFile) : file(std::move(storeFile)) {
+    SetAsideTornLog();
     const auto damage = TryOpen();
     if (!damage) {
         return;
@@ -119,6 +128,32 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path storeFile) : file(std::move(store
         throw StorageError("cannot create a fresh preference store '" + file.string() +
                            "': " + *again);
     }
+}
+
+void SqlitePrefs::SetAsideTornLog() {
+    // A log whose header SQLite cannot read holds no commit SQLite would replay (a power cut
+    // can leave one of zeros): the store itself is as it was last synced. The log is kept for
+    // the record, with the index that describes it, and the store is read without it.
+    const auto wal = WithSuffix(file, "-wal");
+    const auto problem = LogHeaderProblem(wal);
+    if (!problem) {
+        return;
+    }
+    const std::filesystem::path aside = AsideName(file, "damaged");
+    try {
+        for (const char* suffix : {"-wal", "-shm"}) {
+            MoveIfThere(WithSuffix(file, suffix), WithSuffix(aside, suffix));
+        }
+    } catch (const std::filesystem::filesystem_error& error) {
+        // SQLite drops such a log by itself; only the record of it is lost.
+        Services::Log().Warning("the write-ahead log '" + wal.string() + "' cannot be read (" +
+                                *problem + ") nor moved aside: " + error.code().message());
+        return;
+    }
+    logAside = aside;
+    Services::Log().Warning("the write-ahead log '" + wal.string() + "' cannot be read (" +
+                            *problem + "); it was kept as '" + aside.string() +
+                            "-wal' and the store is read as it was last synced");
 }
 
 SqlitePrefs::~SqlitePrefs() {
@@ -148,20 +183,19 @@ std::optional<std::string> SqlitePrefs::Exec(const char* sql) {
     return text;
 }
 
-std::optional<std::string> SqlitePrefs::TryOpen() {
-    if (auto problem = LogHeaderProblem(WithSuffix(file, "-wal"))) {
-        return problem;
-    }
+std::optional<std::string> SqlitePrefs::TryOpen(const std::optional<std::string>& readOnlyBecause) {
+    const bool readOnly = readOnlyBecause.has_value();
     sqlite3* raw = nullptr;
-    const int openCode =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int openCode = sqlite3_open_v2(
+        file.c_str(), &raw,
+        readOnly ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(raw);
     const auto fail = [this](int code) {
-        OpenFailure failure{IsDamage(code), Describe(db.get(), code)};
+        OpenFailure failure{IsDamage(code), Describe(db.get(), code), IsRefusedWrite(code)};
         Close();
         return failure;
     };
-    std::optional<std::string> unwritable;
+    std::optional<std::string> unwritable = readOnlyBecause;
     try {
         if (openCode != SQLITE_OK) {
             throw fail(openCode);
@@ -171,6 +205,15 @@ std::optional<std::string> SqlitePrefs::TryOpen() {
         // Until the file has passed the checks, closing must not fold the log into it or delete
         // the log: a refused store is kept aside exactly as it was found.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (readOnly) {
+            // With the lock held for the whole run the log's index is kept in memory instead of
+            // in a -shm file beside the store, so reading writes nothing; and the connection
+            // refuses every write.
+            if (const auto failure =
+                    Exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA query_only = 1")) {
+                throw OpenFailure{false, *failure};
+            }
+        }
 
         const auto run = [&](const char* sql, auto&& onRow) {
             sqlite3_stmt* rawStatement = nullptr;
@@ -229,7 +272,9 @@ std::optional<std::string> SqlitePrefs::TryOpen() {
 
         // Now the writes that make it our store. WAL with synchronous=NORMAL keeps every commit
         // once the call returns, even if the process is killed; Flush syncs it for power cuts.
-        if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        if (readOnly) {
+            // Reported below: what made the store read-only.
+        } else if (sqlite3_db_readonly(db.get(), "main") == 1) {
             unwritable =
                 ::access(file.c_str(), W_OK) != 0 ? std::strerror(errno) : "the file is read-only";
         } else {
@@ -277,6 +322,18 @@ std::optional<std::string> SqlitePrefs::TryOpen() {
         }
     } catch (OpenFailure& failure) {
         Close();
+        if (failure.readable && !readOnly) {
+            // Read it as it is and play on from memory.
+            try {
+                return TryOpen(failure.reason);
+            } catch (const StorageError&) {
+                failure.readable = false;
+            }
+        }
+        if (readOnly && !failure.damaged) {
+            throw StorageError("cannot open the preference store '" + file.string() +
+                               "': " + *readOnlyBecause);
+        }
         if (!failure.damaged) {
             throw StorageError("cannot open the preference store '" + file.string() +
                                "': " + failure.reason);
@@ -289,23 +346,56 @@ std::optional<std::string> SqlitePrefs::TryOpen() {
     return std::nullopt;
 }
 
-void SqlitePrefs::MoveAside(const std::string& reason) {
-    std::filesystem::path aside = WithSuffix(file, ".damaged-" + Timestamp());
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = WithSuffix(file, ".damaged-" + Timestamp() + "-" + std::to_string(n));
+std::filesystem::path SqlitePrefs::AsideName(const std::filesystem::path& file,
+                                             const std::string& label) {
+    const std::string stem = "." + label + "-" + Timestamp();
+    const auto taken = [&](const std::filesystem::path& candidate) {
+        std::error_code error;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            if (std::filesystem::exists(WithSuffix(candidate, suffix), error)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::filesystem::path aside = WithSuffix(file, stem);
+    for (int n = 2; taken(aside); ++n) {
+        aside = WithSuffix(file, stem + "-" + std::to_string(n));
     }
+    return aside;
+}
+
+void SqlitePrefs::MoveIfThere(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    if (std::filesystem::exists(from, error)) {
+        std::filesystem::rename(from, to);
+    }
+}
+
+std::filesystem::path SqlitePrefs::MoveStoreAside(const std::filesystem::path& file,
+                                                  const std::string& label,
+                                                  std::optional<std::filesystem::path> aside) {
+    const std::filesystem::path to = aside ? *aside : AsideName(file, label);
     // The main file last, so a failure part-way leaves the store itself where it was.
     for (const char* suffix : {"-wal", "-shm", ""}) {
-        const auto from = WithSuffix(file, suffix);
-        std::error_code error;
-        if (!std::filesystem::exists(from, error)) {
-            continue;
+        try {
+            MoveIfThere(WithSuffix(file, suffix), WithSuffix(to, suffix));
+        } catch (const std::filesystem::filesystem_error& error) {
+            throw StorageError("the preference store '" + file.string() +
+                               "' cannot be moved aside: " + error.code().message());
         }
-        std::filesystem::rename(from, WithSuffix(aside, suffix), error);
-        if (error) {
-            throw StorageError("the preference store '" + file.string() + "' is damaged (" +
-                               reason + ") and cannot be moved aside: " + error.message());
-        }
+    }
+    return to;
+}
+
+void SqlitePrefs::MoveAside(const std::string& reason) {
+    std::filesystem::path aside;
+    try {
+        // Beside the log kept aside at opening, when there is one.
+        aside = MoveStoreAside(file, "damaged", logAside);
+    } catch (const StorageError& error) {
+        throw StorageError("the preference store '" + file.string() + "' is damaged (" + reason +
+                           ") and " + error.what());
     }
     keptAside = aside;
     recoveryMessage = "Your saved progress could not be read (" + reason +
@@ -313,6 +403,42 @@ void SqlitePrefs::MoveAside(const std::string& reason) {
                       "' and the game starts with fresh progress.";
     notices.push_back({StoreNotice::Kind::Damaged, aside.string(), reason});
     Services::Log().Error(*recoveryMessage);
+}
+
+bool SqlitePrefs::StartOver() {
+    if (inMemory || batchDepth > 0) {
+        return false;  // a store that cannot be written, or mid-action: nothing to start afresh
+    }
+    Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    Close();
+    std::filesystem::path aside = WithSuffix(file, ".before-start-over-" + Timestamp());
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = WithSuffix(file, ".before-start-over-" + Timestamp() + "-" + std::to_string(n));
+    }
+    // The main file last: a failure before it leaves the store where it was, and it is opened
+    // again as it stands.
+    std::error_code error;
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const auto from = WithSuffix(file, suffix);
+        if (std::filesystem::exists(from, error)) {
+            std::filesystem::rename(from, WithSuffix(aside, suffix), error);
+            if (error) {
+                break;
+            }
+        }
+    }
+    if (error) {
+        Services::Log().Error("cannot move the progress aside to start over: " + error.message());
+    } else {
+        keptAside = aside;
+        Services::Log().Info("started over; the earlier progress is kept as '" + aside.string() +
+                             "'");
+    }
+    if (const auto problem = TryOpen()) {
+        throw StorageError("cannot open a fresh preference store '" + file.string() +
+                           "': " + *problem);
+    }
+    return !error;
 }
 
 }  // namespace engine

@@ -15,7 +15,12 @@ public:
     double RealTime() const { return realTime_; }
     float RealDeltaTime() const { return realDeltaTime_; }
     float TimeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    void SetTimeScale(float scale) {
+        timeScale_ = scale < 0 ? 0 : scale;
+        ++timeScaleChanges_;
+    }
+    // How many times the scale was set: lets whoever set it tell whether anyone else has since.
+    uint64_t TimeScaleChanges() const { return timeScaleChanges_; }
     float FixedDeltaTime() const { return fixedDeltaTime_; }
     void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
     uint64_t FrameCount() const { return frameCount_; }
@@ -41,6 +46,7 @@ private:
     float timeScale_ = 1;
     float fixedDeltaTime_ = 0.02f;
     uint64_t frameCount_ = 0;
+    uint64_t timeScaleChanges_ = 0;
 };
 
 }  // namespace engine

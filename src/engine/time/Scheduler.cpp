@@ -103,7 +103,8 @@ bool Scheduler::WaitOver(Routine::promise_type& p) {
 
 bool Scheduler::OwnerHalted(const Ref<Component>& owner) {
     const Component* c = owner.Get();
-    return !c || !c->Owner().ActiveInHierarchy() || DestroyingInHierarchy(c->Owner());
+    return !c || c->IsDestroying() || !c->Owner().ActiveInHierarchy() ||
+           DestroyingInHierarchy(c->Owner());
 }
 
 bool Scheduler::StopRequested(RoutineId id) const {
@@ -145,7 +146,9 @@ RoutineId Scheduler::Start(Component& owner, Routine routine) {
     if (!h) {
         return 0;
     }
-    if (!owner.Owner().ActiveInHierarchy() || DestroyingInHierarchy(owner.Owner())) {
+    // Nothing whose OnDestroy has run runs again.
+    if (owner.IsDestroying() || !owner.Owner().ActiveInHierarchy() ||
+        DestroyingInHierarchy(owner.Owner())) {
         DestroyChain(h);
         return 0;
     }

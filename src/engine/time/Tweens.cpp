@@ -12,7 +12,7 @@ namespace engine {
 // Handle
 
 TweenHandle TweenHandle::SetEase(Ease ease) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         t->ease = ease;
         t->curve.reset();
     }
@@ -20,14 +20,14 @@ TweenHandle TweenHandle::SetEase(Ease ease) const {
 }
 
 TweenHandle TweenHandle::SetCurve(AnimationCurve curve) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         t->curve = std::make_shared<AnimationCurve>(std::move(curve));
     }
     return *this;
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         if (!t->started) {
             t->delay = seconds;
         }
@@ -36,7 +36,7 @@ TweenHandle TweenHandle::SetDelay(float seconds) const {
 }
 
 TweenHandle TweenHandle::SetIgnoreTimeScale(bool ignore) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         if (!t->started) {
             t->realTime = ignore;
         }
@@ -45,32 +45,32 @@ TweenHandle TweenHandle::SetIgnoreTimeScale(bool ignore) const {
 }
 
 TweenHandle TweenHandle::OnComplete(std::function<void()> action) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         t->onComplete = std::move(action);
     }
     return *this;
 }
 
 TweenHandle TweenHandle::OnUpdate(std::function<void(float)> action) const {
-    if (Tweens::Tween* t = tweens_ ? tweens_->Find(id_) : nullptr) {
+    if (Tweens::Tween* t = Owner() ? Owner()->Find(id_) : nullptr) {
         t->onUpdate = std::move(action);
     }
     return *this;
 }
 
 bool TweenHandle::IsActive() const {
-    return tweens_ && tweens_->IsActive(id_);
+    return Owner() && Owner()->IsActive(id_);
 }
 
 void TweenHandle::Cancel() const {
-    if (tweens_) {
-        tweens_->Cancel(id_);
+    if (Tweens* tweens = Owner()) {
+        tweens->Cancel(id_);
     }
 }
 
 void TweenHandle::Complete() const {
-    if (tweens_) {
-        tweens_->Complete(id_);
+    if (Tweens* tweens = Owner()) {
+        tweens->Complete(id_);
     }
 }
 
@@ -79,6 +79,10 @@ detail::WaitAwaiter TweenHandle::operator co_await() const {
 }
 
 // Tweens
+
+Tweens::~Tweens() {
+    *life_ = nullptr;
+}
 
 Vec3 Tweens::Read(const SceneObject& o, Property p) {
     switch (p) {
@@ -119,7 +123,7 @@ TweenHandle Tweens::Add(SceneObject& target, Property property, Vec3 to, float d
     t->madeAt = clock_.Time();
     t->madeAtReal = clock_.RealTime();
     tweens_.push_back(std::move(t));
-    return {this, lastId_};
+    return {life_, lastId_};
 }
 
 TweenHandle Tweens::Move(SceneObject& target, Vec3 to, float duration) {

@@ -4,7 +4,7 @@
 //
 // The rules a caller can rely on:
 // - A call returns a TweenHandle, a small value that stays safe to use after the tween has
-//   ended: its setters then do nothing.
+//   ended, and after the Tweens that made it are gone: its setters then do nothing.
 // - A tween counts time from the frame in which it was made: that frame's time, which passed
 //   before the tween existed, does not move it.
 // - A tween starts when its delay is over; it reads its starting value then, and takes over
@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -66,15 +67,19 @@ public:
 
 private:
     friend class Tweens;
-    TweenHandle(Tweens* tweens, TweenId id) : tweens_(tweens), id_(id) {}
+    TweenHandle(std::shared_ptr<Tweens*> tweens, TweenId id)
+        : tweens_(std::move(tweens)), id_(id) {}
+    // The Tweens that made it while they exist, else null.
+    Tweens* Owner() const { return tweens_ ? *tweens_ : nullptr; }
 
-    Tweens* tweens_ = nullptr;
+    std::shared_ptr<Tweens*> tweens_;
     TweenId id_ = 0;
 };
 
 class Tweens {
 public:
     explicit Tweens(const Clock& clock) : clock_(clock) {}
+    ~Tweens();
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
@@ -145,6 +150,8 @@ private:
     const Clock& clock_;
     std::vector<std::unique_ptr<Tween>> tweens_;  // in id order
     TweenId lastId_ = 0;
+    // Read by the handles, so that one kept after the world is gone finds nothing.
+    std::shared_ptr<Tweens*> life_ = std::make_shared<Tweens*>(this);
 };
 
 }  // namespace engine

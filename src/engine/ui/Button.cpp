@@ -49,6 +49,8 @@ void Button::OnPointerUp(const PointerEvent&) {
 void Button::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) {
         onClick.Invoke();
+    } else if (IsActiveAndEnabled()) {
+        onRefusedClick.Invoke();
     }
 }
 

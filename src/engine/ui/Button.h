@@ -16,6 +16,8 @@ class Button : public Component, public PointerHandler {
 public:
     bool interactable = true;
     Event<> onClick;
+    // A click on the button while it cannot be pressed, for a short answer (a shake).
+    Event<> onRefusedClick;
 
     static constexpr float kPressedScale = 0.95f;
     static constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1};

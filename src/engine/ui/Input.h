@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -50,6 +51,10 @@ public:
     // True during the frame that follows a back-key press.
     bool BackKeyDown() const;
 
+    // The keyboard's focus (arrow keys, Enter and Space).
+    KeyboardFocus& Focus() { return focus_; }
+    const KeyboardFocus& Focus() const { return focus_; }
+
     bool IsPointerDown() const { return down_; }
     Vec2 PointerPosition() const { return last_; }
 
@@ -75,6 +80,7 @@ private:
     Ref<Component> drag_;
     Ref<TapTarget> worldPress_;
     uint64_t backFrame_ = ~uint64_t{0};
+    KeyboardFocus focus_;
 };
 
 // Shorthand for scenario tests: Input::Current().TapObject(object).

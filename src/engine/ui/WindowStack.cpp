@@ -1,6 +1,7 @@
 #include "engine/ui/WindowStack.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -26,7 +27,7 @@ void SetPressable(Window& window, bool pressable) {
 
 bool Window::IsPending() const {
     WindowStack* stack = WindowStack::Instance();
-    return stack && stack->HasPending();
+    return stack && stack->HasPending(*this);
 }
 
 void Window::Open() {
@@ -64,8 +65,13 @@ void WindowStack::OnDestroy() {
         instance = nullptr;
     }
     if (paused_ && World::HasCurrent()) {
-        World::Current().GetClock().SetTimeScale(timeScaleBeforePause_);
+        RestoreTimeScale(World::Current().GetClock());
     }
+}
+
+bool WindowStack::HasPending(const Window& window) const {
+    return std::any_of(requests_.begin(), requests_.end(),
+                       [&](const Request& r) { return r.window.Get() == &window; });
 }
 
 void WindowStack::Open(Window& window) {
@@ -84,6 +90,8 @@ void WindowStack::Close(Window& window) {
 
 void WindowStack::CloseAll() {
     requests_.clear();
+    backInFlight_ = false;
+    backDeferred_ = false;
     Prune();
     for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
         Close(**it);
@@ -95,9 +103,12 @@ void WindowStack::Update() {
 }
 
 void WindowStack::Flush() {
+    // A window freed since the last flush (its scene unloaded) leaves before anything is shown.
+    Prune();
     // Requests made by the hooks below wait for the next flush, so one flush is bounded.
     std::vector<Request> batch;
     batch.swap(requests_);
+    backInFlight_ = false;
     for (Request& request : batch) {
         Window* window = request.window.Get();
         if (!window || window->Owner().IsDestroying()) {
@@ -110,6 +121,11 @@ void WindowStack::Flush() {
         }
     }
     Prune();
+    // A back key that came while requests were waiting acts now, on the windows as they are.
+    if (requests_.empty() && backDeferred_) {
+        backDeferred_ = false;
+        HandleBack();
+    }
 }
 
 void WindowStack::Show(Window& window) {
@@ -119,7 +135,28 @@ void WindowStack::Show(Window& window) {
     SetPressable(window, true);
     root.SetActive(true);
     Restack();
-    if (window.appearSeconds > 0) {
+    const float delay = std::exchange(window.appearDelay, 0.0f);
+    if (delay > 0) {
+        // Unseen and unpressable until the delay has passed, then it grows in.
+        root.localScale = Vec3{0, 0, 1};
+        SetPressable(window, false);
+        const float grow = std::max(window.appearSeconds, 0.01f);
+        World::Current()
+            .GetTweens()
+            .Scale(root, Vec3{0, 0, 1}, delay)
+            .SetIgnoreTimeScale()
+            .OnComplete([shown = Ref<Window>(window), grow] {
+                if (!shown || !shown->IsOpen()) {
+                    return;
+                }
+                SetPressable(*shown, true);
+                World::Current()
+                    .GetTweens()
+                    .Scale(shown->Owner(), Vec3::One(), grow)
+                    .SetEase(Ease::OutBack)
+                    .SetIgnoreTimeScale();
+            });
+    } else if (window.appearSeconds > 0) {
         Tweens& tweens = World::Current().GetTweens();
         root.localScale = Vec3{0.92f, 0.92f, 1};
         tweens.Scale(root, Vec3::One(), window.appearSeconds)
@@ -152,6 +189,9 @@ void WindowStack::Prune() {
 void WindowStack::Restack() {
     int order = baseSortingOrder;
     for (const Ref<Window>& w : open_) {
+        if (!w || w->Owner().IsDestroying()) {
+            continue;  // freed or on its way out: it no longer takes a place
+        }
         if (Canvas* canvas = w->Owner().GetComponent<Canvas>()) {
             canvas->sortingOrder = order;
         }
@@ -171,10 +211,19 @@ void WindowStack::UpdatePause() {
     if (pause) {
         timeScaleBeforePause_ = clock.TimeScale();
         clock.SetTimeScale(0);
+        scaleChangesAtPause_ = clock.TimeScaleChanges();
     } else {
-        clock.SetTimeScale(timeScaleBeforePause_);
+        RestoreTimeScale(clock);
     }
     onPausedChanged.Invoke(pause);
+}
+
+void WindowStack::RestoreTimeScale(Clock& clock) const {
+    // Only the stack's own stop is undone: a time scale the game set while the window was up
+    // (a trap window stopping the board, a panel putting normal speed back) is the game's word.
+    if (clock.TimeScaleChanges() == scaleChangesAtPause_) {
+        clock.SetTimeScale(timeScaleBeforePause_);
+    }
 }
 
 std::vector<Window*> WindowStack::OpenWindows() const {
@@ -197,8 +246,11 @@ Window* WindowStack::Top() const {
 }
 
 void WindowStack::HandleBack() {
-    // A window already asked to open or close counts as the top: the key waits for it.
+    // A window already asked to open or close counts as the top: the key waits for it and
+    // acts at the end of the flush that carries the requests out. Pressed again before what it
+    // asked for itself was carried out, it is the same press twice and does nothing more.
     if (!requests_.empty()) {
+        backDeferred_ = backDeferred_ || !backInFlight_;
         return;
     }
     if (Window* top = Top()) {
@@ -206,6 +258,7 @@ void WindowStack::HandleBack() {
     } else {
         onBackWithNoWindow.Invoke();
     }
+    backInFlight_ = !requests_.empty();
 }
 
 }  // namespace engine

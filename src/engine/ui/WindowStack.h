@@ -4,6 +4,7 @@
 // and a window destroyed with its scene simply leaves the stack.
 #pragma once
 
+#include <cstdint>
 #include <memory>  // Event.h needs it
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class Clock;
 class WindowStack;
 
 // A component on a window's root object (which carries its own screen-space Canvas). The root is
@@ -26,13 +28,17 @@ public:
     bool closeOnBack = true;
     // The appearance played on opening, in real seconds (0: none).
     float appearSeconds = 0.2f;
+    // For the next opening only: real seconds the window is held unseen before it appears,
+    // while it is already open (the game stands still and the board is locked), so what led to
+    // it can be seen to its end.
+    float appearDelay = 0;
 
     // Raised after the window has been shown and after it has been hidden.
     Event<> onOpened;
     Event<> onClosed;
 
     bool IsOpen() const { return open_; }
-    // Open or closing requested and not yet carried out.
+    // Opening or closing this window requested and not yet carried out.
     bool IsPending() const;
 
     void Open();
@@ -69,11 +75,13 @@ public:
     Window* Top() const;
     bool AnyOpen() const { return Top() != nullptr; }
     bool HasPending() const { return !requests_.empty(); }
+    bool HasPending(const Window& window) const;
     // A window that stops game time is open.
     bool Paused() const { return paused_; }
 
     // Raised with true when the first game-pausing window opens and with false when the last
-    // one closes, after the time scale has been set.
+    // one closes, after the time scale has been set. Closing puts back the time scale from
+    // before the pause unless something else set one meanwhile, which then stands.
     Event<bool> onPausedChanged;
     // The back key with no window open: the scene decides (a pause or an exit window).
     Event<> onBackWithNoWindow;
@@ -96,12 +104,19 @@ private:
     void Hide(Window& window);
     void Restack();
     void UpdatePause();
+    void RestoreTimeScale(Clock& clock) const;
     void Prune();
 
     std::vector<Ref<Window>> open_;
     std::vector<Request> requests_;
     bool paused_ = false;
     float timeScaleBeforePause_ = 1;
+    // The clock's count of time scale changes right after the stack stopped it.
+    std::uint64_t scaleChangesAtPause_ = 0;
+    // The waiting requests include one the back key made.
+    bool backInFlight_ = false;
+    // A back key came while other requests were waiting; it acts once they are carried out.
+    bool backDeferred_ = false;
     Subscription<> backKey_;
 };
 

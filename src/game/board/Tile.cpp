@@ -11,6 +11,7 @@
 #include "game/board/TurnsController.h"
 #include "game/level/EffectManager.h"
 #include "game/level/PlayerController.h"
+#include "game/level/TutorialFlowManager.h"
 #include "game/localization/LanguageHelper.h"
 
 namespace game {
@@ -284,16 +285,26 @@ void Tile::OnPress() {
     if (!tileController || !tileModel) {
         return;
     }
-    if ((!tileController->allowOpenTiles && !interactable) || tutorialBlock) {
+    if (tutorialBlock) {
+        // The guide shows where to tap instead.
+        auto* guide = TutorialFlowManager::Instance();
+        if (!guide || !guide->PulseFinger()) {
+            AnswerRefusedTap(false);
+        }
+        return;
+    }
+    if (!tileController->allowOpenTiles && !interactable) {
+        const TurnsController* turns = tileController->GetTurnsController();
+        if (!isOpen && turns && turns->openedTiles >= turns->maxOpenedCardsPerTurn) {
+            AnswerRefusedTap(false);  // a card past the turn's openings
+        }
         return;
     }
     if (isOpen) {
         if (interactable && !isOpening) {
             tileController->ApplyTile(*this);
         } else if (!interactable && !isBoss) {
-            if (auto* fx = EffectManager::Instance(); fx && LanguageHelper::Instance()) {
-                fx->ShowMessage(LanguageHelper::Instance()->flMessages.card_open_more);
-            }
+            AnswerRefusedTap(true);  // waits for the turn's other opening
         }
         return;
     }
@@ -302,6 +313,17 @@ void Tile::OnPress() {
         tileController->GetTurnsController()->OnTileOpened();
         interactable = true;
         FlipTile(true);
+    }
+}
+
+void Tile::AnswerRefusedTap(bool openMore) {
+    auto* fx = EffectManager::Instance();
+    if (!fx) {
+        return;
+    }
+    fx->Shake(body ? *body : Owner());
+    if (openMore && LanguageHelper::Instance()) {
+        fx->ShowMessage(LanguageHelper::Instance()->flMessages.card_open_more);
     }
 }
 

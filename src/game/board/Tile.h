@@ -82,6 +82,9 @@ public:
 
 private:
     void SetBox(engine::SceneObject& box, float value, bool showZero);
+    // A tap that cannot act: the card shakes, and with `openMore` the board asks for the turn's
+    // other opening first.
+    void AnswerRefusedTap(bool openMore);
 
     bool flipping = false;
 };

@@ -111,7 +111,7 @@ void TileController::BossDeath(Tile& bossTile) {
     }
     bossTile.UpdateUI();
     if (auto* fx = EffectManager::Instance()) {
-        fx->ShowFlash(bossTile.Owner().WorldPosition(), engine::Color::FromHex(0xFFD060), 2.5f);
+        fx->ShowBossDeathGlow(bossTile.Owner().WorldPosition());
     }
     engine::Ref<Tile> boss(bossTile);
     StartRoutine(ObjectShake(engine::Ref<engine::SceneObject>(bossTile.body.Get()), 3.0f, 0.2f));
@@ -159,6 +159,11 @@ engine::Routine TileController::ObjectShake(engine::Ref<engine::SceneObject> obj
                               start.z};
         co_await engine::NextFrame();
         elapsed += engine::World::Current().GetClock().DeltaTime();
+        if (elapsed >= duration * 0.5f) {
+            if (auto* fx = EffectManager::Instance()) {
+                fx->StopBossDeathGlow();
+            }
+        }
     }
     if (obj) {
         obj->localPosition = start;

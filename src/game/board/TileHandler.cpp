@@ -15,6 +15,7 @@
 #include "game/board/TileModel.h"
 #include "game/board/TrapWindowController.h"
 #include "game/board/TurnsController.h"
+#include "game/inventory/GetItemWindow.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/InventoryItemData.h"
 #include "game/inventory/QuestData.h"
@@ -100,6 +101,7 @@ TileHandler::Blow TileHandler::Exchange(Tile& tile, float attack, float& health)
     EffectManager* fx = EffectManager::Instance();
     if (fx) {
         fx->Punch(tile.Owner());
+        fx->ShowFlash(tile.Owner().WorldPosition(), engine::Color::White(), 1.1f);  // the hit
         fx->Burst(tile.Owner().WorldPosition(), "Sprites/UI/fx_burst.svg", engine::Color::White(),
                   8, 4.0f);
     }
@@ -149,9 +151,15 @@ void TileHandler::KillMonster(Tile& tile) {
     if (auto* level = LevelManager::Instance()) {
         level->CountKill();
     }
-    if (tile.GetBoss()) {
+    const bool boss = tile.GetBoss();
+    if (boss) {
         tileController->BossDeath(tile);
     } else {
+        // The card's death is seen before what it held is shown over the board.
+        if (auto* fx = EffectManager::Instance(); fx && tile.foreground && tile.sprite) {
+            fx->ShowCardDeath(tile.Owner().WorldPosition(), tile.foreground->sprite,
+                              tile.sprite->sprite, tile.foreground->size, tile.sprite->size);
+        }
         tileController->RemoveTile(tile, true);
     }
     if (auto* player = PlayerController::Instance()) {
@@ -161,6 +169,9 @@ void TileHandler::KillMonster(Tile& tile) {
     // the end of the floor and is taken first.
     if (!loot.empty()) {
         if (auto* bag = InventoryHelper::Instance()) {
+            if (bag->getItemWindow && !boss && !bag->getItemWindow->IsOpen()) {
+                bag->getItemWindow->appearDelay = EffectManager::kCardDeath;
+            }
             bag->ShowGetItemWindow(loot, name, texts::Label("monster_search_desc"), true, {});
         }
     }

@@ -1,7 +1,9 @@
 // Checks of the card definitions, the quests and the floors.
 #include <array>
 #include <set>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/content/ContentChecks.h"
 
@@ -237,6 +239,21 @@ void CheckFloors(const DefinitionsBuilder& builder) {
                 builder.Fail(*level, "monsterDatas",
                              "a list of several monsters needs two different ones with a spawn "
                              "chance above 0, or consecutive monsters cannot differ");
+            }
+        }
+        // Each card is listed once; how often it comes is its spawn chance.
+        const std::pair<const char*, const std::vector<const TileData*>*> lists[] = {
+            {"monsterDatas", &level->MonstersDatas()},
+            {"chestsDatas", &level->ChestsDatas()},
+            {"trapsDatas", &level->TrapsDatas()},
+            {"pilesDatas", &level->PilesDatas()}};
+        for (const auto& [field, list] : lists) {
+            std::set<const TileData*> seen;
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                if (!seen.insert((*list)[i]).second) {
+                    builder.Fail(*level, std::string(field) + "[" + std::to_string(i) + "]",
+                                 "asset \"" + (*list)[i]->AssetName() + "\" is listed twice");
+                }
             }
         }
         const int chapters = static_cast<int>(tuning.storyPages.size());

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 
 #include "game/content/ContentError.h"
 
@@ -64,7 +66,19 @@ const json* FieldReader::Get(const std::string& field, bool required) {
     return &*found;
 }
 
-int FieldReader::Int(const std::string& field, std::optional<int> fallback) {
+void FieldReader::Check(const std::string& path, double value, Bounds bounds) const {
+    if (value < bounds.min || value > bounds.max) {
+        const auto shown = [](double number) {
+            std::ostringstream text;
+            text << std::setprecision(15) << number;
+            return text.str();
+        };
+        Fail(path,
+             shown(value) + " is out of range " + shown(bounds.min) + ".." + shown(bounds.max));
+    }
+}
+
+int FieldReader::Int(const std::string& field, std::optional<int> fallback, Bounds bounds) {
     const json* value = Get(field, !fallback);
     if (value == nullptr) {
         return *fallback;
@@ -76,10 +90,11 @@ int FieldReader::Int(const std::string& field, std::optional<int> fallback) {
     if (!number) {
         Fail(field, "number out of range");
     }
+    Check(field, *number, bounds);
     return *number;
 }
 
-float FieldReader::Float(const std::string& field, std::optional<float> fallback) {
+float FieldReader::Float(const std::string& field, std::optional<float> fallback, Bounds bounds) {
     const json* value = Get(field, !fallback);
     if (value == nullptr) {
         return *fallback;
@@ -91,6 +106,7 @@ float FieldReader::Float(const std::string& field, std::optional<float> fallback
     if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
         Fail(field, "number out of range");
     }
+    Check(field, number, bounds);
     return static_cast<float>(number);
 }
 
@@ -116,7 +132,7 @@ std::string FieldReader::String(const std::string& field, std::optional<std::str
     return value->get<std::string>();
 }
 
-std::vector<int> FieldReader::IntArray(const std::string& field, bool required) {
+std::vector<int> FieldReader::IntArray(const std::string& field, bool required, Bounds bounds) {
     const json* value = Get(field, required);
     std::vector<int> numbers;
     if (value == nullptr) {
@@ -134,12 +150,13 @@ std::vector<int> FieldReader::IntArray(const std::string& field, bool required) 
         if (!number) {
             Fail(field + "[" + std::to_string(i) + "]", "number out of range");
         }
+        Check(field + "[" + std::to_string(i) + "]", *number, bounds);
         numbers.push_back(*number);
     }
     return numbers;
 }
 
-std::vector<float> FieldReader::FloatArray(const std::string& field, bool required) {
+std::vector<float> FieldReader::FloatArray(const std::string& field, bool required, Bounds bounds) {
     const json* value = Get(field, required);
     std::vector<float> numbers;
     if (value == nullptr) {
@@ -153,6 +170,7 @@ std::vector<float> FieldReader::FloatArray(const std::string& field, bool requir
         if (!element.is_number() || !std::isfinite(element.get<double>())) {
             Fail(field + "[" + std::to_string(i) + "]", "expected a number");
         }
+        Check(field + "[" + std::to_string(i) + "]", element.get<double>(), bounds);
         numbers.push_back(element.get<float>());
     }
     return numbers;

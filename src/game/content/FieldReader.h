@@ -15,6 +15,17 @@
 
 namespace game {
 
+// The range an authored number must lie in. Every number read has one: a field that names none
+// keeps to kAuthored, far beyond any price, count or stat of the game and far from where sums of
+// them could overflow.
+struct Bounds {
+    double min;
+    double max;
+};
+inline constexpr Bounds kAuthored{-1'000'000, 1'000'000};
+inline constexpr Bounds kCount{0, kAuthored.max};
+inline constexpr Bounds kPercent{0, 100};
+
 class FieldReader {
 public:
     FieldReader(const std::string& file, const std::string& asset, const nlohmann::json& object,
@@ -26,13 +37,18 @@ public:
     std::string Path(const std::string& field) const { return prefix + field; }
 
     bool Has(const std::string& field) const;
-    int Int(const std::string& field, std::optional<int> fallback = std::nullopt);
-    float Float(const std::string& field, std::optional<float> fallback = std::nullopt);
+    // A fallback, taken when the field is absent, is the code's own and not checked.
+    int Int(const std::string& field, std::optional<int> fallback = std::nullopt,
+            Bounds bounds = kAuthored);
+    float Float(const std::string& field, std::optional<float> fallback = std::nullopt,
+                Bounds bounds = kAuthored);
     bool Bool(const std::string& field, std::optional<bool> fallback = std::nullopt);
     std::string String(const std::string& field,
                        std::optional<std::string> fallback = std::nullopt);
-    std::vector<int> IntArray(const std::string& field, bool required = true);
-    std::vector<float> FloatArray(const std::string& field, bool required = true);
+    std::vector<int> IntArray(const std::string& field, bool required = true,
+                              Bounds bounds = kAuthored);
+    std::vector<float> FloatArray(const std::string& field, bool required = true,
+                                  Bounds bounds = kAuthored);
     std::vector<std::string> StringArray(const std::string& field, bool required = true);
     // Exactly two integers, [min, max] with min <= max.
     std::array<int, 2> IntPair(const std::string& field);
@@ -62,6 +78,7 @@ public:
 
 private:
     const nlohmann::json* Get(const std::string& field, bool required);
+    void Check(const std::string& path, double value, Bounds bounds) const;
 
     const std::string* file;
     const std::string* asset;

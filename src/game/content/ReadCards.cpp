@@ -141,8 +141,8 @@ void ReadTrap(DefinitionsBuilder& builder, FieldReader& reader, TrapData& trap) 
         trap.affectDatas.push_back({entry.String("affectName"), entry.Int("affectValue")});
         entry.Finish();
     }
-    trap.evasionMinChance = reader.Float("evasionMinChance");
-    trap.evasionMaxChance = reader.Float("evasionMaxChance");
+    trap.evasionMinChance = reader.Float("evasionMinChance", std::nullopt, kPercent);
+    trap.evasionMaxChance = reader.Float("evasionMaxChance", std::nullopt, kPercent);
     if (trap.evasionMinChance < 0 || trap.evasionMinChance > 100) {
         reader.Fail("evasionMinChance", "chance out of range 0..100");
     }

@@ -10,7 +10,7 @@ namespace {
 std::vector<UpgradeDataStatsValues> ReadStatRows(FieldReader& reader, const std::string& field) {
     std::vector<UpgradeDataStatsValues> rows;
     for (FieldReader& row : reader.Objects(field)) {
-        rows.push_back({row.String("statName"), row.IntArray("statValue")});
+        rows.push_back({row.String("statName"), row.IntArray("statValue", true, kCount)});
         row.Finish();
     }
     return rows;
@@ -58,8 +58,8 @@ void ReadSpell(DefinitionsBuilder& /*builder*/, FieldReader& reader, SpellData& 
     upgrade.maxUpgradeLevels = table.Int("maxUpgradeLevels", 3);
     upgrade.spellStatsNames = table.StringArray("spellStatsNames");
     upgrade.spellStatsIcons = table.StringArray("spellStatsIcons");
-    upgrade.scrollsUpgradeData = table.IntArray("scrollsUpgradeData");
-    upgrade.coinsUpgradeData = table.IntArray("coinsUpgradeData");
+    upgrade.scrollsUpgradeData = table.IntArray("scrollsUpgradeData", true, kCount);
+    upgrade.coinsUpgradeData = table.IntArray("coinsUpgradeData", true, kCount);
     upgrade.upgradeData = ReadStatRows(table, "upgradeData");
     table.Finish();
     if (auto* damage = dynamic_cast<DamageSpellData*>(&spell)) {
@@ -120,7 +120,7 @@ void ReadCharacter(DefinitionsBuilder& /*builder*/, FieldReader& reader, Charact
     hero.health = reader.Float("health");
     hero.damage = reader.Float("damage");
     hero.spellSlotCount = reader.Int("spellSlotCount");
-    hero.price = reader.Int("price");
+    hero.price = reader.Int("price", std::nullopt, kCount);
     hero.unlockLevel = reader.Int("unlockLevel");
     hero.description = reader.String("description");
     hero.passiveSkillDesc = reader.String("passiveSkillDesc");
@@ -135,8 +135,8 @@ void ReadCharacter(DefinitionsBuilder& /*builder*/, FieldReader& reader, Charact
     upgrade.maxUpgradeLevel = table.Int("maxUpgradeLevel", 3);
     upgrade.characterStatsNames = table.StringArray("characterStatsNames");
     upgrade.characterStatsIcons = table.StringArray("characterStatsIcons");
-    upgrade.runesUpgradePrice = table.IntArray("runesUpgradePrice");
-    upgrade.coinsUpgradePrice = table.IntArray("coinsUpgradePrice");
+    upgrade.runesUpgradePrice = table.IntArray("runesUpgradePrice", true, kCount);
+    upgrade.coinsUpgradePrice = table.IntArray("coinsUpgradePrice", true, kCount);
     upgrade.upgradeData = ReadStatRows(table, "upgradeData");
     upgrade.runesUpgradeData = ReadStatRows(table, "runesUpgradeData");
     table.Finish();
@@ -146,7 +146,7 @@ void ReadWeapon(DefinitionsBuilder& builder, FieldReader& reader, Weapon& weapon
     weapon.weaponName = reader.String("weaponName");
     weapon.sprite = reader.String("sprite");
     weapon.damage = reader.Float("damage");
-    weapon.price = reader.Int("price");
+    weapon.price = reader.Int("price", std::nullopt, kCount);
     weapon.bonusDamage = reader.Int("bonusDamage");
     const std::vector<std::string> classes = reader.StringArray("bonusAppliedCharacters");
     for (std::size_t i = 0; i < classes.size(); ++i) {
@@ -158,7 +158,7 @@ void ReadWeapon(DefinitionsBuilder& builder, FieldReader& reader, Weapon& weapon
     upgrade.maxUpgradeLevel = table.Int("maxUpgradeLevel", 3);
     upgrade.weaponStatsNames = table.StringArray("weaponStatsNames");
     upgrade.weaponStatsIcons = table.StringArray("weaponStatsIcons");
-    upgrade.coinsUpgradePrice = table.IntArray("coinsUpgradePrice");
+    upgrade.coinsUpgradePrice = table.IntArray("coinsUpgradePrice", true, kCount);
     upgrade.upgradeData = ReadStatRows(table, "upgradeData");
     table.Finish();
 }

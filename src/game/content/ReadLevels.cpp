@@ -101,12 +101,12 @@ void ReadTuning(DefinitionsBuilder& builder, FieldReader& reader, GameTuning& tu
     }
     FieldReader deck = reader.Object("tileMoveStartPos");
     tuning.tileMoveStartPos = ReadPoint(deck);
-    tuning.agilityPotionPrice = reader.Int("agilityPotionPrice");
-    tuning.spinCoinPrice = reader.Int("spinCoinPrice");
+    tuning.agilityPotionPrice = reader.Int("agilityPotionPrice", std::nullopt, kCount);
+    tuning.spinCoinPrice = reader.Int("spinCoinPrice", std::nullopt, kCount);
     tuning.prize = reader.IntArray("prize");
-    tuning.chances = reader.IntArray("chances");
+    tuning.chances = reader.IntArray("chances", true, kPercent);
     tuning.chestsDatas = ReadRefs<ChestData>(builder, reader, "chestsDatas", "a chest");
-    tuning.pricesCoinsValues = reader.IntArray("pricesCoinsValues");
+    tuning.pricesCoinsValues = reader.IntArray("pricesCoinsValues", true, kCount);
     tuning.tutorial = builder.Ref<Level>(reader, "tutorial", "a floor", true);
     tuning.dungeon1Levels = ReadRefs<Level>(builder, reader, "dungeon1Levels", "a floor");
     tuning.dungeon2Levels = ReadRefs<Level>(builder, reader, "dungeon2Levels", "a floor");
@@ -121,7 +121,7 @@ void ReadTuning(DefinitionsBuilder& builder, FieldReader& reader, GameTuning& tu
 DailyRewardItem ReadDailyReward(DefinitionsBuilder& builder, FieldReader& reader) {
     DailyRewardItem reward;
     reward.item = builder.Ref<DataAsset>(reader, "item", "an item or a chest", true);
-    reward.count = reader.Int("count");
+    reward.count = reader.Int("count", std::nullopt, {1, kCount.max});
     return reward;
 }
 

@@ -94,13 +94,8 @@ void DescriptionWindow::Use() {
     if (closing_ || !IsOpen() || itemData == nullptr || bag == nullptr) {
         return;
     }
-    const auto* potion = dynamic_cast<const DrinkableInventoryItem*>(itemData);
     const std::string name(EnumName(itemData->ItemID()));
-    // A potion the bag no longer holds (drunk in another window) is not drunk again.
-    if (potion != nullptr && bag->GetItemCountByName(name) > 0 && bag->board.healHero &&
-        bag->board.healHero(potion->HealHealth())) {
-        bag->RemoveInventoryItem(name, 1);
-    }
+    bag->DrinkPotion(*itemData);
     RefreshCounter(*itemData);
     if (bag->GetItemCountByName(name) <= 0) {
         Hide();

@@ -52,8 +52,20 @@ void InventoryHelper::AddNewInventoryItem(const std::string& itemName, int itemC
     }
     engine::Prefs& prefs = engine::Services::Prefs();
     const std::string key = CountKey(*item);
-    prefs.SetInt(key, SavedNumbers::AddSaturated(prefs.GetInt(key, 0), itemCount));
+    prefs.SetInt(key, SavedNumbers::AddSaturated(SavedNumbers::ReadCount(prefs, key), itemCount));
     ItemsChanged();
+}
+
+bool InventoryHelper::DrinkPotion(const InventoryItemData& item) {
+    const auto* potion = dynamic_cast<const DrinkableInventoryItem*>(&item);
+    const std::string name(EnumName(item.ItemID()));
+    // A potion the bag no longer holds (drunk in another window) is not drunk again.
+    if (potion == nullptr || GetItemCountByName(name) <= 0 || !board.healHero ||
+        !board.healHero(potion->HealHealth())) {
+        return false;
+    }
+    RemoveInventoryItem(name, 1);
+    return true;
 }
 
 void InventoryHelper::RemoveInventoryItem(const std::string& itemName, int itemCount) {
@@ -63,7 +75,7 @@ void InventoryHelper::RemoveInventoryItem(const std::string& itemName, int itemC
     }
     engine::Prefs& prefs = engine::Services::Prefs();
     const std::string key = CountKey(*item);
-    const int count = prefs.GetInt(key, 0);
+    const int count = SavedNumbers::ReadCount(prefs, key);
     if (count > 0) {
         prefs.SetInt(key, std::max(count - itemCount, 0));
     }
@@ -72,7 +84,8 @@ void InventoryHelper::RemoveInventoryItem(const std::string& itemName, int itemC
 
 int InventoryHelper::GetItemCountByName(const std::string& name) const {
     const InventoryItemData* item = GetNeededDataByName(name);
-    return item == nullptr ? 0 : engine::Services::Prefs().GetInt(CountKey(*item), 0);
+    return item == nullptr ? 0
+                           : SavedNumbers::ReadCount(engine::Services::Prefs(), CountKey(*item));
 }
 
 const InventoryItemData* InventoryHelper::GetNeededDataByName(const std::string& name) const {
@@ -93,8 +106,8 @@ void InventoryHelper::RefreshInventoryItemsList() {
         }
         const std::string key = CountKey(*item);
         if (prefs.HasKey(key)) {
-            const int count = prefs.GetInt(key, 0);
-            if (count != 0) {
+            const int count = SavedNumbers::ReadCount(prefs, key);
+            if (count > 0) {
                 availableItemsList.emplace_back(item, count);
             }
         }

@@ -46,6 +46,9 @@ public:
     // Floors the count at 0; a count already at 0 is left alone.
     void RemoveInventoryItem(const std::string& itemName, int itemCount);
     int GetItemCountByName(const std::string& name) const;
+    // Drinks one potion of that kind on the floor in play (the description window's button and
+    // the bot both come here): false when the bag has none, it is no potion, or no floor heals.
+    bool DrinkPotion(const InventoryItemData& item);
 
     // Definitions. The kind with that name, or the first kind when none has it.
     const InventoryItemData* GetNeededDataByName(const std::string& name) const;
@@ -53,7 +56,7 @@ public:
         return inventoryItems;
     }
 
-    // Rebuilds availableItemsList: every kind with a saved count other than 0, in display order.
+    // Rebuilds availableItemsList: every kind with a saved count above 0, in display order.
     void RefreshInventoryItemsList();
 
     // Opens the bag, or closes it when it is open (the bag button of the menu and the floor).

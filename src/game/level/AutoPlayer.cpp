@@ -289,7 +289,7 @@ void AutoPlayer::Act() {
             return;
         }
     }
-    if (CastSpell()) {
+    if (DrinkFromBag() || CastSpell()) {
         return;
     }
     // Apply first: a usable card, potions first when the hero is low, monsters last.

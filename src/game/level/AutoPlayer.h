@@ -30,12 +30,17 @@ public:
 
     static constexpr float kFrame = 1.0f / 60;
     static constexpr float kStuckAfter = 60;
+    // The share of full health at or below which the bot drinks from the bag.
+    static constexpr float kDrinkBelow = 0.4f;
 
 private:
     // One tap or none for this frame.
     void Act();
     // Casts a spell when it is worth it (AutoPlayerSpells.cpp); true when it tapped.
     bool CastSpell();
+    // Drinks a potion from the bag when the hero is low, the one that wastes least
+    // (AutoPlayerSpells.cpp); true when one was drunk.
+    static bool DrinkFromBag();
     // Puts owned spells into free slots, as a player does in the spell window between floors.
     static void FillSpellSlots();
     // Takes the menu's reward and prompt and goes on to the saved floor through level select

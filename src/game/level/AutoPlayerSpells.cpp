@@ -1,14 +1,17 @@
-// The bot's spells: a heal when the hero is low, a fireball at a monster that would hurt a lot
-// to fight, the card spell when this turn dealt nothing worth taking. Taps the panel's buttons
-// as a player would.
+// The bot's spells and potions: a potion from the bag or a heal when the hero is low, a fireball at
+// a monster that would hurt a lot to fight, the card spell when this turn dealt nothing worth
+// taking. Taps the panel's buttons as a player would.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/ui/Input.h"
+#include "game/board/EnumNames.h"
 #include "game/board/TileController.h"
 #include "game/board/TileHandler.h"
 #include "game/board/TileModel.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/InventoryItemData.h"
 #include "game/level/AutoPlayer.h"
 #include "game/level/PlayerController.h"
 #include "game/spells/SpellHelper.h"
@@ -58,6 +61,38 @@ void AutoPlayer::FillSpellSlots() {
             spells->ChooseSpell(*owned);  // nothing when every slot is taken
         }
     }
+}
+
+bool AutoPlayer::DrinkFromBag() {
+    PlayerController* hero = PlayerController::Instance();
+    InventoryHelper* bag = InventoryHelper::Instance();
+    if (!hero || !bag || hero->isDead || hero->health > hero->maxHealth * kDrinkBelow) {
+        return false;
+    }
+    // The largest potion that heals no more than is missing, else the smallest there is.
+    const float missing = hero->maxHealth - hero->health;
+    const InventoryItemData* fits = nullptr;
+    const InventoryItemData* smallest = nullptr;
+    int fitsHeal = 0;
+    int smallestHeal = 0;
+    for (const InventoryItemData* item : bag->GetAllInventoryItems()) {
+        const auto* potion = dynamic_cast<const DrinkableInventoryItem*>(item);
+        if (!potion || potion->HealHealth() <= 0 ||
+            bag->GetItemCountByName(std::string(EnumName(item->ItemID()))) <= 0) {
+            continue;
+        }
+        const int heal = potion->HealHealth();
+        if (static_cast<float>(heal) <= missing && heal > fitsHeal) {
+            fits = item;
+            fitsHeal = heal;
+        }
+        if (!smallest || heal < smallestHeal) {
+            smallest = item;
+            smallestHeal = heal;
+        }
+    }
+    const InventoryItemData* drink = fits ? fits : smallest;
+    return drink && bag->DrinkPotion(*drink);
 }
 
 bool AutoPlayer::CastSpell() {

@@ -1,6 +1,7 @@
 #include "game/level/EffectManager.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
@@ -91,6 +92,52 @@ void EffectManager::Punch(engine::SceneObject& target, float strength) {
     });
 }
 
+void EffectManager::Shake(engine::SceneObject& target) {
+    // Right, left, a little right, rest: each leg replaces the last, so taps in a row restart it.
+    static constexpr float kAngles[] = {7, -6, 3, 0};
+    static constexpr float kLeg = 0.05f;
+    struct Wobble {
+        static void Run(engine::Ref<engine::SceneObject> object, size_t i) {
+            if (!object || i >= std::size(kAngles)) {
+                return;
+            }
+            engine::World::Current()
+                .GetTweens()
+                .Rotate(*object, {0, 0, kAngles[i]}, kLeg)
+                .OnComplete([object, i] { Run(object, i + 1); });
+        }
+    };
+    Wobble::Run(engine::Ref<engine::SceneObject>(target), 0);
+}
+
+void EffectManager::ShowCardDeath(engine::Vec3 worldPos, const std::string& frame,
+                                  const std::string& face, engine::Vec2 frameSize,
+                                  engine::Vec2 faceSize) {
+    engine::SceneObject& o = Root().CreateChild("CardDeath");
+    o.localPosition = worldPos;
+    auto& back = o.AddComponent<engine::SpriteRenderer>();
+    back.sprite = frame;
+    back.size = frameSize;
+    back.sortingOrder = 860;
+    engine::SceneObject& picture = o.CreateChild("Face");
+    auto& front = picture.AddComponent<engine::SpriteRenderer>();
+    front.sprite = face;
+    front.size = faceSize;
+    front.color = engine::Color::FromHex(0xFF8080);  // struck red
+    front.sortingOrder = 861;
+    engine::Tweens& tweens = engine::World::Current().GetTweens();
+    tweens.Scale(o, {0.55f, 0.55f, 1}, kCardDeath)
+        .SetEase(engine::Ease::InCubic)
+        .SetIgnoreTimeScale();
+    tweens.Rotate(o, {0, 0, 14}, kCardDeath).SetIgnoreTimeScale();
+    engine::Ref<engine::SceneObject> ref(o);
+    tweens.Fade(o, 0, kCardDeath).SetIgnoreTimeScale().OnComplete([ref] {
+        if (ref) {
+            ref->Destroy();
+        }
+    });
+}
+
 void EffectManager::ShowFlash(engine::Vec3 worldPos, engine::Color color, float scale) {
     engine::SceneObject& o = Root().CreateChild("Flash");
     o.localPosition = worldPos;
@@ -106,6 +153,48 @@ void EffectManager::ShowFlash(engine::Vec3 worldPos, engine::Color color, float 
     tweens.Fade(o, 0, 0.5f).SetDelay(0.2f).OnComplete([ref] {
         if (ref) {
             ref->Destroy();
+        }
+    });
+}
+
+void EffectManager::ShowBossDeathGlow(engine::Vec3 worldPos) {
+    StopBossDeathGlow();
+    engine::SceneObject& o = Root().CreateChild("BossDeathGlow");
+    o.localPosition = worldPos;
+    auto& glow = o.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = "Sprites/Cards/outline.svg";
+    glow.size = {2.4f, 3.2f};
+    glow.color = engine::Color::FromHex(0xFFD060);
+    glow.sortingOrder = 850;
+    o.localScale = {1.2f, 1.2f, 1};
+    bossDeathGlow = engine::Ref<engine::SceneObject>(o);
+    // Breathes between two sizes until it is stopped.
+    struct Breath {
+        static void Run(engine::Ref<engine::SceneObject> glow, bool out) {
+            if (!glow) {
+                return;
+            }
+            const float k = out ? 2.9f : 2.3f;
+            engine::World::Current()
+                .GetTweens()
+                .Scale(*glow, {k, k, 1}, 0.35f)
+                .SetEase(engine::Ease::InOutQuad)
+                .OnComplete([glow, out] { Run(glow, !out); });
+        }
+    };
+    Breath::Run(bossDeathGlow, true);
+}
+
+void EffectManager::StopBossDeathGlow() {
+    engine::Ref<engine::SceneObject> glow = bossDeathGlow;
+    bossDeathGlow.Reset();
+    if (!glow) {
+        return;
+    }
+    engine::World::Current().GetTweens().Cancel(*glow);
+    engine::World::Current().GetTweens().Fade(*glow, 0, 0.2f).OnComplete([glow] {
+        if (glow) {
+            glow->Destroy();
         }
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WindowStack.h"
@@ -336,8 +337,12 @@ void TutorialFlowManager::OnFireballThrown() {
     }
     isTutorialEnded = true;
     step = Step::Ended;
-    ShowStage(4, {});
     StopFinger();
+    // The last text waits for the fire's burst and the blow to be seen.
+    StartRoutine([](TutorialFlowManager* self) -> engine::Routine {
+        co_await engine::Wait(kLandingSeconds);
+        self->ShowStage(4, {});
+    }(this));
 }
 
 void TutorialFlowManager::PointAtNextToUse() {
@@ -421,6 +426,26 @@ void TutorialFlowManager::ShowTapAnimation(engine::SceneObject& tapObject, bool 
     if (auto* anim = fingerAnimContainer->GetComponent<engine::Animator>()) {
         anim->Play("tap");
     }
+}
+
+bool TutorialFlowManager::PulseFinger() {
+    if (!fingerAnimContainer || !fingerAnimContainer->ActiveInHierarchy()) {
+        return false;
+    }
+    engine::Ref<engine::SceneObject> finger = fingerAnimContainer;
+    engine::World::Current()
+        .GetTweens()
+        .Scale(*finger, {1.4f, 1.4f, 1}, 0.1f)
+        .SetEase(engine::Ease::OutCubic)
+        .OnComplete([finger] {
+            if (finger) {
+                engine::World::Current()
+                    .GetTweens()
+                    .Scale(*finger, engine::Vec3::One(), 0.25f)
+                    .SetEase(engine::Ease::OutBack);
+            }
+        });
+    return true;
 }
 
 void TutorialFlowManager::StopFinger() {

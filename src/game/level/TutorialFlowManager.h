@@ -56,6 +56,9 @@ public:
     // The card or button the finger shows now; null when the finger is hidden.
     engine::SceneObject* PointedAt() const;
     engine::SceneObject* Finger() const { return fingerAnimContainer.Get(); }
+    // The answer to a tap on a blocked card: the finger swells once where it points. False when
+    // no finger shows.
+    bool PulseFinger();
 
     // Set by the spell panel: puts the spell's button on the panel (and into the first free
     // slot of the save) and returns the button to point at. Without a panel the guide goes
@@ -79,6 +82,8 @@ public:
 
     // How long the finger's tap takes, one press and release.
     static constexpr float kTapSeconds = 0.9f;
+    // Game seconds between the fireball's landing and the last text, so its burst is seen.
+    static constexpr float kLandingSeconds = 0.6f;
     // A spell button is pointed at from a little below.
     static constexpr float kSpellButtonDrop = 0.4f;
 

@@ -46,7 +46,8 @@
     X(btn_claim) \
     X(btn_rate_rate) \
     X(btn_rate_later) \
-    X(btn_rate_never)
+    X(btn_rate_never) \
+    X(btn_start_over)
 // clang-format on
 
 namespace game {

@@ -1,5 +1,5 @@
 // The short floating messages of the player's language (quest notices, trap outcomes, shop and
-// lock failures, the rating prompt's answers).
+// lock failures, the rating prompt's answers, a page that could not be opened).
 #pragma once
 
 #include <string>
@@ -20,10 +20,12 @@ struct TR_FlMessages {
     std::string shop_purchase_fail;
     std::string rate_us;
     std::string rate_us_never;
+    std::string link_open_fail;
     std::string diary_story_unread;  // an open chapter none of whose floors is reached yet
 };
 TORCHDEEP_JSON_FIELDS(TR_FlMessages, diary_story_block, quest_started, quest_passed, card_open_more,
                       trap_evade_failed, trap_evade_success, revived, box_code_fail,
-                      shop_purchase_fail, rate_us, rate_us_never, diary_story_unread)
+                      shop_purchase_fail, rate_us, rate_us_never, link_open_fail,
+                      diary_story_unread)
 
 }  // namespace game

@@ -77,6 +77,8 @@
     X(level_in_text) \
     X(max_level) \
     X(diary_empty) \
+    X(start_over) \
+    X(language) \
     X(tutorial_floor)
 // clang-format on
 

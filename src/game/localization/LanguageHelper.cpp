@@ -105,8 +105,18 @@ std::string_view LanguageHelper::LanguageCodeFor(std::string_view systemLanguage
     return kEnglish;
 }
 
+std::string LanguageHelper::ChosenLanguage() {
+    const engine::Device& device = engine::Services::Device();
+    const std::string chosen =
+        engine::Services::Prefs().GetString(std::string(PrefsNames::SETTINGS_LANGUAGE));
+    if (device.LanguageOverridden() || chosen.empty()) {
+        return device.SystemLanguage();
+    }
+    return chosen;
+}
+
 void LanguageHelper::ChooseLanguage() {
-    const std::string systemLanguage = engine::Services::Device().SystemLanguage();
+    const std::string systemLanguage = ChosenLanguage();
     engine::Services::Prefs().SetString(std::string(PrefsNames::PREF_LNG),
                                         std::string(LanguageCodeFor(systemLanguage)));
 }
@@ -171,6 +181,14 @@ auto Guarded(const std::string& path, Read read) {
 // Kept under the file's full path, so texts of one data folder never stand in for another's.
 std::string Key(const std::string& path) {
     return engine::Services::Assets().FullPath(path).string();
+}
+
+// An emptied file ("{}") would start the game with no words on its buttons: it is refused as a
+// missing one is.
+void RefuseEmpty(const std::string& text, const std::string& path) {
+    if (engine::ParseJson(text, path).empty()) {
+        throw engine::DataError(path + ": the file holds no texts");
+    }
 }
 
 std::string TakeText(const std::string& path) {
@@ -282,6 +300,7 @@ void LanguageHelper::CheckCatalogue(std::string_view code, const GameTuning* tun
         const std::string path = std::string(file.folder) + std::string(code) + ".json";
         Guarded(path, [&] {
             std::string text = engine::Services::Assets().ReadText(path);
+            RefuseEmpty(text, path);
             file.check(text, path, tuning);
             checkedTexts[Key(path)] = std::move(text);
             return 0;
@@ -296,6 +315,7 @@ Record LanguageHelper::ReadFile(std::string_view folder) {
     const std::string path = std::string(folder) + code + ".json";
     return Guarded(path, [&] {
         json = TakeText(path);
+        RefuseEmpty(json, path);
         return engine::ReadRecord<Record>(json, path);
     });
 }

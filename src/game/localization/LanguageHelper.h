@@ -62,7 +62,10 @@ public:
     static void CheckCatalogue(std::string_view code, const GameTuning* tuning = nullptr);
     // The catalogue code for a device language ("ru", "uk", "be" give Russian).
     static std::string_view LanguageCodeFor(std::string_view systemLanguage);
-    // Asks the device for its language and stores the code under PREF_LNG.
+    // The language the game speaks: the run's --lang, else the one chosen in the settings,
+    // else the device's (as a two-letter code).
+    static std::string ChosenLanguage();
+    // Stores the code of the chosen language under PREF_LNG.
     void ChooseLanguage();
     // Fills the definition lists and the chapters' backgrounds from the catalogue of definitions.
     void TakeDefinitions(Definitions& definitions);

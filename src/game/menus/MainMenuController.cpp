@@ -21,6 +21,7 @@
 #include "game/progression/CharacterManager.h"
 #include "game/progression/MoneyManager.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavedNumbers.h"
 #include "game/progression/TasksAndIndexes.h"
 
 namespace game {
@@ -69,10 +70,12 @@ void MainMenuController::Start() {
 void MainMenuController::UpdateMoneyAndRunesUI() {
     engine::Prefs& prefs = engine::Services::Prefs();
     if (engine::Text* text = moneyText.Get()) {
-        text->SetText(std::to_string(prefs.GetInt(std::string(PrefsNames::COINS_AMOUNT), 0)));
+        text->SetText(
+            std::to_string(SavedNumbers::ReadCount(prefs, std::string(PrefsNames::COINS_AMOUNT))));
     }
     if (engine::Text* text = runesText.Get()) {
-        text->SetText(std::to_string(prefs.GetInt(std::string(PrefsNames::RUNES_AMOUNT), 0)));
+        text->SetText(
+            std::to_string(SavedNumbers::ReadCount(prefs, std::string(PrefsNames::RUNES_AMOUNT))));
     }
 }
 

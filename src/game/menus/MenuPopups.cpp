@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/services/Device.h"
+#include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/Game.h"
 #include "game/level/SoundHelper.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/localization/TextPattern.h"
@@ -48,8 +51,31 @@ void ExitWindow::OnBtnBack() {
 }
 
 void ExitWindow::OnBtnConfirm() {
+    if (quitting_ != 0) {
+        return;
+    }
     SoundHelper::PlayButtonSound();
-    engine::Services::Device().Quit();
+    quitting_ = StartRoutine([]() -> engine::Routine {
+        co_await engine::WaitRealtime(kClickSeconds);
+        engine::Services::Device().Quit();
+    }());
+}
+
+void StartOverWindow::OnBtnBack() {
+    SoundHelper::PlayButtonSound();
+    Close();
+}
+
+void StartOverWindow::OnBtnConfirm() {
+    if (engine::Services::Device().QuitRequested()) {
+        return;  // a second press while the game begins again: the store is set aside once
+    }
+    SoundHelper::PlayButtonSound();
+    if (engine::Services::Prefs().StartOver()) {
+        RequestRestart();
+    } else {
+        Close();  // the store could not be set aside: the progress stays as it is
+    }
 }
 
 }  // namespace game

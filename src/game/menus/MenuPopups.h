@@ -36,7 +36,23 @@ public:
 class ExitWindow : public engine::Window {
 public:
     void OnBtnBack();
-    // Ends the application; every change is already in the store.
+    // Ends the application once its click has played; every change is already in the store.
+    void OnBtnConfirm();
+    bool Quitting() const { return quitting_ != 0; }
+
+    // Real seconds the click is given before the application ends: the click itself and the
+    // sound device's latency.
+    static constexpr float kClickSeconds = 0.2f;
+
+private:
+    engine::RoutineId quitting_ = 0;
+};
+
+// Asks before the progress is started over. The store is kept aside, not erased, so a slip
+// loses nothing; the game then begins again as on a new installation.
+class StartOverWindow : public engine::Window {
+public:
+    void OnBtnBack();
     void OnBtnConfirm();
 };
 

@@ -1,12 +1,19 @@
 #include "game/menus/SettingsWindow.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/services/Device.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Game.h"
+#include "game/level/FloatingMessageController.h"
 #include "game/level/SoundHelper.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/menus/Links.h"
 #include "game/menus/MainMenuController.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/progression/PrefsNames.h"
 
 namespace game {
@@ -31,6 +38,13 @@ void SettingsWindow::Show(MainMenuController* menu) {
     menuController = menu;
     RefreshSound();
     RefreshMusic();
+    RefreshLanguage();
+    if (engine::SceneObject* rows = menuRows.Get()) {
+        rows->SetActive(menu != nullptr);
+    }
+    if (engine::RectTransform* p = panel.Get()) {
+        p->sizeDelta.y = menu ? menuPanelHeight : gamePanelHeight;
+    }
     if (!menu) {
         Open();  // the menu opens its own windows
     }
@@ -77,9 +91,43 @@ void SettingsWindow::OnBtnMusic() {
     RefreshMusic();
 }
 
+void SettingsWindow::RefreshLanguage() {
+    const std::string code = engine::Services::Prefs().GetString(std::string(PrefsNames::PREF_LNG));
+    if (engine::Button* en = btnEnglish.Get()) {
+        en->interactable = code != LanguageHelper::kEnglish;
+    }
+    if (engine::Button* ru = btnRussian.Get()) {
+        ru->interactable = code != LanguageHelper::kRussian;
+    }
+}
+
+void SettingsWindow::OnBtnLanguage(const std::string& language) {
+    SoundHelper::PlayButtonSound();
+    engine::Services::Prefs().SetString(std::string(PrefsNames::SETTINGS_LANGUAGE), language);
+    if (engine::Services::Device().LanguageOverridden()) {
+        return;  // this run keeps the language it was started with; the next one follows
+    }
+    RequestRestart();
+}
+
+void SettingsWindow::OnBtnStartOver() {
+    SoundHelper::PlayButtonSound();
+    if (engine::Window* ask = startOverWindow.Get()) {
+        ask->Open();
+    }
+}
+
 void SettingsWindow::OpenLink(std::string_view address) {
     SoundHelper::PlayButtonSound();
-    Links::Open(address);
+    if (Links::Open(address) || !LanguageHelper::Instance()) {
+        return;
+    }
+    const std::string& text = LanguageHelper::Instance()->flMessages.link_open_fail;
+    if (FloatingNotice::Shared()) {
+        FloatingNotice::ShowShared(text);
+    } else if (auto* messages = FloatingMessageController::Instance()) {
+        messages->ShowFloatingMessage(text);
+    }
 }
 
 void SettingsWindow::OnBtnRateUs() {

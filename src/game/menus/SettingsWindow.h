@@ -9,7 +9,9 @@
 #include "engine/ui/WindowStack.h"
 
 namespace engine {
+class Button;
 class Image;
+class RectTransform;
 class SceneObject;
 }  // namespace engine
 
@@ -25,6 +27,18 @@ public:
     // Drawn over the music button while music is off.
     engine::Ref<engine::SceneObject> musicCross;
 
+    // Shown only from the main menu: the language and the start over, which begin the game
+    // afresh (a board in play cannot change under the player).
+    engine::Ref<engine::SceneObject> menuRows;
+    engine::Ref<engine::RectTransform> panel;
+    float menuPanelHeight = 0;
+    float gamePanelHeight = 0;
+    // The language buttons, by two-letter code; the one in use cannot be pressed.
+    engine::Ref<engine::Button> btnEnglish;
+    engine::Ref<engine::Button> btnRussian;
+    // Asks before the progress is started over.
+    engine::Ref<engine::Window> startOverWindow;
+
     // Opened from the main menu, or (no menu) in the game scene.
     void Show(MainMenuController* menu);
     void Show() { Show(nullptr); }
@@ -38,6 +52,10 @@ public:
     void OnBtnVK();
     void OnBtnYT();
     void OnBtnDiscord();
+    // Speaks `language` ("en", "ru") from now on: kept in the store, and the game starts again
+    // from its loading screen in that language (a --lang option still rules its own run).
+    void OnBtnLanguage(const std::string& language);
+    void OnBtnStartOver();
 
     static bool SoundOn();
     static bool MusicOn();
@@ -48,6 +66,7 @@ protected:
 private:
     void RefreshSound();
     void RefreshMusic();
+    void RefreshLanguage();
     void OpenLink(std::string_view address);
 
     MainMenuController* menuController = nullptr;

@@ -23,23 +23,23 @@ void MoneyManager::OnDestroy() {
 }
 
 int MoneyManager::GetCoinsAmount() const {
-    return engine::Services::Prefs().GetInt(kCoins, 0);
+    return SavedNumbers::ReadCount(engine::Services::Prefs(), kCoins);
 }
 
 void MoneyManager::ChangeCoins(int value) {
     engine::Prefs& prefs = engine::Services::Prefs();
-    prefs.SetInt(kCoins, SavedNumbers::AddSaturated(prefs.GetInt(kCoins, 0), value));
+    prefs.SetInt(kCoins, SavedNumbers::AddSaturated(SavedNumbers::ReadCount(prefs, kCoins), value));
 }
 
 int MoneyManager::GetRunesAmount() const {
-    return engine::Services::Prefs().GetInt(kRunes, 0);
+    return SavedNumbers::ReadCount(engine::Services::Prefs(), kRunes);
 }
 
 void MoneyManager::ChangeRunes(int value) {
     engine::Prefs& prefs = engine::Services::Prefs();
     // The balance and the bag's count of runes change together or not at all.
     const engine::Prefs::Batch batch(prefs);
-    const int total = SavedNumbers::AddSaturated(prefs.GetInt(kRunes, 0), value);
+    const int total = SavedNumbers::AddSaturated(SavedNumbers::ReadCount(prefs, kRunes), value);
     prefs.SetInt(kRunes, total);
     prefs.SetInt(kRuneItem, total);
 }

@@ -22,6 +22,8 @@ struct PrefsNames {
     static constexpr std::string_view PREF_LNG = "Device language";
     static constexpr std::string_view SETTINGS_SOUND = "Settings sound";
     static constexpr std::string_view SETTINGS_MUSIC = "Settings music";
+    // The language the player chose in the settings ("en", "ru"); absent: the device's.
+    static constexpr std::string_view SETTINGS_LANGUAGE = "Settings language";
     static constexpr std::string_view FIRST_RUN = "First run";
     static constexpr std::string_view DRS_DAY = "DRS_Day";
     static constexpr std::string_view DRS_YEAR = "DRS_YEAR";

@@ -1,6 +1,7 @@
 // The hero window's objects: the hero on the page with paging and choosing, and under it either
 // the upgrade panel of an owned hero or the purchase panel of a locked one.
 #include "engine/ui/LayoutGroup.h"
+#include "game/level/EffectManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/HeroUpgradeWindow.h"
 #include "game/scenes/MenuKit.h"
@@ -144,6 +145,12 @@ engine::Window& BuildHeroWindow(engine::Scene& scene) {
                                      texts.btns.btn_choose, 48);
     window.btnChoose = choose;
     choose.onClick.Subscribe([&window] { window.OnChoose(); });
+    // The one already chosen (or not owned) shakes instead.
+    choose.onRefusedClick.Subscribe([button = engine::Ref<engine::SceneObject>(choose.Owner())] {
+        if (button) {
+            EffectManager::Shake(*button);
+        }
+    });
 
     auto& area = ui::Element(sheet, "Panels", {0.5f, 1}, {0, -920}, {900, 700});
     BuildStatsPanel(window, area.Owner());

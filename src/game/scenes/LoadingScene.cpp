@@ -16,7 +16,7 @@ namespace {
 // The loading screen shows before the text catalogue is read, so it carries its two lines in
 // both languages and picks by the device language the same way the catalogue does.
 bool Russian() {
-    return LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()) ==
+    return LanguageHelper::LanguageCodeFor(LanguageHelper::ChosenLanguage()) ==
            LanguageHelper::kRussian;
 }
 }  // namespace

@@ -81,6 +81,7 @@ void BuildMenuScene(engine::Scene& scene) {
     menu.shopWindow = others.shop;
     menu.infoWindow = BuildInfoWindow(scene);
     menu.exitWindow = BuildExitWindow(scene);
+    settings.startOverWindow = BuildStartOverWindow(scene);
     heroButton.interactable = others.heroes != nullptr;
 
     struct Entry {

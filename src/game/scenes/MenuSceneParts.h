@@ -14,11 +14,13 @@ class InfoWindow;
 class LevelSelectWindow;
 class FloatingNotice;
 class SettingsWindow;
+class StartOverWindow;
 
 LevelSelectWindow& BuildLevelSelectWindow(engine::Scene& scene);
 SettingsWindow& BuildSettingsWindow(engine::Scene& scene);
 InfoWindow& BuildInfoWindow(engine::Scene& scene);
 ExitWindow& BuildExitWindow(engine::Scene& scene);
+StartOverWindow& BuildStartOverWindow(engine::Scene& scene);
 // The floating message line over everything in the scene.
 FloatingNotice& BuildMenuNotice(engine::Scene& scene);
 // The daily reward with its window, the window of what a claim gave, and the rating prompt.

@@ -1,6 +1,7 @@
 // The settings, information and exit windows, and the menu's floating message line.
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "game/level/EffectManager.h"
 #include "game/menus/MenuMessages.h"
 #include "game/menus/MenuPopups.h"
 #include "game/menus/SettingsWindow.h"
@@ -27,8 +28,11 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
     auto& window = ui::WindowRoot<SettingsWindow>(scene, "SettingsWindow");
     window.soundOn = "Sprites/UI/icon_sound_on.svg";
     window.soundOff = "Sprites/UI/icon_sound_off.svg";
-    auto& panel = ui::Panel(window.Owner(), {900, 1110});
+    auto& panel = ui::Panel(window.Owner(), {900, 1430});
     ui::PanelTitle(panel, texts.labels.settings);
+    window.panel = panel;
+    window.menuPanelHeight = 1430;
+    window.gamePanelHeight = 1110;
     engine::SceneObject& p = panel.Owner();
     const engine::Ref<SettingsWindow> w(window);
 
@@ -62,7 +66,40 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
                         [w, press = s.press] { ((*w).*press)(); });
         x += 170;
     }
+    // The menu's own rows: the language, and starting over.
+    auto& rows = ui::Element(p, "MenuRows", {0.5f, 0}, {0, 0}, {900, 320});
+    window.menuRows = rows.Owner();
+    ui::InkLabel(rows.Owner(), "Language", {0.5f, 0}, {-280, 228}, {260, 70}, texts.labels.language,
+                 46);
+    const auto language = [&](const char* name, float x, const char* caption, const char* code) {
+        engine::Button& b = ui::TextButton(rows.Owner(), name, {0.5f, 0}, {x, 215}, {230, 110},
+                                           caption, [w, code] { w->OnBtnLanguage(code); });
+        b.onRefusedClick.Subscribe([o = engine::Ref<engine::SceneObject>(b.Owner())] {
+            if (o) {
+                EffectManager::Shake(*o);  // already the language in use
+            }
+        });
+        return engine::Ref<engine::Button>(b);
+    };
+    window.btnEnglish = language("English", 0, "English", "en");
+    window.btnRussian = language("Russian", 245, "Русский", "ru");
+    ui::TextButton(rows.Owner(), "StartOver", {0.5f, 0}, {0, 80}, {620, 120},
+                   texts.btns.btn_start_over, [w] { w->OnBtnStartOver(); });
     ui::RoundButton(p, "Close", {1, 1}, {30, 30}, 120, "Sprites/UI/close.svg", [w] { w->Hide(); });
+    return window;
+}
+
+StartOverWindow& BuildStartOverWindow(engine::Scene& scene) {
+    const LanguageHelper& texts = ui::Texts();
+    auto& window = ui::WindowRoot<StartOverWindow>(scene, "StartOverWindow");
+    auto& panel = ui::Panel(window.Owner(), {900, 720});
+    engine::SceneObject& p = panel.Owner();
+    ui::InkLabel(p, "Text", {0.5f, 1}, {0, -110}, {740, 340}, texts.labels.start_over, 52);
+    const engine::Ref<StartOverWindow> w(window);
+    ui::TextButton(p, "Back", {0.5f, 0}, {-200, 90}, {360, 140}, texts.btns.btn_back,
+                   [w] { w->OnBtnBack(); });
+    ui::TextButton(p, "Confirm", {0.5f, 0}, {200, 90}, {360, 140}, texts.btns.btn_confirm,
+                   [w] { w->OnBtnConfirm(); });
     return window;
 }
 

@@ -16,7 +16,7 @@ namespace {
 // The notice may come before the text catalogue is read, so it carries its lines in both
 // languages and picks by the device language the same way the catalogue does.
 bool Russian() {
-    return LanguageHelper::LanguageCodeFor(engine::Services::Device().SystemLanguage()) ==
+    return LanguageHelper::LanguageCodeFor(LanguageHelper::ChosenLanguage()) ==
            LanguageHelper::kRussian;
 }
 

@@ -1,6 +1,7 @@
 // The weapon window's objects: the weapon on the page with paging and choosing, and under it the
 // upgrade panel of an owned weapon or the purchase panel of one not owned yet.
 #include "engine/ui/LayoutGroup.h"
+#include "game/level/EffectManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/WeaponUpgradeWindow.h"
 #include "game/scenes/MenuKit.h"
@@ -80,6 +81,12 @@ engine::Window& BuildWeaponWindow(engine::Scene& scene) {
                                      texts.btns.btn_choose, 48);
     window.btnChoose = choose;
     choose.onClick.Subscribe([&window] { window.OnChoose(); });
+    // The one already chosen (or not owned) shakes instead.
+    choose.onRefusedClick.Subscribe([button = engine::Ref<engine::SceneObject>(choose.Owner())] {
+        if (button) {
+            EffectManager::Shake(*button);
+        }
+    });
 
     auto& area = ui::Element(sheet, "Panels", {0.5f, 1}, {0, -910}, {900, 700});
 

@@ -248,4 +248,54 @@ TEST_F(SceneManagerTest, TheKeptScenesStaysLoadedAndGoesLast) {
     EXPECT_EQ(order, (std::vector<std::string>{"game", "test", "kept"}));
 }
 
+// An OnDestroy that tries to carry its object (or a child) out of a scene being unloaded, into
+// a scene that stays: the object still goes with its scene, and nothing of it runs again.
+TEST_F(SceneManagerTest, AnObjectMovedAwayDuringItsUnloadGoesWithItsScene) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& self, SceneObject& keeper)> move;
+    };
+    const Case cases[] = {
+        {"kept by its own OnDestroy",
+         [](SceneObject& self, SceneObject&) {
+             World::Current().Scenes().DontDestroyOnLoad(self);
+         }},
+        {"put under an object that stays",
+         [](SceneObject& self, SceneObject& keeper) { self.SetParent(&keeper); }},
+        {"its child put under an object that stays",
+         [](SceneObject& self, SceneObject& keeper) {
+             self.FindChild("child")->SetParent(&keeper);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& keeper = scene->CreateObject("keeper");
+        int updates = 0;
+        Ref<SceneObject> leaving;
+        Ref<SceneObject> child;
+        world.Scenes().Register(1, "Menu", [&](Scene& s) {
+            SceneObject& o = s.CreateObject("leaving");
+            o.CreateChild("child").AddComponent<Listener>().onUpdate = [&](Listener&) {
+                ++updates;
+            };
+            auto& listener = o.AddComponent<Listener>();
+            listener.onUpdate = [&](Listener&) { ++updates; };
+            listener.onDestroy = [&c, &keeper](SceneObject& self) { c.move(self, keeper); };
+            leaving = Ref<SceneObject>(o);
+            child = Ref<SceneObject>(o.FindChild("child"));
+        });
+        world.Scenes().LoadScene(1);
+        world.Advance(2 * kStep, kStep);
+        const int updatesBefore = updates;
+        world.Scenes().UnloadSceneAsync(1);
+        world.Advance(3 * kStep, kStep);
+        EXPECT_FALSE(leaving) << "still alive after its scene went";
+        EXPECT_FALSE(child) << "still alive after its scene went";
+        EXPECT_TRUE(keeper.Children().empty());
+        EXPECT_EQ(updates, updatesBefore);
+        keeper.Destroy();
+        world.Advance(kStep, kStep);
+    }
+}
+
 }  // namespace

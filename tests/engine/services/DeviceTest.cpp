@@ -2,6 +2,7 @@
 // without a shell.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
@@ -167,6 +168,48 @@ TEST_F(FakeOpener, OnlyWebAddressesAreOpened) {
     // A good address after the refused ones is the only one that ran.
     ASSERT_TRUE(device.OpenUrl("http://example.org/"));
     EXPECT_EQ(WaitForOutput(), "1\nhttp://example.org/\n");
+}
+
+// Presses while the opener starts open nothing more; once it has finished, a press opens again.
+// Without the opener the press fails, so the game can say the page could not be opened.
+TEST_F(FakeOpener, OnePagePerPressAndNoneWithoutAnOpener) {
+    const auto slow = folder.Write("slow/xdg-open",
+                                   "#!/bin/sh\necho \"$1\" >> \"$TORCHDEEP_OPENED\"\nsleep 0.3\n"
+                                   "echo x >> \"$TORCHDEEP_OPENED.done\"\n");
+    chmod(slow.c_str(), 0755);
+    setenv("PATH", ((folder / "slow").string() + ":" + previousPath).c_str(), 1);
+    const std::filesystem::path done = output.string() + ".done";
+    const auto lines = [](const std::filesystem::path& file) {
+        const std::string text = std::filesystem::exists(file) ? testing::ReadBytes(file) : "";
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    // Polls `ready` every 20 ms (running `press` each time) for up to 10 s.
+    const auto until = [](auto ready, auto press) {
+        for (int i = 0; i < 500 && !ready(); ++i) {
+            press();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return ready();
+    };
+    DesktopDevice device("1.0", std::nullopt);
+    for (int press = 0; press < 5; ++press) {
+        EXPECT_TRUE(device.OpenUrl("https://example.org/"));
+    }
+    ASSERT_TRUE(until([&] { return lines(done) == 1; }, [] {}));
+    EXPECT_EQ(testing::ReadBytes(output), "https://example.org/\n");
+    // Pressed again and again: the second page as soon as the first opener is gone (well
+    // before a still-running opener would stop counting as starting), and only once.
+    const auto firstDone = std::chrono::steady_clock::now();
+    ASSERT_TRUE(until([&] { return lines(output) >= 2; },
+                      [&] { EXPECT_TRUE(device.OpenUrl("https://example.org/b")); }));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - firstDone).count(),
+              DesktopDevice::kStartingSeconds * 0.6);
+    ASSERT_TRUE(until([&] { return lines(done) == 2; },
+                      [&] { EXPECT_TRUE(device.OpenUrl("https://example.org/b")); }));
+    EXPECT_EQ(testing::ReadBytes(output), "https://example.org/\nhttps://example.org/b\n");
+
+    setenv("PATH", (folder / "empty").string().c_str(), 1);
+    EXPECT_FALSE(DesktopDevice("1.0", std::nullopt).OpenUrl("https://example.org/"));
 }
 
 TEST(DesktopDevice, QuitSetsTheFlagTheLoopReads) {

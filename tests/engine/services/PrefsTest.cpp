@@ -57,14 +57,19 @@ std::vector<Case> Cases() {
              p.SetInt("Runes Amount", 2);
          },
          {{"Runes Amount", true, 2}}},
-        {"overwrite changes the kind",
+        {"overwrite changes the kind; a whole number in a string reads as the number",
          [](Prefs& p) {
              p.SetInt("a", 3);
              p.SetString("a", "3");
              p.SetString("b", "4");
              p.SetInt("b", 4);
+             p.SetString("c", "Knight 3");
+             p.SetString("d", "-12.0");
          },
-         {{"a", true, kNoInt, "3"}, {"b", true, 4, kNoString}}},
+         {{"a", true, 3, "3"},
+          {"b", true, 4, kNoString},
+          {"c", true, kNoInt, "Knight 3"},
+          {"d", true, -12, "-12.0"}}},
         {"delete clears one key only",
          [](Prefs& p) {
              p.SetString("Quest_Active_WarriorGhost", "Unlocked");

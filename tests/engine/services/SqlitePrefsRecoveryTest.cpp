@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "engine/services/Errors.h"
@@ -71,18 +72,6 @@ TEST(SqlitePrefsRecovery, DamagedStoreIsKeptAsideAndAFreshOneUsed) {
              WriteRealStore(file);
              std::filesystem::resize_file(file, 1000);
          }},
-        {"a good store with a -wal of garbage",
-         [](const testing::TempFolder& folder, const std::filesystem::path& file) {
-             WriteStoreWithLog(folder, file);
-             folder.Write(file.filename().string() + "-wal", std::string(5000, '\x5a'));
-         }},
-        {"a -wal whose magic number was zeroed",
-         [](const testing::TempFolder& folder, const std::filesystem::path& file) {
-             WriteStoreWithLog(folder, file);
-             std::string log = testing::ReadBytes(file.string() + "-wal");
-             log.replace(0, 4, 4, '\0');
-             folder.Write(file.filename().string() + "-wal", log);
-         }},
         {"another program's database with a prefs table",
          [](const testing::TempFolder&, const std::filesystem::path& file) {
              WriteForeignDatabase(file,
@@ -133,7 +122,93 @@ TEST(SqlitePrefsRecovery, DamagedStoreIsKeptAsideAndAFreshOneUsed) {
     }
 }
 
+// A log whose header cannot be read (a power cut on some file systems leaves 32 zero bytes)
+// holds no commit SQLite could replay: the store is read as it was last synced, not thrown away,
+// and the log is kept aside for the record.
+TEST(SqlitePrefsRecovery, ATornLogIsKeptAsideAndTheStoreReadAsSynced) {
+    struct Torn {
+        const char* name;
+        std::function<std::string(const std::string& log)> tear;
+    };
+    const Torn torn[] = {
+        {"32 zero bytes", [](const std::string&) { return std::string(32, '\0'); }},
+        {"cut inside its header", [](const std::string& log) { return log.substr(0, 20); }},
+        {"garbage", [](const std::string&) { return std::string(5000, '\x5a'); }},
+        {"its magic number zeroed",
+         [](const std::string& log) { return std::string(4, '\0') + log.substr(4); }},
+        {"its header's checksum broken",
+         [](const std::string& log) {
+             std::string bad = log;
+             bad[24] = static_cast<char>(bad[24] ^ 0x40);
+             return bad;
+         }},
+    };
+    for (const Torn& t : torn) {
+        SCOPED_TRACE(t.name);
+        TestServices services;
+        testing::TempFolder folder;
+        const auto file = folder / SqlitePrefs::kFileName;
+        WriteStoreWithLog(folder, file);
+        const auto wal = std::filesystem::path(file.string() + "-wal");
+        const std::string log = t.tear(testing::ReadBytes(wal));
+        folder.Write(wal.filename(), log);
+        {
+            SqlitePrefs prefs(file);
+            EXPECT_FALSE(prefs.RecoveryMessage());
+            EXPECT_FALSE(prefs.TakeNotice());
+            EXPECT_FALSE(prefs.HeldInMemory());
+            EXPECT_EQ(prefs.GetString("Character_Upgraded_No_Runes1999", ""),
+                      std::string(200, 'x'));
+            EXPECT_TRUE(services.log.Contains(LogLevel::Warning, "write-ahead log"));
+            prefs.SetInt("Coins Amount", 41);
+        }
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.sqlite.damaged-") && name.ends_with("-wal")) {
+                kept.push_back(entry.path());
+            }
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(testing::ReadBytes(kept[0]), log);
+        EXPECT_FALSE(
+            std::filesystem::exists(kept[0].string().substr(0, kept[0].string().size() - 4)))
+            << "the store itself was moved";
+        const SqlitePrefs reopened(file);
+        EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 41);
+        EXPECT_TRUE(reopened.HasKey("Character_Upgraded_No_Runes0"));
+    }
+}
+
 // What a store holds that this game cannot read is left exactly where and as it is.
+// Starting over keeps the old progress whole beside the fresh store, its latest commits too.
+TEST(SqlitePrefsRecovery, StartingOverKeepsTheOldStoreAsideAndGoesOnFresh) {
+    testing::TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    TestServices services;
+    std::filesystem::path aside;
+    {
+        SqlitePrefs prefs(file);
+        prefs.SetInt("Coins Amount", 40);
+        prefs.SetString("Current Character", "Knight");
+        ASSERT_TRUE(prefs.StartOver());
+        ASSERT_TRUE(prefs.KeptAsideFile());
+        aside = *prefs.KeptAsideFile();
+        EXPECT_NE(aside.filename().string().find("prefs.sqlite.before-start-over-"),
+                  std::string::npos);
+        EXPECT_FALSE(prefs.HasKey("Coins Amount"));
+        EXPECT_FALSE(prefs.HasKey("Current Character"));
+        prefs.SetInt("Coins Amount", 5);
+        ASSERT_TRUE(prefs.StartOver());  // twice in a second: a second name, nothing overwritten
+        EXPECT_NE(*prefs.KeptAsideFile(), aside);
+        prefs.SetInt("Coins Amount", 7);
+    }
+    EXPECT_EQ(SqlitePrefs(file).GetInt("Coins Amount", 0), 7);
+    const SqlitePrefs old(aside);
+    EXPECT_EQ(old.GetInt("Coins Amount", 0), 40);
+    EXPECT_EQ(old.GetString("Current Character", ""), "Knight");
+}
+
 TEST(SqlitePrefsRecovery, AStoreOfANewerGameIsRefusedAndLeftAlone) {
     TestServices services;
     testing::TempFolder folder;
@@ -148,20 +223,49 @@ TEST(SqlitePrefsRecovery, AStoreOfANewerGameIsRefusedAndLeftAlone) {
     EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
 }
 
-TEST(SqlitePrefsRecovery, ANumberBeyondThirtyTwoBitsReadsAsTheDefault) {
+// A value put in the file by hand or by another program: a whole number in the int range is read
+// as that number whatever its SQLite type; a number the game cannot use reads as the default and
+// is logged; a word is a string, read as an int like any string.
+TEST(SqlitePrefsRecovery, AnOddlyTypedValueIsReadAsItsNumberOrTheDefault) {
+    struct Case {
+        const char* stored;  // SQL literal
+        std::int32_t read;   // with a default of -7
+        bool logged;
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647, false},
+        {"4294967296", -7, true},
+        {"-2147483649", -7, true},
+        {"12.0", 12, false},
+        {"12.5", -7, true},
+        {"1e12", -7, true},
+        {"'5000'", 5000, false},
+        {"'-3'", -3, false},
+        {"'12.0'", 12, false},
+        {"'12abc'", -7, true},
+        {"'1e400'", -7, true},
+        {"x'3500'", -7, true},
+        {"'Unlocked'", -7, false},
+        {"''", -7, false},
+    };
     TestServices services;
     testing::TempFolder folder;
     const auto file = folder / SqlitePrefs::kFileName;
     { SqlitePrefs prefs(file); }
-    WriteForeignDatabase(file,
-                         "INSERT INTO prefs VALUES ('Coins Amount', 4294967296);"
-                         "INSERT INTO prefs VALUES ('Runes Amount', -2147483649);"
-                         "INSERT INTO prefs VALUES ('Game Open Count', 2147483647);");
+    std::string sql;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        sql += "INSERT INTO prefs VALUES ('INVENTORY_ITEM_" + std::to_string(i) + "', " +
+               cases[i].stored + ");";
+    }
+    WriteForeignDatabase(file, sql.c_str());
     const SqlitePrefs prefs(file);
     EXPECT_FALSE(prefs.RecoveryMessage());
-    EXPECT_EQ(prefs.GetInt("Coins Amount", 5), 5);
-    EXPECT_EQ(prefs.GetInt("Runes Amount", 6), 6);
-    EXPECT_EQ(prefs.GetInt("Game Open Count", 0), 2147483647);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].stored);
+        const std::string key = "INVENTORY_ITEM_" + std::to_string(i);
+        EXPECT_EQ(prefs.GetInt(key, -7), cases[i].read);
+        EXPECT_EQ(services.log.Contains(LogLevel::Warning, "'" + key + "'"), cases[i].logged);
+    }
 }
 
 TEST(SqlitePrefsRecovery, EmptyFileIsAnEmptyStoreNotDamage) {

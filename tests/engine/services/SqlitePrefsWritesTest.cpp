@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "TempFolder.h"
@@ -80,9 +81,17 @@ std::string PlayOnUnwritable(const std::filesystem::path& file) {
         prefs.DeleteKey("Quest_Active_WarriorGhost");
         prefs.SetString("Quest_Passed_WarriorGhost", "Unlocked");
     }
+    try {
+        Prefs::Batch batch(prefs);
+        prefs.SetInt("Coins Amount", 500);
+        throw std::runtime_error("the action failed");
+    } catch (const std::runtime_error&) {
+    }
     prefs.Flush();
     p.Expect(prefs.GetInt("Coins Amount", 0) == 9, "a write is not read back");
     p.Expect(prefs.GetString("Device language", "") == "en_US", "a string is not read back");
+    prefs.SetString("Game Open Count", "12");
+    p.Expect(prefs.GetInt("Game Open Count", 0) == 12, "a number in a string is not read");
     p.Expect(!prefs.HasKey("Quest_Active_WarriorGhost"), "a deleted key is still there");
     p.Expect(prefs.HasKey("Quest_Passed_WarriorGhost"), "a batch's write is lost");
     p.Expect(!prefs.TakeNotice(), "a notice for each write");
@@ -116,6 +125,41 @@ TEST(SqlitePrefsUnwritable, PlayGoesOnFromMemoryAndTheFileIsLeftAlone) {
     const SqlitePrefs reopened(file);
     EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 7);
     EXPECT_TRUE(reopened.HasKey("Quest_Active_WarriorGhost"));
+}
+
+// A nearly full disk at start (here: no file may grow past 4 KiB, which stops the log's index
+// SQLite makes before the first read): the saved progress is read as it is and play goes on
+// from memory, without a byte written.
+TEST(SqlitePrefsUnwritable, AStoreThatCannotGrowAtStartIsReadAndPlayedFromMemory) {
+    for (const bool inLog : {false, true}) {
+        SCOPED_TRACE(inLog ? "the last commits still in the log of a killed game" : "synced");
+        TestServices services;
+        testing::TempFolder folder;
+        const auto file = folder / SqlitePrefs::kFileName;
+        {
+            const auto live = inLog ? folder / "live" / SqlitePrefs::kFileName : file;
+            std::filesystem::create_directories(live.parent_path());
+            SqlitePrefs prefs(live);
+            prefs.SetInt("Coins Amount", 7);
+            prefs.SetString("Quest_Active_WarriorGhost", "Unlocked");
+            if (inLog) {
+                for (const char* suffix : {"", "-wal"}) {
+                    std::filesystem::copy_file(live.string() + suffix, file.string() + suffix);
+                }
+            }
+        }
+        ASSERT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+        ASSERT_EQ(std::filesystem::exists(file.string() + "-wal"), inLog);
+        const std::string original = testing::ReadBytes(file);
+        const auto nearlyFull = [] {
+            const rlimit small{4096, RLIM_INFINITY};
+            return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &small) == 0;
+        };
+        EXPECT_EQ(InChild(nearlyFull, [&] { return PlayOnUnwritable(file); }), "");
+        EXPECT_EQ(testing::ReadBytes(file), original);
+        const SqlitePrefs reopened(file);
+        EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 7);
+    }
 }
 
 // The disk fills during play (here: the file may grow no more): the failing action is kept whole
@@ -214,6 +258,72 @@ TEST(PrefsBatch, NestedBatchesCommitOnceWhenTheOutermostCloses) {
     }
     EXPECT_EQ(memory.Commits(), 2);
     EXPECT_EQ(memory.Flushes(), 1);
+    EXPECT_TRUE(services.log.Entries().empty());
+}
+
+// An action that throws half-way (the daily reward calls out to the loot code inside its batch)
+// leaves nothing of itself, in memory or in the file; an outer batch that catches an inner one's
+// exception keeps and commits its own writes.
+TEST(PrefsBatch, ABatchLeftByAnExceptionTakesBackItsOwnWrites) {
+    TestServices services;
+    testing::TempFolder folder;
+    const auto file = folder / SqlitePrefs::kFileName;
+    SqlitePrefs prefs(file);
+    MemoryPrefs memory;
+    struct Failed {};
+    for (Prefs* store : {static_cast<Prefs*>(&prefs), static_cast<Prefs*>(&memory)}) {
+        SCOPED_TRACE(store == &memory ? "memory" : "sqlite");
+        store->SetInt("Coins Amount", 10);
+        store->SetString("DRS Reward Claimed", "0");
+        EXPECT_THROW(
+            {
+                Prefs::Batch batch(*store);
+                store->SetInt("Coins Amount", 110);
+                store->DeleteKey("DRS Reward Claimed");
+                throw Failed{};
+            },
+            Failed);
+        EXPECT_EQ(store->GetInt("Coins Amount", 0), 10);
+        EXPECT_TRUE(store->HasKey("DRS Reward Claimed"));
+
+        EXPECT_THROW(
+            {
+                Prefs::Batch outer(*store);
+                store->SetInt("Runes Amount", 3);
+                Prefs::Batch inner(*store);
+                store->SetInt("INVENTORY_ITEM_Rune", 3);
+                throw Failed{};
+            },
+            Failed);
+        EXPECT_FALSE(store->HasKey("Runes Amount"));
+        EXPECT_FALSE(store->HasKey("INVENTORY_ITEM_Rune"));
+
+        {
+            Prefs::Batch outer(*store);
+            store->SetInt("DRS_Day", 5);
+            try {
+                Prefs::Batch inner(*store);
+                store->SetInt("DRS_Day", 6);
+                store->SetInt("DRS Last Claimed Item", 1);
+                throw Failed{};
+            } catch (const Failed&) {
+            }
+            EXPECT_EQ(store->GetInt("DRS_Day", 0), 5);
+            EXPECT_FALSE(store->HasKey("DRS Last Claimed Item"));
+            store->SetInt("DRS_YEAR", 2027);
+        }
+        EXPECT_EQ(store->GetInt("DRS_Day", 0), 5);
+        EXPECT_EQ(store->GetInt("DRS_YEAR", 0), 2027);
+        EXPECT_FALSE(store->HasKey("DRS Last Claimed Item"));
+    }
+    // Two plain writes and the last batch reached the file; the batches taken back did not.
+    EXPECT_EQ(memory.Commits(), 3);
+    const SqlitePrefs reopened(file);
+    EXPECT_EQ(reopened.GetInt("Coins Amount", 0), 10);
+    EXPECT_FALSE(reopened.HasKey("Runes Amount"));
+    EXPECT_EQ(reopened.GetInt("DRS_Day", 0), 5);
+    EXPECT_EQ(reopened.GetInt("DRS_YEAR", 0), 2027);
+    EXPECT_FALSE(reopened.HasKey("DRS Last Claimed Item"));
     EXPECT_TRUE(services.log.Entries().empty());
 }
 

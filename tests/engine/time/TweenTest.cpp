@@ -78,6 +78,27 @@ TEST_F(TweenTest, AHandleOutlivesItsTweenAndItsSettersThenDoNothing) {
     EXPECT_FALSE(none.SetDelay(1).IsActive());
 }
 
+// A handle kept in something that outlives the world (a static, a captured lambda) finds no
+// tween once the world is gone, whatever the tween's state was.
+TEST(TweenHandleLifetime, AHandleOutlivingItsWorldDoesNothing) {
+    TweenHandle running;
+    TweenHandle waiting;
+    {
+        World world;
+        world.Scenes().Register(0, "Test", [](Scene&) {});
+        SceneObject& card = world.Scenes().LoadScene(0).CreateObject("card");
+        running = world.GetTweens().Move(card, {5, 0, 0}, 1.0f);
+        waiting = world.GetTweens().Scale(card, {2, 2, 2}, 1.0f).SetDelay(5);
+        world.Advance(0.1);
+        ASSERT_TRUE(running.IsActive());
+    }
+    for (const TweenHandle& handle : {running, waiting}) {
+        EXPECT_FALSE(handle.SetEase(Ease::InQuad).SetDelay(1).OnComplete([] {}).IsActive());
+        handle.Complete();
+        handle.Cancel();
+    }
+}
+
 // A newer tween of a property takes it over from the older one, which ends without its
 // completion action; tweens of other properties, and number tweens, go on side by side.
 struct ReplaceCase {

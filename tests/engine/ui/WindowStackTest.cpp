@@ -96,10 +96,34 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopWindowOrTellsTheScene) {
               a->Owner().GetComponent<Canvas>()->sortingOrder);
 
     input.BackKey();
-    input.BackKey();  // waits for the first to be carried out
+    input.BackKey();  // the same press twice before its close was carried out: one close
+    Frame();
     Frame();
     EXPECT_FALSE(b->IsOpen());
     EXPECT_TRUE(a->IsOpen());
+
+    // Pressed while a window is on its way up, or being closed by its button: it waits for
+    // that, then acts on the top window as it is.
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "while closing by a button" : "while opening");
+        b->Open();
+        if (byButton) {
+            Frame();
+            b->Close();
+        }
+        input.BackKey();
+        Frame();
+        EXPECT_EQ(b->IsOpen(), !byButton);
+        EXPECT_EQ(a->IsOpen(), true);
+        Frame();
+        EXPECT_FALSE(b->IsOpen());
+        EXPECT_EQ(a->IsOpen(), !byButton);
+        if (byButton) {
+            a->Open();
+        }
+        Frame();
+    }
+    EXPECT_EQ(bare, 0);
 
     b->closeOnBack = false;
     b->Open();
@@ -126,6 +150,75 @@ TEST_F(WindowStackTest, AWindowDestroyedWithItsSceneLeavesTheStackAndReleasesTim
     Frame();
     EXPECT_FALSE(stack->AnyOpen());
     EXPECT_EQ(world.GetClock().TimeScale(), 1);
+}
+
+// Pending is asked of one window: a request for another leaves it free to open or close.
+TEST_F(WindowStackTest, PendingIsAnsweredForTheWindowAsked) {
+    a->Open();
+    EXPECT_TRUE(a->IsPending());
+    EXPECT_FALSE(b->IsPending());
+    Frame();
+    b->Open();
+    EXPECT_FALSE(a->IsPending());
+    EXPECT_TRUE(b->IsPending());
+    Frame();
+    EXPECT_FALSE(b->IsPending());
+}
+
+// Closing the last pausing window undoes the stack's own stop and nothing else: a time scale the
+// game set while the window was up stands.
+TEST_F(WindowStackTest, ClosingPutsBackOnlyTheTimeScaleTheStackStopped) {
+    struct Case {
+        const char* name;
+        float setWhileUp;  // < 0: nothing set
+        float afterClose;
+    };
+    const Case cases[] = {{"nothing set meanwhile", -1, 0.5f},
+                          {"normal speed set by a panel", 1, 1},
+                          {"the board stopped by the game", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.GetClock().SetTimeScale(0.5f);
+        a->Open();
+        Frame();
+        ASSERT_EQ(world.GetClock().TimeScale(), 0);
+        if (c.setWhileUp >= 0) {
+            world.GetClock().SetTimeScale(c.setWhileUp);
+        }
+        a->Close();
+        Frame();
+        EXPECT_FALSE(stack->Paused());
+        EXPECT_EQ(world.GetClock().TimeScale(), c.afterClose);
+    }
+}
+
+// A window freed before the next flush (its scene unloaded in the very frame another window is
+// asked to open) is left out of the stack's order, its pause and its top.
+TEST_F(WindowStackTest, AWindowFreedBeforeTheNextFlushIsSkipped) {
+    world.Scenes().Register(1, "Other", [](Scene&) {});
+    Scene* const main = scene;
+    scene = &world.Scenes().LoadScene(1);
+    CountingWindow& other = MakeWindow("other", true);
+    CountingWindow& above = MakeWindow("above", false);
+    scene = main;
+    a->pausesGame = false;
+    a->Open();
+    other.Open();
+    above.Open();
+    Frame();
+    ASSERT_EQ(stack->OpenWindows().size(), 3u);
+    ASSERT_TRUE(stack->Paused());
+
+    world.Scenes().UnloadSceneAsync(1);
+    b->Open();
+    Frame();
+    EXPECT_EQ(stack->OpenWindows(), (std::vector<Window*>{a, b}));
+    EXPECT_EQ(stack->Top(), b);
+    EXPECT_FALSE(stack->Paused());
+    EXPECT_EQ(world.GetClock().TimeScale(), 1);
+    EXPECT_EQ(a->Owner().GetComponent<Canvas>()->sortingOrder, stack->baseSortingOrder);
+    EXPECT_EQ(b->Owner().GetComponent<Canvas>()->sortingOrder,
+              stack->baseSortingOrder + WindowStack::kOrderStep);
 }
 
 }  // namespace

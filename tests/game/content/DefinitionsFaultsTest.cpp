@@ -267,15 +267,46 @@ const FaultCase kFaults[] = {
     {"PriceBeyondInt",
      [](Files& f) { AssetIn(f, "Heroes.json", "Knight")["price"] = 3000000000LL; }, "Heroes.json",
      "Knight", "price", "out of range"},
-    {"UpgradeStepsSumBeyondInt",
+    // Every number keeps to a range: the loader refuses what would overflow a sum, wrap a count
+    // or read as a chance beyond certainty.
+    {"UpgradeStepBeyondAnyStat",
      [](Files& f) {
          AssetIn(f, "Weapons.json", "Sword")["upgradeData"]["upgradeData"][0]["statValue"] = {
              1, 2147483647, 1, 1, 1};
      },
-     "Weapons.json", "Sword", "upgradeData.upgradeData[0].statValue[1]", "add up beyond"},
-    {"SpellUsesGrowBeyondInt",
+     "Weapons.json", "Sword", "upgradeData.upgradeData[0].statValue[1]",
+     "2147483647 is out of range 0..1000000"},
+    {"SpellUsesBeyondAnyCount",
      [](Files& f) { AssetIn(f, "Spells.json", "Fireball")["uses"] = 2147483646; }, "Spells.json",
-     "Fireball", "upgradeData.upgradeData[1].statValue[2]", "add up beyond"},
+     "Fireball", "uses", "out of range -1000000..1000000"},
+    {"DailyRewardCountBelowOne",
+     [](Files& f) { AssetIn(f, "DailyRewards.json", "Day3")["count"] = -2; }, "DailyRewards.json",
+     "Day3", "count", "-2 is out of range 1..1000000"},
+    {"HeroStatGainBelowZero",
+     [](Files& f) {
+         AssetIn(f, "Heroes.json", "Knight")["upgradeData"]["runesUpgradeData"][0]["statValue"][0] =
+             -4;
+     },
+     "Heroes.json", "Knight", "upgradeData.runesUpgradeData[0].statValue[0]", "out of range 0.."},
+    {"WheelChanceBeyondAHundred",
+     [](Files& f) { AssetIn(f, "Tuning.json", "Tuning")["chances"][1] = 16777217; }, "Tuning.json",
+     "Tuning", "chances[1]", "16777217 is out of range 0..100"},
+    {"TrapValueBeyondAnyHealth",
+     [](Files& f) {
+         AssetIn(f, "Traps.json", "Slime")["affectDatas"][0]["affectValue"] = 100000000;
+     },
+     "Traps.json", "Slime", "affectDatas[0].affectValue", "100000000 is out of range"},
+    {"TrapEvasionBeyondAHundred",
+     [](Files& f) { AssetIn(f, "Traps.json", "Slime")["evasionMaxChance"] = 1e8; }, "Traps.json",
+     "Slime", "evasionMaxChance", "100000000 is out of range 0..100"},
+    {"CandidateListedTwice",
+     [](Files& f) {
+         json& list = AssetIn(f, "Levels.json", "D0_F3")["monsterDatas"];
+         for (int i = 0; i < 1000; ++i) {
+             list.push_back(list[static_cast<std::size_t>(i % 2)]);
+         }
+     },
+     "Levels.json", "D0_F3", "monsterDatas[4]", "is listed twice"},
     // Rules the loader holds that nothing else would notice.
     {"UpgradeLevelCapBelowZero",
      [](Files& f) { AssetIn(f, "Heroes.json", "Archer")["upgradeData"]["maxUpgradeLevel"] = -1; },

@@ -97,6 +97,17 @@ TEST_F(InventoryHelperTest, ACountAtTheTopOfTheRangeStaysThere) {
     EXPECT_EQ(Stored("HealHerbs"), 2147483647);
 }
 
+// A count stored below 0 (hand-edited, damaged) reads as none: it is not listed, not spent and
+// an item found counts from 0.
+TEST_F(InventoryHelperTest, ACountStoredBelowZeroReadsAsNone) {
+    services.prefs.SetInt("INVENTORY_ITEM_HealHerbs", -3);
+    EXPECT_EQ(Inventory().GetItemCountByName("HealHerbs"), 0);
+    Inventory().RefreshInventoryItemsList();
+    EXPECT_TRUE(Inventory().availableItemsList.empty());
+    Inventory().AddNewInventoryItem("HealHerbs", 2);
+    EXPECT_EQ(Stored("HealHerbs"), 2);
+}
+
 TEST_F(InventoryHelperTest, ANameNoKindHasActsOnTheFirstKind) {
     EXPECT_EQ(Inventory().GetNeededDataByName("HealHerbs"), &herbs);
     EXPECT_EQ(Inventory().GetNeededDataByName("Dragon egg"), &scroll);

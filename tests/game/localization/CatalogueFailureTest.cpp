@@ -39,6 +39,8 @@ TEST(CatalogueFailure, MissingOrInvalidFileStopsStartUpNamingTheFile) {
         {"not JSON", "Languages/Labels/en_US.json", "{ \"pause\": \"Pause\", "},
         {"not an object", "Languages/Weapons/en_US.json", "[\"Sword\"]"},
         {"wrong type", "Languages/Story/en_US.json", "{\"chapters\": \"none\"}"},
+        {"empty", "Languages/Labels/en_US.json", "{}"},
+        {"empty list", "Languages/Buttons/en_US.json", "[]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -144,7 +144,7 @@ const std::map<std::string, json>& Schemas() {
             "btn_packs", "btn_resources", "btn_rate_us", "btn_policy", "btn_join_disc",
             "btn_next_level", "btn_spin", "btn_use", "btn_take_damage", "btn_try_to_avoid",
             "btn_drink_agility_potion", "btn_claim", "btn_rate_rate", "btn_rate_later",
-            "btn_rate_never"},
+            "btn_rate_never", "btn_start_over"},
             "text");
         s["labels"] = Fields({
             "more_levels", "dungeon", "floor", "farm_dungeon", "hero_locked_1", "hero_locked_to",
@@ -158,13 +158,15 @@ const std::map<std::string, json>& Schemas() {
             "win_traps", "win_piles", "lose_dead", "lose_desc", "lose_revive", "story_chapter",
             "monster_search_desc", "boss", "trap_evasion_chance", "tutorial_passed", "tutorial_leave", "daily_reward",
             "rate_us", "info", "exit", "reward_count", "unknown_item", "sound", "music",
-            "level_caption", "level_in_text", "max_level", "diary_empty", "tutorial_floor"},
+            "level_caption", "level_in_text", "max_level", "diary_empty", "start_over",
+            "language", "tutorial_floor"},
             "text");
         // clang-format on
         s["flMessages"] =
             Fields({"diary_story_block", "quest_started", "quest_passed", "card_open_more",
                     "trap_evade_failed", "trap_evade_success", "revived", "box_code_fail",
-                    "shop_purchase_fail", "rate_us", "rate_us_never", "diary_story_unread"},
+                    "shop_purchase_fail", "rate_us", "rate_us_never", "link_open_fail",
+                    "diary_story_unread"},
                    "text");
         s["spells"] = Fields({"fireball", "water_dome", "shadow_walk"},
                              {{"name", "text"}, {"desc", "text"}, {"stats", "lines"}});

@@ -65,6 +65,29 @@ TEST_F(LanguageChoice, LangOptionOverridesTheLocale) {
     }
 }
 
+// The settings' choice stands over the device's language, and --lang over both for its run.
+TEST_F(LanguageChoice, TheSettingsChoiceStandsUntilTheRunNamesAnother) {
+    struct Case {
+        const char* device;
+        const char* chosen;  // empty: none chosen
+        bool option;         // the device's language came from --lang
+        const char* code;
+    };
+    const Case cases[] = {{"en", "", false, "en_US"},
+                          {"en", "ru", false, "ru_RU"},
+                          {"ru", "en", false, "en_US"},
+                          {"en", "ru", true, "en_US"},
+                          {"ru", "en", true, "ru_RU"}};
+    for (const Case& c : cases) {
+        services.device.language = c.device;
+        services.device.languageOverridden = c.option;
+        services.prefs.SetString(std::string(PrefsNames::SETTINGS_LANGUAGE), c.chosen);
+        Helper().ChooseLanguage();
+        EXPECT_EQ(StoredCode(services), c.code)
+            << "device " << c.device << ", chosen '" << c.chosen << "', option " << c.option;
+    }
+}
+
 TEST_F(LanguageChoice, FirstHelperStaysTheInstanceAndOutlivesItsScene) {
     LanguageHelper* first = LanguageHelper::Instance();
     world.Scenes().Register(1, "Menu", [](engine::Scene& s) {

@@ -8,10 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/Game.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/Links.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/MenuPopups.h"
 #include "game/menus/SettingsWindow.h"
+#include "game/progression/FloatingNotice.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/MenuSceneParts.h"
@@ -174,6 +177,8 @@ TEST_F(MenuWindowsTest, SettingsInTheGameSwitchTheGameMusicAndTheMenuStartsItsOw
     settings.Show();
     Step();
     ASSERT_TRUE(settings.IsOpen());
+    EXPECT_FALSE(settings.Owner().FindPath("Panel/MenuRows")->ActiveSelf())
+        << "no language or start over under a board in play";
     ASSERT_TRUE(TapOn(*settings.Owner().FindPath("Panel/Music")));
     EXPECT_FALSE(playing(game::SoundHelper::gameMusicID));
     EXPECT_FALSE(playing(game::SoundHelper::menuMusicID));
@@ -205,6 +210,78 @@ TEST_F(MenuWindowsTest, SettingsLinksOpenTheGamesPagesOnly) {
     EXPECT_FALSE(game::Links::Open("https://elsewhere.example.org/"));
     EXPECT_FALSE(game::Links::Open("file:///etc/passwd"));
     EXPECT_EQ(services.device.openedUrls.size(), expected.size());
+}
+
+// The language chosen in the settings is kept and the game comes back speaking it; the one in
+// use cannot be chosen again (it shakes), and a run started with --lang keeps its own.
+TEST_F(MenuWindowsTest, TheLanguageChosenInTheSettingsIsSpokenAtOnceAndKept) {
+    StartGame();
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
+    const std::string row = "Panel/MenuRows/";
+    ASSERT_TRUE(Shown(At("SettingsWindow", row + "StartOver")));
+    EXPECT_EQ(TextOf(At("SettingsWindow", row + "Language")), "Language");
+    ASSERT_TRUE(engine::Tap(At("SettingsWindow", row + "English")));
+    Step(1.0f / 60);
+    EXPECT_FALSE(game::TakeRestartRequest()) << "English is spoken already";
+    EXPECT_NE(At("SettingsWindow", row + "English").localRotation.z, 0.0f) << "it shakes";
+
+    ASSERT_TRUE(TapAt("SettingsWindow", row + "Russian"));
+    EXPECT_EQ(services.prefs.GetString(std::string(PrefsNames::SETTINGS_LANGUAGE)), "ru");
+    ASSERT_TRUE(game::TakeRestartRequest());
+    EXPECT_TRUE(services.device.quitRequested);
+    services.device.quitRequested = false;
+    StartGame();
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
+    EXPECT_EQ(TextOf(At("SettingsWindow", row + "Language")), "Язык");
+
+    // --lang rules its own run: the choice is kept for the next one, this one goes on.
+    services.device.languageOverridden = true;
+    StartGame();
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
+    EXPECT_EQ(TextOf(At("SettingsWindow", row + "Language")), "Language");
+    ASSERT_TRUE(TapAt("SettingsWindow", row + "Russian"));
+    EXPECT_FALSE(game::TakeRestartRequest());
+    EXPECT_EQ(services.prefs.GetString(std::string(PrefsNames::SETTINGS_LANGUAGE)), "ru");
+}
+
+// Start over asks first; confirmed, the store is emptied and the game begins again as new.
+TEST_F(MenuWindowsTest, StartingOverAsksFirstThenBeginsAsANewGame) {
+    StartGame();
+    services.prefs.SetInt(std::string(PrefsNames::COINS_AMOUNT), 500);
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
+    ASSERT_TRUE(TapAt("SettingsWindow", "Panel/MenuRows/StartOver"));
+    ASSERT_TRUE(IsOpen("StartOverWindow"));
+    ASSERT_TRUE(TapAt("StartOverWindow", "Panel/Back"));
+    EXPECT_FALSE(IsOpen("StartOverWindow"));
+    EXPECT_EQ(services.prefs.GetInt(std::string(PrefsNames::COINS_AMOUNT), 0), 500);
+
+    ASSERT_TRUE(TapAt("SettingsWindow", "Panel/MenuRows/StartOver"));
+    engine::Tap(At("StartOverWindow", "Panel/Confirm"));
+    EXPECT_FALSE(services.prefs.HasKey(std::string(PrefsNames::COINS_AMOUNT)));
+    services.prefs.SetInt(std::string(PrefsNames::COINS_AMOUNT), 7);  // the new game's first
+    engine::Tap(At("StartOverWindow", "Panel/Confirm"));              // a double press
+    EXPECT_EQ(services.prefs.GetInt(std::string(PrefsNames::COINS_AMOUNT), 0), 7)
+        << "started over once";
+    services.prefs.DeleteKey(std::string(PrefsNames::COINS_AMOUNT));
+    ASSERT_TRUE(game::TakeRestartRequest());
+    services.device.quitRequested = false;
+    // Begun again, the game opens the tutorial floor as on a new installation.
+    run.reset();
+    run = std::make_unique<Run>();
+    EXPECT_TRUE(run->world.StepUntil(
+        [&] { return run->world.Scenes().IsLoaded(TasksAndIndexes::GAME_SCENE_INDEX); }, 600));
+    EXPECT_EQ(services.prefs.GetInt(std::string(PrefsNames::COINS_AMOUNT), 0), 0);
+}
+
+TEST_F(MenuWindowsTest, ALinkWithNoBrowserToOpenItSaysSo) {
+    StartGame();
+    services.device.opensUrls = false;
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
+    ASSERT_TRUE(TapAt("SettingsWindow", "Panel/Policy"));
+    const game::FloatingNotice* notice = game::FloatingNotice::Shared();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShowing());
+    EXPECT_EQ(notice->text->GetText(), "Could not open the page.");
 }
 
 TEST_F(MenuWindowsTest, AnotherAnimatedWindowOpensOnlyOnceTheLastHasFoldedAway) {
@@ -250,7 +327,13 @@ TEST_F(MenuWindowsTest, TheBackKeyAsksBeforeLeavingAndClosesTheTopWindowFirst) {
     EXPECT_FALSE(IsOpen("ExitWindow"));
     EXPECT_FALSE(services.device.quitRequested);
     BackKey();
-    ASSERT_TRUE(TapAt("ExitWindow", "Panel/Confirm"));
+    // The click plays out before the application ends.
+    const int clicks = ButtonClicks();
+    ASSERT_TRUE(engine::Tap(At("ExitWindow", "Panel/Confirm")));
+    run->world.Advance(1.0f / 60);
+    EXPECT_EQ(ButtonClicks(), clicks + 1);
+    EXPECT_FALSE(services.device.quitRequested);
+    run->world.Advance(game::ExitWindow::kClickSeconds);
     EXPECT_TRUE(services.device.quitRequested);
 }
 

@@ -41,6 +41,12 @@ TEST_F(HeroWindowTest, AFreshSaveOpensOnTheOwnedDefaultHeroAlreadyChosen) {
     EXPECT_EQ(TextAt(w, "Panel/Level"), "Level 1");
     EXPECT_TRUE(services.prefs.HasKey("Character_Open_Base"));
     EXPECT_FALSE(Interactable(w, "Panel/Choose"));
+    // Choosing the hero already chosen is answered with a shake, and changes nothing.
+    const std::string chosen = services.prefs.GetString("Current Character", "none");
+    ASSERT_TRUE(engine::Tap(At(w, "Panel/Choose")));
+    world.Advance(1.0f / 60);
+    EXPECT_NE(At(w, "Panel/Choose").localRotation.z, 0.0f);
+    EXPECT_EQ(services.prefs.GetString("Current Character", "none"), chosen);
     EXPECT_FALSE(Interactable(w, "Panel/Prev"));
     EXPECT_TRUE(Interactable(w, "Panel/Next"));
     EXPECT_TRUE(Shown(w, "Panel/Panels/StatsPanel"));

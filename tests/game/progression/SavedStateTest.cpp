@@ -45,17 +45,22 @@ TEST_F(MoneyManagerTest, RunesAreMirroredIntoTheInventoryCountInOneCommit) {
     EXPECT_EQ(services.prefs.Commits() - commits, 1);  // a kill cannot split the two
 }
 
-TEST_F(MoneyManagerTest, BalancesStopAtTheEndsOfTheRangeInsteadOfWrapping) {
+// Balances stop at the ends of the range instead of wrapping, and a balance stored below 0 (a
+// hand-edited or damaged save) reads as 0 and earns from 0. Spending past the balance, which no
+// caller does, still stores what it asked for.
+TEST_F(MoneyManagerTest, BalancesNeitherWrapNorReadBelowZero) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
     struct Case {
         int stored;
         int change;
-        int expected;
+        int storedAfter;
+        int read;
     };
     const Case cases[] = {
-        {kMax - 1, 5, kMax}, {kMax, kMax, kMax},   {kMin + 1, -5, kMin},
-        {30, -50, -20},      {kMax, -1, kMax - 1},
+        {kMax - 1, 5, kMax, kMax}, {kMax, kMax, kMax, kMax}, {kMax, -1, kMax - 1, kMax - 1},
+        {30, -50, -20, 0},         {-5, 10, 10, 10},         {kMin, 0, 0, 0},
+        {kMin + 1, -5, -5, 0},
     };
     MoneyManager& money = *MoneyManager::Instance();
     for (const Case& c : cases) {
@@ -64,9 +69,11 @@ TEST_F(MoneyManagerTest, BalancesStopAtTheEndsOfTheRangeInsteadOfWrapping) {
         services.prefs.SetInt("Runes Amount", c.stored);
         money.ChangeCoins(c.change);
         money.ChangeRunes(c.change);
-        EXPECT_EQ(money.GetCoinsAmount(), c.expected);
-        EXPECT_EQ(money.GetRunesAmount(), c.expected);
-        EXPECT_EQ(services.prefs.GetInt("INVENTORY_ITEM_Rune", 0), c.expected);
+        EXPECT_EQ(services.prefs.GetInt("Coins Amount", 1), c.storedAfter);
+        EXPECT_EQ(services.prefs.GetInt("Runes Amount", 1), c.storedAfter);
+        EXPECT_EQ(money.GetCoinsAmount(), c.read);
+        EXPECT_EQ(money.GetRunesAmount(), c.read);
+        EXPECT_EQ(services.prefs.GetInt("INVENTORY_ITEM_Rune", 1), c.storedAfter);
     }
 }
 

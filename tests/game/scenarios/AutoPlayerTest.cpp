@@ -16,9 +16,14 @@ namespace {
 
 // From the first floor, or from floor `floor` of dungeon `dungeon`, or with `firstStart` as a new
 // installation starts: with the tutorial. `strong`: a player who has bought every upgrade.
+// `potions`: small heal potions in the bag at the start; what is left of them is written back.
 std::string Play(int floors, std::uint64_t seed, int* result, bool firstStart = false,
-                 int dungeon = 0, int floor = 0, bool strong = false) {
+                 int dungeon = 0, int floor = 0, bool strong = false, int* potions = nullptr) {
     engine::TestServices services(TORCHDEEP_DATA_DIR, seed);
+    const std::string potionKey = "INVENTORY_ITEM_SmallHealPotion";
+    if (potions) {
+        services.prefs.SetInt(potionKey, *potions);
+    }
     if (strong) {  // a player who has bought every upgrade (levels are held to their tables)
         services.prefs.SetInt("Character_Coins_Upgrade_Level_Base", 1000);
         services.prefs.SetInt("Weapon_Upgrade_Level_Sword", 1000);
@@ -41,6 +46,9 @@ std::string Play(int floors, std::uint64_t seed, int* result, bool firstStart = 
     std::ostringstream out;
     game::AutoPlayer bot(world, out);
     *result = bot.Run(floors);
+    if (potions) {
+        *potions = services.prefs.GetInt(potionKey, 0);
+    }
     return out.str();
 }
 
@@ -61,6 +69,17 @@ TEST(AutoPlayer, PlaysFloorsToTheirEndTheSameWayForOneSeed) {
 
 // The last floor of the last dungeon leads back to the menu: the bot takes the day's reward and
 // plays on from level select.
+// A hero brought low drinks the bag's potions, as a careful player does, and never at full
+// health: on the first dungeon's sixth floor, hard for a starting hero, some are drunk.
+TEST(AutoPlayer, ALowHeroDrinksTheBagsPotions) {
+    int result = -1;
+    int potions = 30;
+    const std::string lines = Play(3, 5, &result, false, 0, 5, false, &potions);
+    EXPECT_EQ(result, 0) << lines;
+    EXPECT_LT(potions, 30) << lines;
+    EXPECT_GT(potions, 0) << "drunk only when low, not all at once: " << lines;
+}
+
 TEST(AutoPlayer, AfterTheLastFloorItGoesOnFromTheMenu) {
     int result = -1;
     const std::string lines = Play(3, 5, &result, false, 2, 11, true);

@@ -233,7 +233,11 @@ public:
         input->Tap(PositionOnScreen(index));
         return false;
     }
-    bool TapCard(game::Tile& tile) { return engine::Tap(tile.Owner()); }
+    bool TapCard(game::Tile& tile) { return tap(tile.Owner()); }
+    // How this player presses a thing on the screen: a tap, or (set by a test) the keys.
+    std::function<bool(engine::SceneObject&)> tap = [](engine::SceneObject& o) {
+        return engine::Tap(o);
+    };
     // A window button or any other named object of the game scene.
     bool TapButton(const std::string& name) {
         engine::SceneObject* o = Find(name);
@@ -257,10 +261,11 @@ public:
             if (state == State::Won || state == State::Lost) {
                 return true;
             }
-            if (StackWindowOpen()) {
+            // The plain window (a trap's) first: it sits on the stack too.
+            if (WindowOpen()) {
+                tap(Window().buttons[0]->Owner());
+            } else if (StackWindowOpen()) {
                 AnswerStackWindow();
-            } else if (WindowOpen()) {
-                Window().Press(0);
             } else if (!Board().IsBusy()) {
                 game::Tile* use = nullptr;
                 game::Tile* open = nullptr;
@@ -338,7 +343,7 @@ public:
     // of the story window) and lets the stack carry out what it asked.
     bool TapWindowButton(const std::string& name) {
         engine::SceneObject* o = FindIn(TasksAndIndexes::INVENTORY_SCENE_INDEX, name);
-        const bool reached = o && engine::Tap(*o);
+        const bool reached = o && tap(*o);
         world->Step(1.0f / 60);
         return reached;
     }
@@ -346,6 +351,8 @@ public:
     // reached its button.
     bool TakeLoot() {
         world->Step(1.0f / 60);
+        // A kill's loot appears once the card's death has played.
+        world->StepUntil([&] { return !LootOpen() || Loot().Owner().localScale.x >= 0.9f; }, 120);
         return LootOpen() && TapWindowButton("BtnOk");
     }
     // Answers the top window of the stack as a player going on would: OK, next.

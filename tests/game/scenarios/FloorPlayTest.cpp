@@ -6,6 +6,7 @@
 #include "game/board/TileHandler.h"
 #include "game/board/TrapWindowController.h"
 #include "game/inventory/InventoryItemData.h"
+#include "game/level/EffectManager.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/MoneyManager.h"
 #include "game/scenarios/FloorDriver.h"
@@ -247,7 +248,13 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
     ASSERT_TRUE(d.TapPosition(4));
     EXPECT_EQ(d.Board().bossModel, nullptr);
     ASSERT_TRUE(d.TapPosition(4));  // a second blow on the dying boss does nothing
-    d.Step(4.1f);
+    // The death glow shines until the shake is half over, 1.5 s, and stops there.
+    game::EffectManager& fx = *game::EffectManager::Instance();
+    d.Step(1.4f);
+    EXPECT_TRUE(fx.BossDeathGlowShown());
+    d.Step(0.2f);
+    EXPECT_FALSE(fx.BossDeathGlowShown());
+    d.Step(2.5f);
     EXPECT_FALSE(d.WindowOpen());  // the death sequence runs 4.2 s
     d.Step(0.3f);
     ASSERT_TRUE(d.WaitForPanel("WinPanel"));
@@ -293,6 +300,65 @@ TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
     d.Step(kStartShuffle);
     EXPECT_TRUE(d.Settle());
     EXPECT_EQ(d.Occupied().size(), 1u);
+}
+
+// A kill that finds loot plays the card's death before the loot window appears: the window is
+// open at once (the game stands still, the board is locked) but shows only once the card has
+// gone, and then takes its OK.
+TEST_F(FloorPlayTest, AKilledCardDiesInSightBeforeItsLootAppears) {
+    game::Level& floor = cards.Floor();
+    floor.monstersCount = 2;
+    auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, 1));
+    game::InventoryItemData coin;
+    coin.ItemName = "Coin";
+    coin.itemType = game::InventoryItemType::Coin;
+    rat->datas.push_back({game::PileItemType::Coin, {100, 100}, {3, 3}, &coin});
+    floor.monsterDatas = {rat};
+    FloorDriver d(0, 0, 2, &floor);
+    d.Step(kStartShuffle);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_TRUE(d.Open(at[0]));
+    ASSERT_TRUE(d.Open(at[1]));
+    ASSERT_TRUE(d.TapPosition(at[0]));
+    d.Step(1.0f / 60);
+    ASSERT_TRUE(d.LootOpen());
+    const auto dying = [] {
+        return game::EffectManager::Instance()->Owner().FindPath("CardDeath") != nullptr;
+    };
+    EXPECT_TRUE(dying()) << "the card's death plays";
+    EXPECT_LT(d.Loot().Owner().localScale.x, 0.05f) << "the loot waits unseen";
+    d.TapWindowButton("BtnOk");
+    EXPECT_TRUE(d.LootOpen()) << "an unseen OK takes no tap";
+    d.Step(game::EffectManager::kCardDeath + 0.3f);
+    EXPECT_FALSE(dying());
+    EXPECT_NEAR(d.Loot().Owner().localScale.x, 1.0f, 0.01f);
+    ASSERT_TRUE(d.TakeLoot());
+    EXPECT_FALSE(d.LootOpen());
+}
+
+// A card past the turn's two openings shakes and stays shut; a card during a shuffle, when no
+// opening is spent, is ignored without a shake.
+TEST_F(FloorPlayTest, ACardPastTheTurnsOpeningsShakesAndStaysShut) {
+    FloorDriver d(0, 2, 5);
+    d.Step(1.0f);  // mid-shuffle
+    ASSERT_TRUE(d.Board().IsShuffeling());
+    game::Tile* early = d.CardAt(d.Occupied().at(0));
+    d.TapCard(*early);
+    d.Step(1.0f / 60);
+    EXPECT_EQ(early->body->localRotation.z, 0.0f);
+    d.Step(7.0f);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_GE(at.size(), 3u);
+    ASSERT_TRUE(d.Open(at[0]));
+    ASSERT_TRUE(d.Open(at[1]));
+    game::Tile* third = d.CardAt(at[2]);
+    ASSERT_TRUE(d.TapCard(*third));
+    d.Step(1.0f / 60);
+    EXPECT_NE(third->body->localRotation.z, 0.0f) << "it shakes";
+    EXPECT_FALSE(third->isOpen);
+    EXPECT_EQ(d.Turns().openedTiles, 2);
 }
 
 // A floor that deals no card does not wait for ever: after its first shuffle the boss enters, or

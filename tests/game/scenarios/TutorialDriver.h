@@ -92,15 +92,19 @@ public:
     }
     // Presses that one button: OK of the loot window (taking what it shows), else the plain
     // window's first.
-    void AnswerMessage() {
+    void AnswerMessage(const std::function<bool(engine::SceneObject&)>& press = {}) {
         game::GetItemWindow* loot = game::InventoryHelper::Instance()->getItemWindow.Get();
         if (loot && loot->IsOpen()) {
             if (engine::SceneObject* ok = FindNamed(loot->Owner(), "BtnOk")) {
-                engine::Tap(*ok);
+                press ? press(*ok) : engine::Tap(*ok);
             }
             return;
         }
-        game::MessageWindow::Instance()->Press(0);
+        if (press) {
+            press(game::MessageWindow::Instance()->buttons[0]->Owner());
+        } else {
+            game::MessageWindow::Instance()->Press(0);
+        }
     }
     static engine::SceneObject* FindNamed(engine::SceneObject& root, std::string_view name) {
         if (root.Name() == name) {
@@ -202,17 +206,22 @@ public:
     // Plays on like a plain player until `done` holds: reads texts, answers windows, taps what
     // the finger shows, fights an open card, else opens a face-down one the guide leaves free.
     // False on a soft-lock.
+    // How this player presses a thing on the screen: a tap, or (set by a test) the keys.
+    std::function<bool(engine::SceneObject&)> tap = [](engine::SceneObject& o) {
+        return engine::Tap(o);
+    };
+
     bool PlayOn(const std::function<bool()>& done, float seconds = 300) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             if (done()) {
                 return true;
             }
             if (StoryOpen()) {
-                engine::Tap(Story().btnBack->Owner());
+                tap(Story().btnBack->Owner());
             } else if (MessageOpen()) {
-                AnswerMessage();
+                AnswerMessage(tap);
             } else if (!Board().IsBusy() && !TitleCardUp() && Guide()->PointedAt()) {
-                engine::Tap(*Guide()->PointedAt());  // the finger shows what to press
+                tap(*Guide()->PointedAt());  // the finger shows what to press
             } else if (!Board().IsBusy() && !TitleCardUp()) {
                 game::Tile* use = nullptr;
                 game::Tile* open = nullptr;
@@ -227,9 +236,9 @@ public:
                     }
                 }
                 if (use) {
-                    engine::Tap(use->Owner());
+                    tap(use->Owner());
                 } else if (open && Board().TilesOpenAllowed()) {
-                    engine::Tap(open->Owner());
+                    tap(open->Owner());
                 }
             }
             world->Step(1.0f / 60);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WindowStack.h"
 #include "game/board/TurnsController.h"
+#include "game/level/EffectManager.h"
 #include "game/menus/SceneFlow.h"
 #include "game/progression/PrefsNames.h"
 #include "game/scenes/UiKit.h"
@@ -248,7 +249,11 @@ TEST(TutorialHostileInputTest, BlockedCardsTheBackKeyAndDoubleTapsAtEveryStepCha
                 for (game::Tile* t : d.Cards()) {
                     if (t->tutorialBlock) {
                         EXPECT_TRUE(engine::Tap(t->Owner()));
+                        // The tap is answered: the finger swells where it points.
+                        d.world->Step(1.0f / 60);
+                        EXPECT_GT(d.Guide()->Finger()->localScale.x, 1.0f);
                         d.StepFor(0.5f);
+                        EXPECT_EQ(d.Guide()->Finger()->localScale.x, 1.0f);
                         EXPECT_EQ(OpenCards(d), open) << "a blocked card opened";
                         break;
                     }
@@ -366,7 +371,13 @@ TEST_P(TutorialSpellStepTest, TheFireballButtonThenItsTargetWithEveryOtherCardBl
     EXPECT_EQ(d.Guide()->GetStep(), Step::FireballTarget);
     EXPECT_TRUE(FocusedOn(d, {d.Lang().monsters.skeleton_with_knife.name}));
     if (panel) {
-        ASSERT_TRUE(d.TapPointed());
+        // The throw: the fire flies, lands, and its burst is seen before the last text.
+        ASSERT_TRUE(engine::Tap(d.PointedCard()->Owner()));
+        d.StepFor(game::EffectManager::kFireballFlight +
+                  game::TutorialFlowManager::kLandingSeconds * 0.5f);
+        EXPECT_TRUE(d.Guide()->IsTutorialEnded()) << "the fire has landed";
+        EXPECT_FALSE(d.StoryOpen()) << "the last text hides the landing";
+        d.StepFor(game::TutorialFlowManager::kLandingSeconds);
     } else {
         d.Guide()->OnFireballThrown();  // what the board reports when the fireball lands
     }
