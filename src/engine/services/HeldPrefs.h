@@ -31,6 +31,11 @@ public:
     void DeleteKey(const std::string& key) override;
     void Flush() override { below.Flush(); }
     std::optional<StoreNotice> TakeNotice() override { return below.TakeNotice(); }
+    // Starting over drops what is held too.
+    bool StartOver() override {
+        held.clear();
+        return below.StartOver();
+    }
 
     // Writes every held change to the store beneath, as one batch, and holds nothing more.
     void Commit();
@@ -45,7 +50,7 @@ protected:
             passing.emplace(below);
         }
     }
-    void EndBatch() override {
+    void EndBatch(bool /*keep*/) override {
         if (depth > 0 && --depth == 0) {
             passing.reset();
         }

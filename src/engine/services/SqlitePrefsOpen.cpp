@@ -406,7 +406,7 @@ void SqlitePrefs::MoveAside(const std::string& reason) {
 }
 
 bool SqlitePrefs::StartOver() {
-    if (inMemory || batchDepth > 0) {
+    if (inMemory || !batches.empty()) {
         return false;  // a store that cannot be written, or mid-action: nothing to start afresh
     }
     Exec("PRAGMA wal_checkpoint(TRUNCATE)");
