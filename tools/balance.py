@@ -6,7 +6,12 @@ the median levels the growing bot (which buys upgrades between floors) had on fi
 floor, over a few whole campaigns from fresh saves. Each run starts from a fresh save folder with
 those levels written in; the release binary plays one floor with --floor D:F --autoplay 1 --seed S.
 
+Beside it, the fortune wheel: how often the bot's spins revived, against what the tuning's
+weights give (a losing spin makes the next spin of the floor likelier to revive, a revive puts
+the weights back).
+
   tools/balance.py [--runs 40] [--campaigns 9] [--binary build/release/torchdeep] [--markdown]
+                   [--jobs 6]
 """
 
 import argparse
@@ -103,10 +108,63 @@ def upgrade_path(binary, order, seeds):
     return path
 
 
-def table(binary, runs, hero_weapon):
-    """{(d, f): (wins, runs, mean health left of the wins, mean coins, stuck)} per floor."""
+REVIVE = 3  # the wheel's revive segment
+
+
+def wheel_draw(chances, r):
+    """The segment a roll r in [0, sum] lands on, as the game draws it."""
+    for i, c in enumerate(chances):
+        if r < c:
+            return i
+        r -= c
+    return 0
+
+
+def tuned_revive_odds(chances, losses):
+    """Chance that a spin revives after `losses` losing spins of the floor, from the weights as
+    the game changes them (integrated over the roll, and over which chest each loss landed on)."""
+    states = [(list(chances), 1.0)]
+    for _ in range(losses):
+        after = []
+        for w, p in states:
+            total = sum(w)
+            for seg, share in segment_shares(w).items():
+                if seg == REVIVE or share == 0:
+                    continue
+                n = [c + (105 if i == REVIVE else -20) for i, c in enumerate(w)]
+                n[seg] = int(n[seg] / 3)
+                after.append((n, p * share))
+        norm = sum(p for _, p in after) or 1.0
+        states = [(w, p / norm) for w, p in after]
+    return sum(p * segment_shares(w).get(REVIVE, 0.0) for w, p in states)
+
+
+def segment_shares(w, steps=20000):
+    """Share of rolls in [0, sum] that land on each segment."""
+    total = sum(w)
+    shares = {}
+    for k in range(steps):
+        seg = wheel_draw(w, total * (k + 0.5) / steps)
+        shares[seg] = shares.get(seg, 0) + 1.0 / steps
+    return shares
+
+
+def wheel_rates(lines):
+    """{losses before the spin: (spins, revives)} over the floors' spins."""
+    out = {}
+    for line in lines:
+        losses = 0
+        for seg in line.get("wheel", []):
+            spins, revives = out.get(losses, (0, 0))
+            out[losses] = (spins + 1, revives + (seg == REVIVE))
+            losses = 0 if seg == REVIVE else losses + 1
+    return out
+
+
+def table(binary, runs, hero_weapon, workers):
+    """{(d, f): (wins, runs, mean health left of the wins, mean coins, stuck, lines)} per floor."""
     jobs = {}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         for i, (d, f) in enumerate(floors()):
             h, w, no_runes = hero_weapon[i]
             for seed in range(1, runs + 1):
@@ -120,7 +178,7 @@ def table(binary, runs, hero_weapon):
         stuck = sum(1 for l in lines if "stuck" in l)
         health = sum(l["health"] for l in wins) / len(wins) if wins else 0.0
         coins = sum(l.get("coins", 0) for l in lines) / len(lines)
-        rows[key] = (len(wins), len(lines), health, coins, stuck)
+        rows[key] = (len(wins), len(lines), health, coins, stuck, lines)
     return rows
 
 
@@ -130,11 +188,13 @@ def main():
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "torchdeep"))
     parser.add_argument("--campaigns", type=int, default=9)
     parser.add_argument("--markdown", action="store_true")
+    parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1),
+                        help="games played at once")
     args = parser.parse_args()
     order = floors()
-    base = table(args.binary, args.runs, [(0, 0, [])] * len(order))
+    base = table(args.binary, args.runs, [(0, 0, [])] * len(order), args.jobs)
     path = upgrade_path(args.binary, order, args.campaigns)
-    grown = table(args.binary, args.runs, path)
+    grown = table(args.binary, args.runs, path, args.jobs)
     heroes = load("Heroes.json")[0]
     if args.markdown:
         print("| floor | win, level 0 | health left | hero/sword level | win | health left |")
@@ -152,6 +212,21 @@ def main():
         else:
             print(f"{key[0]+1}-{key[1]+1:<5} {100*b[0]/b[1]:5.0f}% {b[2]:5.1f} {b[3]:6.1f} "
                   f"{h}/{w:<3} {100*g[0]/g[1]:5.0f}% {g[2]:5.1f}")
+    rates = wheel_rates([l for rows in (base, grown) for r in rows.values() for l in r[5]])
+    chances = load("Tuning.json")[0]["chances"]
+    print()
+    if args.markdown:
+        print("| spin of a floor | spins | revived (bot) | revive odds (tuning) |")
+        print("|---|---|---|---|")
+    for losses in sorted(rates):
+        spins, revives = rates[losses]
+        which = "first" if losses == 0 else f"after {losses} losing"
+        tuned = 100 * tuned_revive_odds(chances, losses)
+        if args.markdown:
+            print(f"| {which} | {spins} | {100*revives/spins:.1f}% | {tuned:.1f}% |")
+        else:
+            print(f"{which:16} {spins:6} spins  revived {100*revives/spins:5.1f}%  "
+                  f"tuning {tuned:5.1f}%")
     print(f"runs per cell: {args.runs}; base hero health {heroes['health']}; stuck: {stuck}",
           file=sys.stderr)
     return 1 if stuck else 0

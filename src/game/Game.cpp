@@ -9,6 +9,7 @@
 #include "engine/services/Services.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavedFloor.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/SceneBuilders.h"
@@ -53,8 +54,15 @@ int RegisterScenes(engine::World& world) {
         &GameContent::Get().Tuning());
     if (FloorRequest& request = PendingFloor(); request.set) {
         engine::Prefs& prefs = engine::Services::Prefs();
-        prefs.SetInt(std::string(TasksAndIndexes::CURRENT_DUNGEON), request.dungeon);
-        prefs.SetInt(std::string(TasksAndIndexes::CURRENT_LEVEL), request.floor);
+        const GameTuning& tuning = GameContent::Get().Tuning();
+        const engine::Prefs::Batch batch(prefs);
+        SavedFloor::Write(prefs, request.dungeon, request.floor);
+        // Started on a floor, as if every floor before it had been won: level select then
+        // offers them, and the floors after it open as they are won.
+        SavedFloor::UnlockUpTo(prefs, request.dungeon, request.floor,
+                               {static_cast<int>(tuning.dungeon1Levels.size()),
+                                static_cast<int>(tuning.dungeon2Levels.size()),
+                                static_cast<int>(tuning.dungeon3Levels.size())});
         prefs.SetString(std::string(PrefsNames::FIRST_RUN), "Passed");
         TasksAndIndexes::CURRENT_TASK = std::string(TasksAndIndexes::TASK_GAME_SCENE);
         request.set = false;

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/WindowStack.h"
 #include "game/level/EndPanels.h"
+#include "game/localization/LanguageHelper.h"
 #include "game/progression/MoneyManager.h"
 #include "game/scenarios/FloorDriver.h"
 #include "sdl/SdlFontMetrics.h"
@@ -16,9 +17,29 @@
 namespace sdltest {
 namespace {
 
+// Where, on the 1080x1920 canvas, the lose panel's wheel has the segment under its pointer, where
+// the landed prize's name goes, and where the floor's floating messages show over the board.
+constexpr engine::Rect kLandedSegment{430, 640, 40, 40};
+constexpr engine::Rect kPrizeBand{300, 1030, 480, 80};
+constexpr engine::Rect kMessage{120, 480, 840, 90};
+
+int Brightness(Rgba c) {
+    return c.r + c.g + c.b;
+}
+
 class GamePanelsRenderTest : public PackagedSceneFixture,
                              public ::testing::WithParamInterface<const char*> {
 protected:
+    // How many canvas pixels of `rect` (every second one) are as light as text on a dark band.
+    int LightPixels(const engine::Rect& rect) {
+        int light = 0;
+        for (float y = rect.y; y < rect.y + rect.h; y += 2) {
+            for (float x = rect.x; x < rect.x + rect.w; x += 2) {
+                light += Brightness(At(x, y)) > 600;
+            }
+        }
+        return light;
+    }
     void Shot(scenario::FloorDriver& d, const std::string& name) {
         PackagedSceneFixture::Shot(d.World(), "game_panels_" + name + "_" + GetParam() + ".png");
     }
@@ -51,20 +72,46 @@ TEST_P(GamePanelsRenderTest, PauseWinAndLoseWithTheWheel) {
     d.World().Advance(0.5f);
     Shot(d, "lose");
     // The wheel's segments and prizes: many colours where the wheel stands.
-    const engine::Rect wheel{340, 560, 400, 400};
-    EXPECT_GT(DistinctColours(wheel), pauseColours);
-    // A spin scripted to land on segment 1, the parcel, which then stands under the pointer.
-    d.Random().QueueInt(3).QueueFloat(45).QueueInt(0);
+    const engine::Rect wheelArea{340, 560, 400, 400};
+    EXPECT_GT(DistinctColours(wheelArea), pauseColours);
+    // A coin spin scripted to land on the revive (a roll at the end of the weights).
+    game::LosePanelFortuneWheel& wheel = *d.Level().losePanel->wheel;
+    int sum = 0;
+    for (int c : wheel.odds.Chances()) {
+        sum += c;
+    }
+    d.Random().QueueInt(3).QueueFloat(static_cast<float>(sum) - 0.5f).QueueInt(0);
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinCoins"));
-    d.World().Advance(2.0f);
+    d.World().Advance(1.0f);
     Shot(d, "lose_spinning");
-    EXPECT_TRUE(d.Level().losePanel->wheel->Spinning());
-    ASSERT_TRUE(d.World().StepUntil([&] { return !d.Level().losePanel->wheel->Spinning(); }, 3000));
-    EXPECT_EQ(d.Level().losePanel->wheel->LastSegment(), 1);
-    d.World().Advance(0.1f);
-    engine::WindowStack::Instance()->Top()->Close();  // the parcel's loot, to see the wheel
-    d.World().Advance(0.5f);
+    EXPECT_TRUE(wheel.Spinning());
+    ASSERT_TRUE(d.World().StepUntil([&] { return wheel.highlight->ActiveSelf(); }, 600));
+    EXPECT_EQ(wheel.LastSegment(), game::WheelOdds::kReviveSegment);
     Shot(d, "lose_landed");
+    const engine::Rect landed = kLandedSegment;
+    const engine::Rect named = kPrizeBand;
+    const Rgba glowing = At(landed.x + landed.w / 2, landed.y + landed.h / 2);
+    const int nameInk = LightPixels(named);
+    // The same frame with the band but no name, and without the glow and the band.
+    const std::string name = wheel.prizeLabel->GetText();
+    EXPECT_EQ(name, game::LanguageHelper::Instance()->labels.lose_revive);
+    wheel.prizeLabel->SetText("");
+    Frame(d.World());
+    EXPECT_GT(nameInk, LightPixels(named) + 100) << "the prize is not named";
+    wheel.ShowLanded(-1);
+    Frame(d.World());
+    const Rgba plain = At(landed.x + landed.w / 2, landed.y + landed.h / 2);
+    EXPECT_GT(Brightness(glowing), Brightness(plain) + 40) << "the landed segment does not glow";
+    wheel.ShowLanded(wheel.LastSegment());
+
+    // The revive: the panel goes and the board shows the message.
+    ASSERT_TRUE(d.World().StepUntil([&] { return !wheel.Spinning(); }, 600));
+    d.World().Advance(0.4f);
+    Shot(d, "revived");
+    const int withMessage = LightPixels(kMessage);
+    d.World().Advance(6.0f);
+    Frame(d.World());
+    EXPECT_GT(withMessage, LightPixels(kMessage) + 100) << "no revive message over the board";
 }
 
 TEST_P(GamePanelsRenderTest, WinPanel) {

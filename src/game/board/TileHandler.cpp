@@ -148,6 +148,9 @@ void TileHandler::KillMonster(Tile& tile) {
     }
     const std::string name = model->TileData()->Name;
     std::vector<PileItem> loot = WithoutOwnedSpells(model->GetItemsInside(GameRandom()));
+    if (auto* level = LevelManager::Instance()) {
+        level->CountKill();
+    }
     const bool boss = tile.GetBoss();
     if (boss) {
         tileController->BossDeath(tile);

@@ -17,6 +17,7 @@
 #include "game/inventory/QuestManager.h"
 #include "game/level/EffectManager.h"
 #include "game/level/GameTexts.h"
+#include "game/level/LevelManager.h"
 #include "game/level/PlayerController.h"
 
 namespace game {
@@ -102,6 +103,9 @@ void TileHandler::ApplyQuestMonster(Tile& tile) {
 }
 
 void TileHandler::KillQuestMonster(Tile& tile) {
+    if (auto* level = LevelManager::Instance()) {
+        level->CountKill();
+    }
     const auto* model = dynamic_cast<const QuestMonsterModel*>(tile.GetTileModel());
     const auto* data = model ? dynamic_cast<const QuestMonsterData*>(model->TileData()) : nullptr;
     const QuestData* quest = data ? data->QuestData() : nullptr;

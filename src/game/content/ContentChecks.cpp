@@ -303,6 +303,9 @@ void CheckTuning(const DefinitionsBuilder& builder, const FieldReader& reader) {
     if (tuning.prize.size() < 4) {
         reader.Fail("prize", "the wheel needs at least 4 segments");
     }
+    if (tuning.prize.size() > 8) {
+        reader.Fail("prize", "the wheel's slices are drawn for at most 8 segments");
+    }
     if (tuning.chances.size() != tuning.prize.size()) {
         reader.Fail("chances", "one weight per wheel segment");
     }

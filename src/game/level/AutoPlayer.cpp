@@ -390,7 +390,14 @@ int AutoPlayer::Run(int floors) {
                  << ",\"game_seconds\":" << static_cast<int>(stepped - floorStart) << ",\"coins\":"
                  << (MoneyManager::Instance() ? MoneyManager::Instance()->GetCoinsAmount() : 0)
                  << ",\"health\":"
-                 << (PlayerController::Instance() ? PlayerController::Instance()->health : 0);
+                 << (PlayerController::Instance() ? PlayerController::Instance()->health : 0)
+                 << ",\"wheel\":[";
+            if (const LosePanel* lose = level->losePanel.Get()) {
+                for (size_t i = 0; i < lose->Landed().size(); ++i) {
+                    line << (i ? "," : "") << lose->Landed()[i];
+                }
+            }
+            line << "]";
             held = line.str();
             heldLost = !won;
         }

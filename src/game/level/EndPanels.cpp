@@ -10,6 +10,7 @@
 #include "game/board/TileController.h"
 #include "game/board/TileModel.h"
 #include "game/inventory/InventoryHelper.h"
+#include "game/level/FloatingMessageController.h"
 #include "game/level/GameTexts.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
@@ -36,6 +37,9 @@ void LockGameScreen(bool isLock) {
 // ---- the wheel's odds
 
 int WheelOdds::Draw(engine::Random& random) {
+    if (chances.empty()) {
+        return 0;
+    }
     if (savedChances.empty()) {
         savedChances = chances;
     }
@@ -79,9 +83,38 @@ void LosePanelFortuneWheel::Spin(LosePanel& panel) {
     const int randomTime = GameRandom().Range(3, 5);
     itemNumber = odds.Draw(GameRandom());
     spinning = true;
+    ShowLanded(-1);
     StartRoutine(SpinTheWheel(
-        static_cast<float>(randomTime) * 5,
+        static_cast<float>(randomTime) * kSecondsPerRound,
         static_cast<float>(randomTime) * 360 + anglePerItem * static_cast<float>(itemNumber)));
+}
+
+std::string LosePanelFortuneWheel::PrizeName(int n) const {
+    if (n == WheelOdds::kReviveSegment) {
+        return texts::Label("lose_revive");
+    }
+    if (n >= 0 && n < static_cast<int>(chestsDatas.size()) && chestsDatas[static_cast<size_t>(n)]) {
+        return chestsDatas[static_cast<size_t>(n)]->Name;
+    }
+    return {};
+}
+
+void LosePanelFortuneWheel::ShowLanded(int n) {
+    const bool shown = n >= 0 && n < std::max(segments, 1);
+    if (engine::SceneObject* glow = highlight.Get()) {
+        // The wedge is drawn from the top clockwise: its first edge goes where the segment
+        // starts, half a segment before the segment's middle.
+        const float perItem = 360.0f / static_cast<float>(std::max(segments, 1));
+        const float middle = 45 + perItem * static_cast<float>(n);
+        glow->localRotation.z = -(middle - perItem / 2);
+        glow->SetActive(shown);
+    }
+    if (engine::Text* label = prizeLabel.Get()) {
+        label->SetText(shown ? PrizeName(n) : std::string());
+    }
+    if (engine::SceneObject* band = prizeBand.Get()) {
+        band->SetActive(shown);
+    }
 }
 
 engine::Routine LosePanelFortuneWheel::SpinTheWheel(float time, float maxAngle) {
@@ -93,18 +126,25 @@ engine::Routine LosePanelFortuneWheel::SpinTheWheel(float time, float maxAngle) 
         animationCurves.empty() ? engine::AnimationCurve::EaseInOut(0, 0, 1, 1)
                                 : animationCurves[static_cast<size_t>(GameRandom().Range(
                                       0, static_cast<int>(animationCurves.size())))];
-    // Steps of the fixed time step, one a frame: the wheel turns while the game stands still.
-    const float step = engine::World::Current().GetClock().FixedDeltaTime();
+    // The wheel turns while the game stands still, by the frames' real time; a frame that
+    // stalled moves it one short step, so the wheel is never seen to jump.
+    const engine::Clock& clock = engine::World::Current().GetClock();
+    const auto step = [&clock] { return std::min(clock.RealDeltaTime(), 0.05f); };
     while (timer < time) {
         if (wheel) {
             wheel->localRotation.z = start + total * curve.Evaluate(timer / time);
         }
-        timer += step;
         co_await engine::NextFrame();
+        timer += step();
     }
     if (wheel) {
         // Kept within a turn, so the next spin's sums stay small.
         wheel->localRotation.z = std::fmod(start + total, 360.0f);
+    }
+    // Where it landed, before any window covers the wheel.
+    ShowLanded(itemNumber);
+    for (float shown = 0; shown < kShowPrizeSeconds; shown += step()) {
+        co_await engine::NextFrame();
     }
     spinning = false;
     GetPrize(itemNumber);
@@ -140,7 +180,7 @@ void LosePanelFortuneWheel::GetPrize(int prizeNum) {
         }
     }
     if (losePanel) {
-        losePanel->SetupSpinBtns();
+        losePanel->OnSpinFinished(false);
     }
 }
 
@@ -220,6 +260,9 @@ void WinPanel::OnBtnSettings() {
 // ---- the lose panel
 
 void LosePanel::Show() {
+    if (wheel) {
+        wheel->ShowLanded(-1);
+    }
     LockGameScreen(true);
     Open();
     SetupPrice();
@@ -240,16 +283,18 @@ void LosePanel::SetupSpinBtns() {
     const bool turning = wheel && wheel->Spinning();
     const MoneyManager* money = MoneyManager::Instance();
     const bool affordable = money && money->GetCoinsAmount() >= spinPriceValue;
+    // A spent button keeps its place, marked spent, so the panel keeps its layout.
     if (btnSpinCoins) {
-        btnSpinCoins->Owner().SetActive(!coinSpinUsed);
-        btnSpinCoins->interactable = affordable && !turning && !askingAdvert;
+        btnSpinCoins->interactable = !coinSpinUsed && affordable && !turning && !askingAdvert;
     }
     if (btnSpinAd) {
-        btnSpinAd->Owner().SetActive(!adSpinUsed);
-        btnSpinAd->interactable = !turning && !askingAdvert;
+        btnSpinAd->interactable = !adSpinUsed && !turning && !askingAdvert;
     }
-    if (wheel) {
-        wheel->Owner().SetActive(!coinSpinUsed || !adSpinUsed || turning);
+    if (engine::SceneObject* mark = coinsSpentMark.Get()) {
+        mark->SetActive(coinSpinUsed);
+    }
+    if (engine::SceneObject* mark = adSpentMark.Get()) {
+        mark->SetActive(adSpinUsed);
     }
 }
 
@@ -306,6 +351,9 @@ void LosePanel::Update() {
 }
 
 void LosePanel::OnSpinFinished(bool revive) {
+    if (wheel) {
+        landed.push_back(wheel->LastSegment());
+    }
     SetupSpinBtns();
     if (!revive) {
         return;
@@ -322,6 +370,11 @@ void LosePanel::OnSpinFinished(bool revive) {
     }
     AnalyticsEvents::Revived(spinByAdvert);
     Hide();
+    // Said over the board the panel uncovers.
+    if (auto* messages = FloatingMessageController::Instance()) {
+        const LanguageHelper* lang = LanguageHelper::Instance();
+        messages->ShowFloatingMessage(lang ? lang->flMessages.revived : std::string("Revived!"));
+    }
 }
 
 void LosePanel::Hide() {

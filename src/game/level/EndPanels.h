@@ -28,6 +28,7 @@ class WheelOdds {
 public:
     static constexpr int kReviveSegment = 3;
 
+    WheelOdds() = default;
     explicit WheelOdds(std::vector<int> weights) : chances(std::move(weights)) {}
     int Draw(engine::Random& random);
     void Restore();
@@ -40,16 +41,31 @@ private:
 
 class LosePanelFortuneWheel : public engine::Component {
 public:
+    // A turn of the wheel lasts this long for each of its 3 or 4 rounds, and the landed
+    // segment is shown for a moment before its prize is handed out: a spin takes at most 4 s.
+    static constexpr float kSecondsPerRound = 0.75f;
+    static constexpr float kShowPrizeSeconds = 0.8f;
+
     // The rotating wheel; segment i faces the pointer at i * (360 / segments) + 45 degrees.
     engine::Ref<engine::SceneObject> wheel;
     std::vector<const TileData*> chestsDatas;  // by segment (0 to 2)
     std::vector<engine::AnimationCurve> animationCurves;
-    WheelOdds odds{{30, 30, 30, 10}};
+    // The weights of the segments, as tuned.
+    WheelOdds odds;
     int segments = 4;
+    // The glow over the landed segment (a wedge that turns with the wheel) and the label that
+    // names its prize; both hidden while the wheel turns.
+    engine::Ref<engine::SceneObject> highlight;
+    engine::Ref<engine::Text> prizeLabel;
+    engine::Ref<engine::SceneObject> prizeBand;  // the label's backing, shown with it
 
     bool Spinning() const { return spinning; }
     void Spin(LosePanel& panel);
     int LastSegment() const { return itemNumber; }
+    // What segment `n` gives, in the player's language: a chest's name or the revive.
+    std::string PrizeName(int n) const;
+    // The landed segment highlighted and its prize named, or neither (`n` < 0).
+    void ShowLanded(int n);
 
 private:
     engine::Routine SpinTheWheel(float time, float maxAngle);
@@ -87,6 +103,9 @@ public:
     engine::Ref<engine::Text> btnCoinsText;
     engine::Ref<engine::Button> btnSpinCoins;
     engine::Ref<engine::Button> btnSpinAd;
+    // The marks on a spent spin button, which stays in its place.
+    engine::Ref<engine::SceneObject> coinsSpentMark;
+    engine::Ref<engine::SceneObject> adSpentMark;
     int spinCoinPrice = 50;
     int spinPriceValue = 0;
 
@@ -102,6 +121,8 @@ public:
     void OnBtnSettings();
 
     bool CoinSpinUsed() const { return coinSpinUsed; }
+    // Where each spin of this floor landed, in order (the balance tool's revive rate).
+    const std::vector<int>& Landed() const { return landed; }
     bool AdSpinUsed() const { return adSpinUsed; }
 
 protected:
@@ -114,6 +135,7 @@ private:
 
     bool coinSpinUsed = false;
     bool adSpinUsed = false;
+    std::vector<int> landed;
     bool askingAdvert = false;
     // The payment of the spin now turning: false coins, true an advert.
     bool spinByAdvert = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/HeldPrefs.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/ui/WindowStack.h"
@@ -27,6 +28,7 @@
 #include "game/menus/SceneFlow.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/SavePoint.h"
+#include "game/progression/SavedFloor.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
 #include "game/services/AnalyticsEvents.h"
@@ -48,13 +50,47 @@ void LevelManager::Awake() {
     currentLevelNum = Prefs().GetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
 }
 
+LevelManager::LevelManager() = default;
+LevelManager::~LevelManager() = default;
+
 void LevelManager::OnDestroy() {
+    ReleaseTutorialProgress(false);
     if (instance == this) {
         instance = nullptr;
     }
 }
 
+void LevelManager::HoldTutorialProgress() {
+    if (tutorialStore) {
+        return;
+    }
+    storeBelow = &engine::Services::Prefs();
+    tutorialStore = std::make_unique<engine::HeldPrefs>(*storeBelow, [](const std::string& key) {
+        return key != PrefsNames::SETTINGS_SOUND && key != PrefsNames::SETTINGS_MUSIC &&
+               key != PrefsNames::PREF_LNG;
+    });
+    engine::Services::InstallPrefs(tutorialStore.get());
+}
+
+void LevelManager::ReleaseTutorialProgress(bool keep) {
+    if (!tutorialStore) {
+        return;
+    }
+    if (keep) {
+        tutorialStore->Commit();
+    }
+    if (engine::Services::Installed().prefs == tutorialStore.get()) {
+        engine::Services::InstallPrefs(storeBelow);
+    }
+    tutorialStore.reset();
+    storeBelow = nullptr;
+}
+
 void LevelManager::Start() {
+    // A damaged dungeon index plays the first dungeon, and what the floor saves says so.
+    if (currentDungeon != -1 && (currentDungeon < 0 || currentDungeon >= dungeonsAmount)) {
+        currentDungeon = 0;
+    }
     tileController = Owner().GetScene().FindObjectOfType<TileController>();
     if (!tileController) {
         return;
@@ -148,7 +184,7 @@ void LevelManager::LoadLevel(const std::vector<const Level*>& dungeonArray) {
     }
     currentLevelNum = std::clamp(currentLevelNum, 0, static_cast<int>(dungeonArray.size()) - 1);
     currentLevel = dungeonArray[static_cast<size_t>(currentLevelNum)];
-    ShowFloorStory();
+    ShowFloorStory(false);
     cardsAmount = currentLevel->CardsCount();
     availableModels = GameContent::Loaded() ? GameContent::Get().ModelsHolder().GetAvailableModels()
                                             : std::vector<std::unique_ptr<TileModel>>{};
@@ -170,13 +206,14 @@ void LevelManager::LoadLevel(const std::vector<const Level*>& dungeonArray) {
     tileController->StartStartShuffle();
 }
 
-// The floor's page of its chapter in the story window, over the deal (which waits for it): the
-// chapter's opening page (0) or one of its later pages; -1 shows nothing.
-void LevelManager::ShowFloorStory() {
+// The floor's page of its chapter in the story window: the chapter's opening page (0) or one of
+// its later pages; -1 shows nothing. It is told over the deal (which waits for it), except on a
+// floor with a boss, whose page tells of the boss's fall and is told when the boss falls.
+void LevelManager::ShowFloorStory(bool bossFell) {
     LanguageHelper* lang = LanguageHelper::Instance();
     InventoryHelper* bag = InventoryHelper::Instance();
     const int page = currentLevel->ChapterTextNumber();
-    if (page < 0 || !lang || !bag) {
+    if (page < 0 || !lang || !bag || bossFell != (currentLevel->BossData() != nullptr)) {
         return;
     }
     const auto& chapters = lang->story.chapters;
@@ -204,6 +241,7 @@ void LevelManager::ShowFloorStory() {
 void LevelManager::LoadTutorial() {
     currentLevel = tutorial;
     isTutorial = true;
+    HoldTutorialProgress();
     if (!tutorial) {
         return;
     }
@@ -339,8 +377,8 @@ void LevelManager::Win() {
     if (isTutorial) {
         isTutorial = false;
         isTutorialWin = true;
-        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), 0);
-        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
+        SavedFloor::Write(Prefs(), 0, 0);
+        ReleaseTutorialProgress(true);
         engine::Services::Analytics().LogTutorialComplete();
         // The tutorial ends on its own pass panel; its next floor is the first of the first
         // dungeon.
@@ -354,16 +392,17 @@ void LevelManager::Win() {
     } else {
         if (currentLevel && currentLevel->LastFloor()) {
             if (currentDungeon + 1 < dungeonsAmount) {
-                const std::string d = "Dungeon_" + std::to_string(currentDungeon + 1);
-                Prefs().SetString(d, Str(PrefsNames::UNLOCKED));
-                Prefs().SetString(d + "_Level_0", Str(PrefsNames::UNLOCKED));
+                SavedFloor::UnlockDungeon(Prefs(), currentDungeon + 1);
             }
         } else {
-            Prefs().SetString("Dungeon_" + std::to_string(currentDungeon) + "_Level_" +
-                                  std::to_string(currentLevelNum + 1),
+            Prefs().SetString(PrefsNames::DungeonLevelKey(currentDungeon, currentLevelNum + 1),
                               Str(PrefsNames::UNLOCKED));
         }
         SendLevelDataToAnalytics(1, 0);
+        // The end panel waits for the page to be read.
+        if (currentLevel) {
+            ShowFloorStory(true);
+        }
     }
     SavePoint::Reach();
     StartRoutine(ShowEndPanel(true));
@@ -429,12 +468,9 @@ void LevelManager::LoadNextLevel() {
     const bool last = currentLevelNum >= 0 && currentLevel && currentLevel->LastFloor();
     const bool pastEnd = currentLevelNum + 1 >= static_cast<int>(floors.size());
     if (last || (pastEnd && currentLevelNum >= 0)) {
-        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON),
-                       currentDungeon + 1 < dungeonsAmount ? currentDungeon + 1 : 0);
-        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), 0);
+        SavedFloor::Write(Prefs(), currentDungeon + 1 < dungeonsAmount ? currentDungeon + 1 : 0, 0);
     } else {
-        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), currentDungeon);
-        Prefs().SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), currentLevelNum + 1);
+        SavedFloor::Write(Prefs(), currentDungeon, currentLevelNum + 1);
     }
     SceneFlow::GoThroughLoading(TasksAndIndexes::TASK_GAME_SCENE,
                                 TasksAndIndexes::GAME_SCENE_INDEX);

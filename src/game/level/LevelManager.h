@@ -15,6 +15,11 @@
 #include "game/board/BoardEnums.h"
 #include "game/board/TileModel.h"
 
+namespace engine {
+class HeldPrefs;
+class Prefs;
+}  // namespace engine
+
 namespace game {
 
 class Level;
@@ -25,6 +30,8 @@ class TileController;
 
 class LevelManager : public engine::Component {
 public:
+    LevelManager();
+    ~LevelManager() override;
     static LevelManager* Instance() { return instance; }
 
     void LoadLevel(const std::vector<const Level*>& dungeonArray);
@@ -49,6 +56,9 @@ public:
     // The wheel brought the hero back: the floor goes on.
     void Revive();
     void SendLevelDataToAnalytics(int caseType, int reviveCase) const;
+    // A monster of the floor fell, however it was struck down (blade, spell, quest).
+    void CountKill() { ++monstersKilled; }
+    int MonstersKilled() const { return monstersKilled; }
 
     enum class State { Loading, Playing, Won, Lost, Left };
     State GetState() const { return state; }
@@ -87,13 +97,24 @@ private:
     const TileData* DrawDefinition(const std::vector<const TileData*>& list,
                                    const TileData* previous) const;
     TileModel* Keep(std::unique_ptr<TileModel> model);
-    void ShowFloorStory();
+    // `bossFell`: the boss of the floor has just fallen (else the floor starts).
+    void ShowFloorStory(bool bossFell);
     // The end panel comes when the windows of the floor's last moves (a loot window) have gone,
     // so that it never opens beneath or above one.
     engine::Routine ShowEndPanel(bool won);
     std::vector<TileModel*> BuildDeck(const Level& level, bool noRepeats, int& spawnedCards);
 
+    // The tutorial counts only once it is passed: what it hands out (coins, items, the fireball
+    // and its slot) and the floor after it are held from its start and saved in one change at
+    // its win. Left or killed before, it leaves the store as it found it, so it starts again
+    // from a clean state; settings changed meanwhile are kept at once.
+    void HoldTutorialProgress();
+    void ReleaseTutorialProgress(bool keep);
+    std::unique_ptr<engine::HeldPrefs> tutorialStore;
+    engine::Prefs* storeBelow = nullptr;
+
     State state = State::Loading;
+    int monstersKilled = 0;
     // Every model made for this floor, alive as long as the scene.
     std::deque<std::unique_ptr<TileModel>> owned;
     static inline LevelManager* instance = nullptr;

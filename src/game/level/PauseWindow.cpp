@@ -4,7 +4,9 @@
 #include "engine/core/World.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/level/EndPanels.h"
+#include "game/level/GameTexts.h"
 #include "game/level/LevelManager.h"
+#include "game/level/MessageWindow.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/SettingsWindow.h"
 #include "game/progression/TasksAndIndexes.h"
@@ -37,9 +39,32 @@ void PauseWindowController::Hide() {
 
 void PauseWindowController::OnBtnHome() {
     SoundHelper::PlayButtonSound();
-    if (auto* level = LevelManager::Instance()) {
-        level->LeaveFloor(TasksAndIndexes::TASK_MAIN_MENU);
+    auto* level = LevelManager::Instance();
+    if (!level) {
+        return;
     }
+    MessageWindow* ask = MessageWindow::Instance();
+    if (!level->isTutorial || !ask) {
+        level->LeaveFloor(TasksAndIndexes::TASK_MAIN_MENU);
+        return;
+    }
+    if (ask->IsOpen()) {
+        return;  // already asking
+    }
+    // Leaving the tutorial drops what it gave; it starts again at the next start. Asked first,
+    // over the pause window, which stays up if the player stays.
+    MessageWindow::Request request;
+    request.title = texts::Label("pause");
+    request.body = texts::Label("tutorial_leave");
+    request.buttons = {{texts::Button("btn_confirm"),
+                        [] {
+                            if (auto* l = LevelManager::Instance()) {
+                                l->LeaveFloor(TasksAndIndexes::TASK_MAIN_MENU);
+                            }
+                        }},
+                       {texts::Button("btn_back"), {}}};
+    request.keepLocked = true;
+    ask->Show(std::move(request));
 }
 
 void PauseWindowController::OnBtnReplay() {

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WindowStack.h"
 #include "game/board/TileController.h"
 #include "game/board/TileModel.h"
 #include "game/board/TurnsController.h"
@@ -120,16 +121,20 @@ void TutorialFlowManager::ShowChapter(size_t chapter) {
     const TR_Chapter& c = lang->story.chapters[chapter];
     const std::string back =
         chapter < lang->storyBacks.size() ? lang->storyBacks[chapter] : std::string();
+    // The prologue is told whole, as the diary reads it; a chapter then opens with its first
+    // page, and the floors tell the rest in order.
+    std::vector<std::string> lines = c.chapterText[0].text;
+    for (std::size_t page = 1; chapter == 0 && page < c.chapterText.size(); ++page) {
+        lines.insert(lines.end(), c.chapterText[page].text.begin(), c.chapterText[page].text.end());
+    }
     if (story) {
-        story->ShowStory(back, std::to_string(c.chapterNumber), c.chapterTitle,
-                         c.chapterText[0].text);
+        story->ShowStory(back, std::to_string(c.chapterNumber), c.chapterTitle, lines);
     } else if (InventoryHelper* bag = InventoryHelper::Instance()) {
-        bag->ShowStoryWindow(c.chapterText[0].text, true, {},
-                             [self = engine::Ref<TutorialFlowManager>(*this)] {
-                                 if (self) {
-                                     self->OnStoryWindowHide();
-                                 }
-                             });
+        bag->ShowStoryWindow(lines, true, {}, [self = engine::Ref<TutorialFlowManager>(*this)] {
+            if (self) {
+                self->OnStoryWindowHide();
+            }
+        });
     }
 }
 
@@ -242,10 +247,12 @@ void TutorialFlowManager::OnTileOpened(Tile& tile) {
         return;  // not a card the finger showed (only those can be pressed while it shows)
     }
     if (currentTileOpenStage == 0) {
+        toUse.push_back({*it, it->Get()->GetTileModel()});
         monstersObj.erase(it);
         if (monstersObj.empty()) {
+            // Every card of the step is open; the finger stays on each until it is used.
             tileController->UnblockAllTutorialBlocked();
-            StopFinger();
+            PointAtNextToUse();
         } else {
             Focus(monstersObj.front());
             ShowTapAnimation(monstersObj.front()->Owner(), false);
@@ -263,6 +270,7 @@ void TutorialFlowManager::OnTileOpened(Tile& tile) {
                 spellApplyModel = t->GetTileModel();
             } else if (name == SwordName()) {
                 spellGetObj = t;
+                spellGetModel = t->GetTileModel();
             }
         }
     }
@@ -337,7 +345,36 @@ void TutorialFlowManager::OnFireballThrown() {
     }(this));
 }
 
+void TutorialFlowManager::PointAtNextToUse() {
+    std::erase_if(toUse, [this](const std::pair<engine::Ref<Tile>, const TileModel*>& card) {
+        return !StillOnBoard(card.first, card.second);
+    });
+    if (toUse.empty()) {
+        if (pointingToUse) {
+            pointingToUse = false;
+            StopFinger();
+        }
+        return;
+    }
+    if (!pointingToUse || pointed.Get() != &toUse.front().first->Owner()) {
+        ShowTapAnimation(toUse.front().first->Owner(), false);
+        pointingToUse = true;
+    }
+}
+
 void TutorialFlowManager::Update() {
+    if (!toUse.empty() && monstersObj.empty() && currentTileOpenStage == 0) {
+        PointAtNextToUse();
+    }
+    if (step == Step::SwordFight && spellGetModel && !StillOnBoard(spellGetObj, spellGetModel)) {
+        // The sword skeleton fell with no loot to take (a save that already owns the fireball):
+        // its loot window's close never comes, so the guide goes on by itself.
+        const engine::WindowStack* stack = engine::WindowStack::Instance();
+        if (!stack || !(stack->AnyOpen() || stack->HasPending())) {
+            OnFireballCollected();
+            return;
+        }
+    }
     if (step == Step::FireballTarget && !StillOnBoard(spellApplyObj, spellApplyModel)) {
         // The target left the board another way (struck down by the blade): there is nothing
         // left to throw at, and the guide must not keep every card blocked.
@@ -374,6 +411,7 @@ void TutorialFlowManager::ShowTapAnimation(const std::string& name1, const std::
 }
 
 void TutorialFlowManager::ShowTapAnimation(engine::SceneObject& tapObject, bool isSpellChoose) {
+    pointingToUse = false;
     pointed = engine::Ref<engine::SceneObject>(tapObject);
     spellButton = isSpellChoose ? pointed : engine::Ref<engine::SceneObject>();
     if (!fingerAnimContainer) {
@@ -411,6 +449,7 @@ bool TutorialFlowManager::PulseFinger() {
 }
 
 void TutorialFlowManager::StopFinger() {
+    pointingToUse = false;
     pointed.Reset();
     spellButton.Reset();
     if (!fingerAnimContainer) {

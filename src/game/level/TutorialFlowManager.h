@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -106,11 +107,18 @@ private:
     bool StillOnBoard(const engine::Ref<Tile>& tile, const TileModel* model) const;
     // The first entries of monstersObj that one turn can open.
     void KeepOpenable();
+    // The finger on the first card of the step that is open and not used yet; hidden when none
+    // is left.
+    void PointAtNextToUse();
 
     Step step = Step::Idle;
     engine::Ref<engine::SceneObject> pointed;
     engine::Ref<engine::SceneObject> spellButton;  // set while the finger shows a spell button
     const TileModel* spellApplyModel = nullptr;
+    const TileModel* spellGetModel = nullptr;
+    // The cards of the current step, opened and waiting to be used (chests, knife skeletons).
+    std::vector<std::pair<engine::Ref<Tile>, const TileModel*>> toUse;
+    bool pointingToUse = false;  // the finger shows one of toUse
     static inline TutorialFlowManager* instance = nullptr;
 };
 

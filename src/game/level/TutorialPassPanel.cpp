@@ -29,7 +29,8 @@ void TutorialPassPanel::Show(LevelManager& level) {
 
 void TutorialPassPanel::SetupStats() {
     const Level* floor = level_ ? level_->GetCurrentLevel() : nullptr;
-    const int counts[4] = {floor ? floor->MonstersCount() : 0, floor ? floor->ChestsCount() : 0,
+    // The monsters are counted as they fell, the sword skeleton and the fireball's target too.
+    const int counts[4] = {level_ ? level_->MonstersKilled() : 0, floor ? floor->ChestsCount() : 0,
                            floor ? floor->TrapsCount() : 0, floor ? floor->PilesCount() : 0};
     for (int i = 0; i < 4; ++i) {
         if (statsTexts[i]) {

@@ -15,6 +15,7 @@ struct TR_FlMessages {
     std::string card_open_more;
     std::string trap_evade_failed;
     std::string trap_evade_success;
+    std::string revived;
     std::string box_code_fail;
     std::string shop_purchase_fail;
     std::string rate_us;
@@ -23,7 +24,8 @@ struct TR_FlMessages {
     std::string diary_story_unread;  // an open chapter none of whose floors is reached yet
 };
 TORCHDEEP_JSON_FIELDS(TR_FlMessages, diary_story_block, quest_started, quest_passed, card_open_more,
-                      trap_evade_failed, trap_evade_success, box_code_fail, shop_purchase_fail,
-                      rate_us, rate_us_never, link_open_fail, diary_story_unread)
+                      trap_evade_failed, trap_evade_success, revived, box_code_fail,
+                      shop_purchase_fail, rate_us, rate_us_never, link_open_fail,
+                      diary_story_unread)
 
 }  // namespace game

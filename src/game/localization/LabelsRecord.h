@@ -64,6 +64,7 @@
     X(boss) \
     X(trap_evasion_chance) \
     X(tutorial_passed) \
+    X(tutorial_leave) \
     X(daily_reward) \
     X(rate_us) \
     X(info) \

@@ -204,7 +204,10 @@ void DailyRewardSystem::ShowRateUs() {
     const bool neverAsk = prefs.GetInt(Str(PrefsNames::RATE_NEVER_ASK), 0) == 1;
     const bool allowed = prefs.GetInt(Str(PrefsNames::RATE_SHOW_ALLOWED), 1) == 1;
     prefs.SetInt(Str(PrefsNames::RATE_SHOW_ALLOWED), 0);
-    if (openCount % 2 == 0 && !neverAsk && allowed) {
+    // Never over a window the player has up: then this run does not ask.
+    const engine::WindowStack* stack = engine::WindowStack::Instance();
+    const bool windowUp = stack && (stack->AnyOpen() || stack->HasPending());
+    if (openCount % 2 == 0 && !neverAsk && allowed && !windowUp) {
         if (RateUsWindow* window = rateUsWindow.Get()) {
             window->ShowRateUs(this);
         }

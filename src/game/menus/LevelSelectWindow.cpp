@@ -16,6 +16,7 @@
 #include "game/localization/LanguageHelper.h"
 #include "game/menus/MainMenuController.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavedFloor.h"
 #include "game/progression/TasksAndIndexes.h"
 
 namespace game {
@@ -180,8 +181,7 @@ void LevelSelectWindow::OnFloorItem(int floor) {
         return;
     }
     engine::Prefs& prefs = Store();
-    prefs.SetInt(std::string(TasksAndIndexes::CURRENT_DUNGEON), dungeonSelected);
-    prefs.SetInt(std::string(TasksAndIndexes::CURRENT_LEVEL), floor);
+    SavedFloor::Write(prefs, dungeonSelected, floor);
     mainMenu->Play();
 }
 

@@ -7,7 +7,9 @@
 #include "game/inventory/InventoryHelper.h"
 #include "game/level/SoundHelper.h"
 #include "game/menus/LoadingManager.h"
+#include "game/menus/RateUsWindow.h"
 #include "game/progression/PrefsNames.h"
+#include "game/progression/SavedFloor.h"
 #include "game/progression/SavedNumbers.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/services/AnalyticsEvents.h"
@@ -27,9 +29,13 @@ void LoadingController::Start() {
     if (prefs.GetString(Str(PrefsNames::FIRST_RUN), "").empty()) {
         // A new installation goes straight to the tutorial floor.
         currentTask = Str(TasksAndIndexes::TASK_GAME_SCENE);
-        prefs.SetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), -1);
-        prefs.SetInt(Str(TasksAndIndexes::CURRENT_LEVEL), -1);
+        const engine::Prefs::Batch batch(prefs);
+        SavedFloor::Write(prefs, -1, -1);
         prefs.SetString(Str(PrefsNames::FIRST_RUN), "Passed");
+    }
+    // A start of the game goes back to a tutorial left unfinished, until it is passed.
+    if (currentTask.empty() && prefs.GetInt(Str(TasksAndIndexes::CURRENT_DUNGEON), 0) == -1) {
+        currentTask = Str(TasksAndIndexes::TASK_GAME_SCENE);
     }
     if (currentTask.empty()) {
         currentTask = Str(TasksAndIndexes::TASK_MAIN_MENU);
@@ -40,6 +46,7 @@ void LoadingController::Start() {
         const std::string openCount = Str(PrefsNames::GAME_OPEN_COUNT);
         prefs.SetInt(openCount, SavedNumbers::AddSaturated(prefs.GetInt(openCount, 0), 1));
         prefs.SetInt(Str(PrefsNames::RATE_SHOW_ALLOWED), 1);
+        RateUsWindow::NewRun();
         AnalyticsEvents::GameOpen();
         return;
     }

@@ -21,6 +21,10 @@ void NeverAskAgain() {
 }  // namespace
 
 void RateUsWindow::ShowRateUs(DailyRewardSystem* rewardSystem) {
+    if (askedThisRun || IsOpen() || IsPending()) {
+        return;
+    }
+    askedThisRun = true;
     system = rewardSystem;
     Open();
 }

@@ -1,4 +1,5 @@
 // The floor's end panels, the pause window and the bar buttons, as a designer would lay them out.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -115,29 +116,76 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
     engine::SceneObject& p = panel.Owner();
     ui::InkLabel(p, "Desc", {0.5f, 1}, {0, -150}, {800, 130}, texts.labels.lose_desc, 42);
 
-    // The wheel: four prizes at 45, 135, 225 and 315 degrees clockwise from the top, so that
-    // segment i faces the pointer once the wheel has turned i * 90 + 45 degrees.
+    // The wheel, with the tuning's segments: segment i spans a slice centred at
+    // 45 + i * (360 / segments) degrees clockwise from the top, so that it faces the pointer
+    // once the wheel has turned that far, and shows its prize (a chest, or the revive).
+    const GameTuning& tuning = defs.Tuning();
+    const int segments = std::max(static_cast<int>(tuning.prize.size()), 1);
+    const float perItem = 360.0f / static_cast<float>(segments);
     auto& wheelHolder = ui::Element(p, "FortuneWheel", {0.5f, 1}, {0, -290}, {620, 660});
     auto& fortune = wheelHolder.Owner().AddComponent<LosePanelFortuneWheel>();
     auto& disc = ui::Element(wheelHolder.Owner(), "Wheel", {0.5f, 0.5f}, {0, -30}, {600, 600});
     ui::Picture(disc, "Sprites/UI/wheel.svg");
-    const char* prizes[4] = {"Sprites/Faces/chest_small.svg", "Sprites/Faces/chest.svg",
-                             "Sprites/Faces/chest_big.svg", "Sprites/UI/icon_health.svg"};
-    for (int i = 0; i < 4; ++i) {
-        const float a = (45.0f + 90.0f * static_cast<float>(i)) * 3.14159265f / 180;
-        auto& icon = ui::Element(disc.Owner(), "Prize" + std::to_string(i), {0.5f, 0.5f},
-                                 {std::sin(a) * 190, std::cos(a) * 190}, {120, 120});
-        ui::Picture(icon, prizes[i]).preserveAspect = true;
+    const engine::Color tints[4] = {
+        engine::Color::FromHex(0x8C2A2A), engine::Color::FromHex(0x23406E),
+        engine::Color::FromHex(0x5E3A86), engine::Color::FromHex(0x2E7A3C)};
+    for (const ChestData* chest : tuning.chestsDatas) {
+        fortune.chestsDatas.push_back(chest);
     }
-    auto& pointer = ui::Element(wheelHolder.Owner(), "Indicator", {0.5f, 1}, {0, 0}, {80, 106});
-    ui::Picture(pointer, "Sprites/UI/wheel_pointer.svg").preserveAspect = true;
-    fortune.wheel = disc.Owner();
-    fortune.segments = 4;
-    for (const ChestData* chest : defs.Chests()) {
-        if (fortune.chestsDatas.size() < 3) {
-            fortune.chestsDatas.push_back(chest);
+    auto wedge = [&](const std::string& name, float from, engine::Color tint) -> engine::Image& {
+        // A slice of the disc from the top clockwise, drawn for the wheel's number of segments.
+        auto& slice = ui::Element(disc.Owner(), name, {0.5f, 0.5f}, {0, 0}, {496, 496});
+        static constexpr const char* kSlices[5] = {
+            "Sprites/UI/wheel_slice_4.svg", "Sprites/UI/wheel_slice_5.svg",
+            "Sprites/UI/wheel_slice_6.svg", "Sprites/UI/wheel_slice_7.svg",
+            "Sprites/UI/wheel_slice_8.svg"};
+        engine::Image& image =
+            ui::Picture(slice, kSlices[static_cast<size_t>(std::clamp(segments, 4, 8) - 4)]);
+        image.color = tint;
+        slice.Owner().localRotation.z = -from;
+        return image;
+    };
+    for (int i = 0; i < segments; ++i) {
+        const float middle = 45 + perItem * static_cast<float>(i);
+        const bool revive = i == WheelOdds::kReviveSegment;
+        wedge("Slice" + std::to_string(i), middle - perItem / 2 + 1,
+              revive ? tints[3] : tints[static_cast<size_t>(i % 3)]);
+        const float a = middle * 3.14159265f / 180;
+        auto& icon = ui::Element(disc.Owner(), "Prize" + std::to_string(i), {0.5f, 0.5f},
+                                 {std::sin(a) * 165, std::cos(a) * 165}, {130, 130});
+        const ChestData* chest = i < static_cast<int>(tuning.chestsDatas.size())
+                                     ? tuning.chestsDatas[static_cast<size_t>(i)]
+                                     : nullptr;
+        std::string picture = revive ? "Sprites/UI/icon_health.svg" : "Sprites/UI/gift.svg";
+        if (!revive && chest && !chest->ObjectSprite().empty()) {
+            picture = chest->ObjectSprite();
+        }
+        ui::Picture(icon, picture).preserveAspect = true;
+        // Upright at the pointer.
+        icon.Owner().localRotation.z = -middle;
+    }
+    // The landed segment lights up; it turns with the wheel, under the prize pictures.
+    engine::Image& glow = wedge("Highlight", 0, engine::Color{1, 0.92f, 0.5f, 0.7f});
+    glow.Owner().SetActive(false);
+    for (int i = 0; i < segments; ++i) {
+        if (engine::SceneObject* icon = disc.Owner().FindPath("Prize" + std::to_string(i))) {
+            icon->SetAsLastSibling();
         }
     }
+    fortune.highlight = glow.Owner();
+    auto& pointer = ui::Element(wheelHolder.Owner(), "Indicator", {0.5f, 1}, {0, 0}, {80, 106});
+    ui::Picture(pointer, "Sprites/UI/wheel_pointer.svg").preserveAspect = true;
+    // The prize's name, on a band across the wheel's foot.
+    auto& band = ui::Element(wheelHolder.Owner(), "PrizeBand", {0.5f, 0}, {0, 40}, {560, 96});
+    ui::Picture(band, "Sprites/UI/panel_dark.svg");
+    auto& name = ui::Element(band.Owner(), "PrizeName", {0.5f, 0.5f}, {0, 0}, {520, 84});
+    fortune.prizeLabel = ui::Label(name, "", 50, engine::Color::FromHex(0xFFE9A8));
+    fortune.prizeBand = band.Owner();
+    band.Owner().SetActive(false);
+    fortune.wheel = disc.Owner();
+    fortune.segments = segments;
+    fortune.odds = WheelOdds(tuning.chances);
+    window.spinCoinPrice = tuning.spinCoinPrice;
     fortune.animationCurves = {engine::AnimationCurve::EaseInOut(0, 0, 1, 1),
                                engine::AnimationCurve({{0, 0, 0, 2.2f}, {1, 1, 0, 0}}),
                                engine::AnimationCurve({{0, 0, 0, 1.6f}, {1, 1, 0.2f, 0}})};
@@ -157,6 +205,15 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
     ui::Picture(advertIcon, "Sprites/UI/advert.svg").preserveAspect = true;
     window.btnSpinAd = advert;
     MakeRoomForIcon(advert);
+    // A spent spin stays where it was, with a tick over it.
+    auto spentMark = [](engine::Button& button) {
+        auto& mark = ui::Element(button.Owner(), "Spent", {1, 1}, {-6, -6}, {64, 64});
+        ui::Picture(mark, "Sprites/UI/check.svg").preserveAspect = true;
+        mark.Owner().SetActive(false);
+        return engine::Ref<engine::SceneObject>(mark.Owner());
+    };
+    window.coinsSpentMark = spentMark(coins);
+    window.adSpentMark = spentMark(advert);
     ExitButtons(p, window, 130);
     AddAppearance(p);
     PlayAppearanceOnOpen(window, p);

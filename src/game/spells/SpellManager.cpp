@@ -83,15 +83,10 @@ int SpellManager::ReadSlotCount() {
 }
 
 std::vector<SpellModel*> SpellManager::GetChosenSpellsList() {
-    const engine::Prefs& prefs = engine::Services::Prefs();
-    const int slots = ReadSlotCount();
     std::vector<SpellModel*> chosen;
-    for (int slot = 0; slot < slots; ++slot) {
-        for (const auto& model : spells) {
-            if (prefs.HasKey(
-                    PrefsNames::SpellChosenKey(slot, model->AssignedSpell().AssetName()))) {
-                chosen.push_back(model.get());
-            }
+    for (SpellModel* model : GetChosenSpellsArray()) {
+        if (model != nullptr) {
+            chosen.push_back(model);
         }
     }
     return chosen;
@@ -104,8 +99,10 @@ std::vector<SpellModel*> SpellManager::GetChosenSpellsArray() {
     std::vector<SpellModel*> bySlot(static_cast<std::size_t>(std::max(slots, 0)), nullptr);
     for (int slot = 0; slot < slots; ++slot) {
         for (const auto& model : spells) {
+            // A spell sits in one slot: an older save that holds it twice shows it in the first.
             if (prefs.HasKey(
-                    PrefsNames::SpellChosenKey(slot, model->AssignedSpell().AssetName()))) {
+                    PrefsNames::SpellChosenKey(slot, model->AssignedSpell().AssetName())) &&
+                std::find(bySlot.begin(), bySlot.end(), model.get()) == bySlot.end()) {
                 bySlot[static_cast<std::size_t>(slot)] = model.get();
             }
         }
@@ -115,15 +112,19 @@ std::vector<SpellModel*> SpellManager::GetChosenSpellsArray() {
 
 void SpellManager::ChooseSpell(const SpellModel& model) {
     const std::vector<SpellModel*> bySlot = GetChosenSpellsArray();
-    for (std::size_t slot = 0; slot < bySlot.size(); ++slot) {
-        if (bySlot[slot] == nullptr) {
-            engine::Services::Prefs().SetString(
-                PrefsNames::SpellChosenKey(static_cast<int>(slot),
-                                           model.AssignedSpell().AssetName()),
-                "");
-            return;
-        }
+    const auto free = std::find(bySlot.begin(), bySlot.end(), nullptr);
+    if (free == bySlot.end()) {
+        return;
     }
+    engine::Prefs& prefs = engine::Services::Prefs();
+    const std::string& name = model.AssignedSpell().AssetName();
+    // The spell leaves every other slot first, also those of a hero with more slots than the
+    // one chosen now, in the same saved change as its new place.
+    const engine::Prefs::Batch batch(prefs);
+    for (int slot = 0; slot < static_cast<int>(std::max(allSpells.size(), bySlot.size())); ++slot) {
+        prefs.DeleteKey(PrefsNames::SpellChosenKey(slot, name));
+    }
+    prefs.SetString(PrefsNames::SpellChosenKey(static_cast<int>(free - bySlot.begin()), name), "");
 }
 
 void SpellManager::UnchooseSpell(const SpellModel& model) {

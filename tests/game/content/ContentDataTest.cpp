@@ -2,6 +2,7 @@
 // follow one written convention, and the story is told page by page as a new player goes down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -144,40 +145,61 @@ TEST_F(ContentData, EverySpellIsFoundOnSomeFloor) {
     }
 }
 
-// The tutorial tells the opening pages of the prologue and of the first chapter; each later floor
-// tells the page its data names when it starts. Every page of every chapter is told exactly once
-// on the way down, each chapter in page order, so nothing is repeated right after it was read and
-// nothing is left to be found only in the diary.
+// The tutorial tells the whole prologue (chapter 0) and the opening page of the first chapter;
+// each later floor tells the page its data names, when it starts or, on a floor with a boss, when
+// the boss falls. On the way down every page of every chapter is told exactly once, chapters and
+// their pages in order, so nothing is repeated, nothing comes before what it follows, and nothing
+// is left to be found only in the diary; and the page told at a boss's fall is the last of its
+// chapter (the one that tells of the fall), never one that comes before the boss.
 TEST_F(ContentData, EveryStoryPageIsToldOnceInOrder) {
     const std::vector<int>& pages = Defs().Tuning().storyPages;
     ASSERT_GE(pages.size(), 2u);
-    std::vector<std::pair<int, int>> told = {{0, 0}, {1, 0}};
-    std::map<std::pair<int, int>, std::string> teller = {{{0, 0}, "Tutorial"},
-                                                         {{1, 0}, "Tutorial"}};
+    using Page = std::pair<int, int>;
+    std::vector<Page> told;
+    std::vector<std::string> tellers;
+    for (int p = 0; p < pages[0]; ++p) {
+        told.push_back({0, p});
+        tellers.push_back("Tutorial");
+    }
+    told.push_back({1, 0});
+    tellers.push_back("Tutorial");
     const std::vector<const Level*> floors = FloorsInPlayOrder();
     for (std::size_t i = 1; i < floors.size(); ++i) {
         const Level& floor = *floors[i];
-        if (floor.ChapterTextNumber() == -1) {
+        const int page = floor.ChapterTextNumber();
+        const int chapter = floor.AssignedChapter();
+        if (floor.BossData() != nullptr) {
+            ASSERT_GE(chapter, 0) << floor.AssetName();
+            ASSERT_LT(chapter, static_cast<int>(pages.size())) << floor.AssetName();
+            EXPECT_EQ(page, pages[static_cast<std::size_t>(chapter)] - 1)
+                << floor.AssetName() << " has a boss: its page is told when the boss falls";
+        }
+        if (page == -1) {
             continue;
         }
-        const std::pair<int, int> page{floor.AssignedChapter(), floor.ChapterTextNumber()};
-        const auto [at, fresh] = teller.emplace(page, floor.AssetName());
-        EXPECT_TRUE(fresh) << floor.AssetName() << " tells chapter " << page.first << " page "
-                           << page.second << " again, after " << at->second;
-        told.push_back(page);
+        told.push_back({chapter, page});
+        tellers.push_back(floor.AssetName());
     }
 
+    std::vector<Page> due;
     for (std::size_t chapter = 0; chapter < pages.size(); ++chapter) {
-        int next = 0;
-        for (const auto& [c, p] : told) {
-            if (c == static_cast<int>(chapter) && p == next) {
-                ++next;
-            } else if (c == static_cast<int>(chapter)) {
-                ADD_FAILURE() << "chapter " << chapter << " page " << p << " told where page "
-                              << next << " was due";
-            }
+        for (int p = 0; p < pages[chapter]; ++p) {
+            due.push_back({static_cast<int>(chapter), p});
         }
-        EXPECT_EQ(next, pages[chapter]) << "chapter " << chapter << " has pages no floor tells";
+    }
+    for (std::size_t i = 0; i < std::max(told.size(), due.size()); ++i) {
+        if (i >= told.size()) {
+            ADD_FAILURE() << "chapter " << due[i].first << " page " << due[i].second
+                          << " is never told";
+        } else if (i >= due.size() || told[i] != due[i]) {
+            ADD_FAILURE() << tellers[i] << " tells chapter " << told[i].first << " page "
+                          << told[i].second << " where "
+                          << (i < due.size() ? "chapter " + std::to_string(due[i].first) +
+                                                   " page " + std::to_string(due[i].second)
+                                             : std::string("nothing"))
+                          << " was due";
+            break;  // one slip shifts every later page
+        }
     }
 }
 

@@ -85,9 +85,12 @@ TEST_F(PackagedDefinitions, DungeonsEndWithTheirBosses) {
         ASSERT_NE(floors.back()->BossData(), nullptr);
         EXPECT_EQ(floors.back()->BossData()->AssetName(), bosses[static_cast<std::size_t>(d)]);
         pictures.insert(floors.back()->BossData()->ObjectSprite());
-        // The tutorial opens the first chapter; the first dungeon's first floors tell the rest
-        // of the prologue instead.
+        // The tutorial tells the prologue and opens the first chapter; the first dungeon's first
+        // two floors tell nothing.
         const std::size_t opening = d == 0 ? 2 : 0;
+        for (std::size_t i = 0; i < opening; ++i) {
+            EXPECT_EQ(floors[i]->ChapterTextNumber(), -1) << floors[i]->AssetName();
+        }
         EXPECT_EQ(floors[opening]->ChapterTextNumber(), d == 0 ? 1 : 0) << "chapter " << d + 1;
         EXPECT_EQ(floors.back()->ChapterTextNumber(), 5);
         for (std::size_t i = opening; i < floors.size(); ++i) {

@@ -156,7 +156,7 @@ const std::map<std::string, json>& Schemas() {
             "diary_story", "diary_achievements", "diary_events", "diary_soon", "settings",
             "join_us", "you_found", "item_amount", "bag_empty", "pause", "win_floor_passed", "win_monsters", "win_chests",
             "win_traps", "win_piles", "lose_dead", "lose_desc", "lose_revive", "story_chapter",
-            "monster_search_desc", "boss", "trap_evasion_chance", "tutorial_passed", "daily_reward",
+            "monster_search_desc", "boss", "trap_evasion_chance", "tutorial_passed", "tutorial_leave", "daily_reward",
             "rate_us", "info", "exit", "reward_count", "unknown_item", "sound", "music",
             "level_caption", "level_in_text", "max_level", "diary_empty", "start_over",
             "language", "tutorial_floor"},
@@ -164,7 +164,7 @@ const std::map<std::string, json>& Schemas() {
         // clang-format on
         s["flMessages"] =
             Fields({"diary_story_block", "quest_started", "quest_passed", "card_open_more",
-                    "trap_evade_failed", "trap_evade_success", "box_code_fail",
+                    "trap_evade_failed", "trap_evade_success", "revived", "box_code_fail",
                     "shop_purchase_fail", "rate_us", "rate_us_never", "link_open_fail",
                     "diary_story_unread"},
                    "text");

@@ -2,6 +2,10 @@
 // what a claim hands out, and when the prompt asks.
 #include <gtest/gtest.h>
 
+#include "game/menus/MainMenuController.h"
+
+#include "game/menus/RateUsWindow.h"
+
 #include "MenuFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -285,6 +289,38 @@ TEST_F(RatingPromptTest, OpensOncePerStartAfterTheClaimAndNeverAfterRefusal) {
     services.prefs.SetInt(std::string(PrefsNames::GAME_OPEN_COUNT), 5);
     StartClaimed();
     EXPECT_FALSE(IsOpen("RateUsWindow"));
+}
+
+// However the saved flag fares (here put back as if its write was lost), a run asks once; and an
+// ask that comes while the player has a window up is not shown over it.
+TEST_F(RatingPromptTest, AtMostOnceARunAndNeverOverAWindowThePlayerOpened) {
+    services.prefs.SetInt(std::string(PrefsNames::GAME_OPEN_COUNT), 1);  // this start is the 2nd
+    StartClaimed();
+    ASSERT_TRUE(IsOpen("RateUsWindow"));
+    ASSERT_TRUE(TapAt("RateUsWindow", "Panel/Later"));
+    services.prefs.SetInt(std::string(PrefsNames::RATE_SHOW_ALLOWED), 1);
+    ASSERT_NO_FATAL_FAILURE(PlayAFloorAndComeBack());
+    EXPECT_FALSE(IsOpen("RateUsWindow")) << "asked twice in one run";
+
+    services.prefs.SetInt(std::string(PrefsNames::GAME_OPEN_COUNT), 3);  // the next is the 4th
+    StartClaimed();
+    ASSERT_TRUE(IsOpen("RateUsWindow"));  // a new run asks again
+    ASSERT_TRUE(TapAt("RateUsWindow", "Panel/Later"));
+
+    services.prefs.SetInt(std::string(PrefsNames::GAME_OPEN_COUNT), 5);  // the 6th
+    StartClaimed();
+    ASSERT_TRUE(IsOpen("RateUsWindow"));
+    ASSERT_TRUE(TapAt("RateUsWindow", "Panel/Later"));
+    game::RateUsWindow::NewRun();
+    services.prefs.SetInt(std::string(PrefsNames::RATE_SHOW_ALLOWED), 1);
+    ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
+    ASSERT_TRUE(IsOpen("SettingsWindow"));
+    auto* menu = MenuScene().FindObjectOfType<game::MainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    menu->dailyReward->CheckDailyReward(menu);  // an ask that comes now
+    Step();
+    EXPECT_FALSE(IsOpen("RateUsWindow")) << "over the settings the player opened";
+    EXPECT_TRUE(IsOpen("SettingsWindow"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/services/ScriptedAds.h"
+#include "game/inventory/GetItemWindow.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/InventoryWindow.h"
 #include "game/level/EndPanels.h"
@@ -14,6 +15,7 @@
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/MoneyManager.h"
 #include "game/scenarios/FloorDriver.h"
+#include "game/scenes/GameContent.h"
 #include "game/services/AdsHelper.h"
 
 namespace {
@@ -98,6 +100,20 @@ protected:
     static bool Shown(const engine::Ref<engine::Button>& b) {
         return b && b->Owner().ActiveInHierarchy();
     }
+    // A spent spin button stays in its place, marked spent, and cannot be pressed.
+    static bool ShownSpent(const engine::Ref<engine::Button>& b,
+                           const engine::Ref<engine::SceneObject>& mark) {
+        return Shown(b) && !b->interactable && mark && mark->ActiveInHierarchy();
+    }
+    // A roll that lands on the last segment, the revive.
+    static float RollOfLast(const game::LosePanel& panel) {
+        int sum = 0;
+        for (int c : panel.wheel->odds.Chances()) {
+            sum += c;
+        }
+        return static_cast<float>(sum) - 0.5f;
+    }
+    static const game::GameTuning& Tuning() { return game::GameContent::Get().Tuning(); }
 
     FixtureCards cards;
     engine::ScriptedAds ads;
@@ -111,16 +127,25 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     ASSERT_NO_FATAL_FAILURE(Die(d));
     game::LosePanel& panel = Lose(d);
     EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
-    // 50 x (dungeon 1 + 1) + 5 x (floor 2 + 1).
-    EXPECT_EQ(panel.btnCoinsText->GetText(), "115");
+    // The tuning's price, weights and chests: price x (dungeon 1 + 1) + 5 x (floor 2 + 1).
+    const int price = Tuning().spinCoinPrice * 2 + 15;
+    EXPECT_EQ(panel.btnCoinsText->GetText(), std::to_string(price));
+    EXPECT_EQ(panel.wheel->odds.Chances(), Tuning().chances);
+    ASSERT_EQ(panel.wheel->chestsDatas.size(), Tuning().chestsDatas.size());
+    for (size_t i = 0; i < Tuning().chestsDatas.size(); ++i) {
+        EXPECT_EQ(panel.wheel->chestsDatas[i], Tuning().chestsDatas[i]) << "segment " << i;
+    }
     ASSERT_TRUE(panel.btnSpinCoins->interactable);
 
-    // A coin spin that lands on a chest; a double tap spins once.
-    NextSpin(d, 45);
+    // A coin spin of 4 rounds that lands on a chest (the second segment's weight starts past
+    // the first's); a double tap spins once.
+    const float secondSegment = static_cast<float>(Tuning().chances[0]) + 0.5f;
+    d.Random().QueueInt(4).QueueFloat(secondSegment).QueueInt(0);
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinCoins"));
-    EXPECT_FALSE(d.TapIn("LosePanel", "Panel/BtnSpinCoins"));
-    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 85);
+    d.TapIn("LosePanel", "Panel/BtnSpinCoins");
+    EXPECT_EQ(game::MoneyManager::Instance()->GetCoinsAmount(), 200 - price);
     EXPECT_TRUE(panel.wheel->Spinning());
+    EXPECT_FALSE(panel.wheel->highlight->ActiveSelf());
     EXPECT_FALSE(panel.btnSpinAd->interactable);
     // Mid-spin, home, replay and the back key change nothing.
     d.TapIn("LosePanel", "Panel/BtnHome");
@@ -129,17 +154,34 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     d.Step(0.1f);
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Lost);
     EXPECT_TRUE(d.PanelOpen("LosePanel"));
-    ASSERT_TRUE(SpinEnds(d));
+    // Where it landed is shown, and its prize named, before the chest's window comes; the
+    // whole spin, turning and showing, takes at most 4 s.
+    game::GetItemWindow& loot = *game::InventoryHelper::Instance()->getItemWindow.Get();
+    int frames = 6;
+    for (; frames < 600 && !panel.wheel->highlight->ActiveSelf(); ++frames) {
+        d.World().Step(1.0 / 60);
+    }
+    ASSERT_TRUE(panel.wheel->highlight->ActiveSelf());
+    EXPECT_EQ(panel.wheel->prizeLabel->GetText(), Tuning().chestsDatas[1]->Name);
+    EXPECT_TRUE(panel.wheel->Spinning());
+    EXPECT_FALSE(loot.IsOpen() || loot.IsPending());
+    for (; frames < 600 && panel.wheel->Spinning(); ++frames) {
+        d.World().Step(1.0 / 60);
+    }
+    EXPECT_FALSE(panel.wheel->Spinning());
+    EXPECT_LE(frames, 4 * 60);
     EXPECT_EQ(panel.wheel->LastSegment(), 1);
-    EXPECT_EQ(panel.wheel->odds.Chances(), (std::vector<int>{10, 3, 10, 115}));
+    EXPECT_NE(panel.wheel->odds.Chances(), Tuning().chances);
+    EXPECT_EQ(panel.wheel->odds.Chances()[3], Tuning().chances[3] + 105);
     // The chest's window stands over the panel; the back key takes it away.
     d.Step(0.1f);
     d.BackKey();
     d.Step(0.1f);
     ASSERT_TRUE(d.PanelOpen("LosePanel"));
-    EXPECT_FALSE(Shown(panel.btnSpinCoins));
+    EXPECT_TRUE(ShownSpent(panel.btnSpinCoins, panel.coinsSpentMark));
     ASSERT_TRUE(Shown(panel.btnSpinAd));
     EXPECT_TRUE(panel.btnSpinAd->interactable);
+    EXPECT_FALSE(panel.adSpentMark->ActiveSelf());
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Lost);
 
     // An advert closed before its reward spins nothing and leaves the button for another try.
@@ -152,8 +194,9 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     EXPECT_FALSE(panel.wheel->Spinning());
     EXPECT_TRUE(panel.btnSpinAd->interactable);
 
-    // The advert spin: nothing turns until the reward is earned, then it lands on the revive.
-    NextSpin(d, 130);
+    // The advert spin: nothing turns until the reward is earned, then it lands on the revive
+    // (a roll at the end of the weights).
+    NextSpin(d, RollOfLast(panel));
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinAd"));
     d.TapIn("LosePanel", "Panel/BtnSpinAd");
     d.Step(0.1f);
@@ -164,9 +207,16 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     d.Step(0.1f);
     EXPECT_EQ(ads.Shows(AdKind::Rewarded), 2);
     EXPECT_TRUE(panel.wheel->Spinning());
+    ASSERT_TRUE(d.World().StepUntil([&] { return panel.wheel->highlight->ActiveSelf(); }, 600));
+    EXPECT_EQ(panel.wheel->prizeLabel->GetText(),
+              game::LanguageHelper::Instance()->labels.lose_revive);
+    EXPECT_TRUE(d.PanelOpen("LosePanel"));
     ASSERT_TRUE(SpinEnds(d));
     EXPECT_EQ(panel.wheel->LastSegment(), 3);
     d.Step(0.05f);
+    // The revive is said over the board.
+    EXPECT_EQ(game::FloatingMessageController::Instance()->LastMessage(),
+              game::LanguageHelper::Instance()->flMessages.revived);
 
     game::PlayerController& hero = d.Hero();
     EXPECT_FALSE(hero.isDead);
@@ -175,7 +225,8 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     EXPECT_TRUE(hero.hasWeapon || !hero.weapon);
     EXPECT_TRUE(d.Logged("revive_with_Ad"));
     EXPECT_FALSE(d.Logged("revive_with_Money"));
-    EXPECT_EQ(panel.wheel->odds.Chances(), (std::vector<int>{30, 30, 30, 10}));
+    EXPECT_EQ(panel.wheel->odds.Chances(), Tuning().chances);
+    EXPECT_EQ(panel.Landed(), (std::vector<int>{1, 3}));
     EXPECT_FALSE(d.PanelOpen("LosePanel"));
     EXPECT_EQ(d.Level().GetState(), game::LevelManager::State::Playing);
     EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
@@ -187,11 +238,13 @@ TEST_F(EndPanelsTest, TheWheelSpinsOnceForCoinsAndOnceForAnAdvertAndRevivesAtFul
     }
     EXPECT_TRUE(fightable);
 
-    // Dying again: both spins are spent, the wheel is gone; replay reports the loss.
+    // Dying again: both spins are spent, shown spent where they were, the wheel in its place
+    // with nothing landed; replay reports the loss.
     ASSERT_NO_FATAL_FAILURE(Die(d));
-    EXPECT_FALSE(Shown(panel.btnSpinCoins));
-    EXPECT_FALSE(Shown(panel.btnSpinAd));
-    EXPECT_FALSE(panel.wheel->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(ShownSpent(panel.btnSpinCoins, panel.coinsSpentMark));
+    EXPECT_TRUE(ShownSpent(panel.btnSpinAd, panel.adSpentMark));
+    EXPECT_TRUE(panel.wheel->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(panel.wheel->highlight->ActiveSelf());
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnReplay"));
     d.TapIn("LosePanel", "Panel/BtnReplay");
     EXPECT_TRUE(d.Logged("level_3_dungeon_2_lost"));
@@ -210,7 +263,7 @@ TEST_F(EndPanelsTest, ACoinReviveLeavesOnlyTheAdvertForTheNextDeathAndAFailedAdv
     ASSERT_NO_FATAL_FAILURE(Die(d));
     game::LosePanel& panel = Lose(d);
     EXPECT_EQ(panel.btnCoinsText->GetText(), "55");
-    NextSpin(d, 95);
+    NextSpin(d, RollOfLast(panel));
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinCoins"));
     ASSERT_TRUE(SpinEnds(d));
     d.Step(0.05f);
@@ -220,7 +273,7 @@ TEST_F(EndPanelsTest, ACoinReviveLeavesOnlyTheAdvertForTheNextDeathAndAFailedAdv
     d.Step(0.3f);
 
     ASSERT_NO_FATAL_FAILURE(Die(d));
-    EXPECT_FALSE(Shown(panel.btnSpinCoins));
+    EXPECT_TRUE(ShownSpent(panel.btnSpinCoins, panel.coinsSpentMark));
     ASSERT_TRUE(Shown(panel.btnSpinAd));
     // No advert loaded: the player is told over the panel, the button stays and nothing turns.
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinAd"));
@@ -265,7 +318,7 @@ TEST_F(EndPanelsTest, AReviveAfterADeathByATrapsWindowRunsTheGameAgain) {
     ASSERT_TRUE(d.TapButton("WindowButton1"));  // take the hit
     EXPECT_TRUE(d.Hero().isDead);
     ASSERT_TRUE(d.WaitForPanel("LosePanel"));
-    NextSpin(d, 95);
+    NextSpin(d, RollOfLast(Lose(d)));
     ASSERT_TRUE(d.TapIn("LosePanel", "Panel/BtnSpinCoins"));
     ASSERT_TRUE(SpinEnds(d));
     d.Step(0.5f);

@@ -404,6 +404,7 @@ public:
     }
     std::string DeckCounter() const { return Board().cardsInDeckText->GetText(); }
     engine::Prefs& Prefs() { return services.prefs; }
+    engine::MemoryPrefs& Store() { return services.prefs; }
     engine::ScriptedRandom& Random() { return services.random; }
     engine::RecordingAnalytics& Analytics() { return services.analytics; }
     // The device's language takes effect at the next Restart.

@@ -460,6 +460,27 @@ TEST_F(FloorPlayTest, AFloorWithoutCardsGoesStraightToItsBossOrItsWin) {
     EXPECT_TRUE(d.WaitForPanel("WinPanel"));
 }
 
+// A boss floor's page tells of the boss's fall: it is told when the boss falls, not as the floor
+// starts, and the win panel waits until it has been read.
+TEST_F(FloorPlayTest, ABossFloorTellsItsPageWhenTheBossFalls) {
+    game::Level& floor = cards.Floor();
+    floor.bossData = cards.Monster("Lich", 1, 1, nullptr, true);
+    floor.assignedChapter = 1;
+    floor.chapterTextNumber = 5;
+    FloorDriver d(0, 0, 1, &floor);
+    EXPECT_TRUE(d.storyLines.empty()) << "told before the boss was fought";
+    d.Step(kStartShuffle + 1.2f);
+    ASSERT_TRUE(d.World().StepUntil([&] { return d.CardAt(4) && d.CardAt(4)->interactable; }, 600));
+    ASSERT_TRUE(d.TapPosition(4));
+    ASSERT_TRUE(d.World().StepUntil([&] { return d.StoryOpen(); }, 600))
+        << "no page at the boss's fall";
+    EXPECT_EQ(d.Story().speech,
+              game::LanguageHelper::Instance()->story.chapters[1].chapterText[5].text);
+    EXPECT_FALSE(d.PanelOpen("WinPanel"));
+    d.Story().Skip();
+    ASSERT_TRUE(d.WaitForPanel("WinPanel"));
+}
+
 TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
     game::Level& floor = cards.Floor();
     floor.chests = 1;
@@ -479,6 +500,40 @@ TEST_F(FloorPlayTest, WinningTheLastFloorOfADungeonOpensTheNextDungeon) {
     ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
     EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 1);
     EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 0);
+}
+
+// A floor started straight away (--floor) opens every dungeon and floor before it, as if they had
+// been won, so level select offers what the saved floor points at; nothing after it opens.
+TEST_F(FloorPlayTest, StartingOnAFloorOpensTheDungeonsAndFloorsItSkips) {
+    FloorDriver d(2, 3);
+    const std::vector<std::pair<std::string, bool>> keys = {
+        {"Dungeon_0", true},          {"Dungeon_0_Level_9", true},  {"Dungeon_1", true},
+        {"Dungeon_1_Level_0", true},  {"Dungeon_1_Level_9", true},  {"Dungeon_2", true},
+        {"Dungeon_2_Level_3", true},  {"Dungeon_2_Level_4", false}, {"Dungeon_3", false},
+        {"Dungeon_1_Level_10", false}};
+    for (const auto& [key, open] : keys) {
+        EXPECT_EQ(d.Prefs().HasKey(key), open) << key;
+    }
+}
+
+// A damaged saved dungeon plays the first dungeon, and the win opens, and the next floor saves,
+// a floor of that dungeon, each in one saved change with its floor.
+TEST_F(FloorPlayTest, ADamagedDungeonIndexPlaysAndSavesTheFirstDungeon) {
+    game::Level& empty = cards.Floor();
+    for (const int dungeon : {-5, 7}) {
+        SCOPED_TRACE(dungeon);
+        FloorDriver d(dungeon, 1, 1, &empty);
+        EXPECT_EQ(d.Level().currentDungeon, 0);
+        d.Step(kStartShuffle + 0.2f);
+        ASSERT_TRUE(d.WaitForPanel("WinPanel"));
+        EXPECT_TRUE(d.Prefs().HasKey("Dungeon_0_Level_2"));
+        EXPECT_FALSE(d.Prefs().HasKey("Dungeon_" + std::to_string(dungeon) + "_Level_2"));
+        const int commits = d.Store().Commits();
+        ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
+        EXPECT_EQ(d.Store().Commits(), commits + 1);
+        EXPECT_EQ(d.Prefs().GetInt("Current dungeon", -1), 0);
+        EXPECT_EQ(d.Prefs().GetInt("Currnet level", -1), 2);
+    }
 }
 
 TEST_F(FloorPlayTest, TwoCardsWithOneMergeResultMergeIntoTheDeckAndEndTheTurn) {
@@ -767,12 +822,9 @@ TEST_F(FloorPlayTest, APackagedFloorIsDealtFromItsDefinition) {
     const game::Level* level = d.Level().GetCurrentLevel();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->AssetName(), "D0_F0");
-    // The prologue goes on where the tutorial left it: its second page.
-    EXPECT_EQ(level->AssignedChapter(), 0);
-    EXPECT_EQ(level->ChapterTextNumber(), 1);
-    // It opens in the story window, line by line.
-    EXPECT_EQ(d.storyLines,
-              game::LanguageHelper::Instance()->story.chapters[0].chapterText[1].text);
+    // The tutorial told the whole prologue: the first floor tells no page.
+    EXPECT_EQ(level->ChapterTextNumber(), -1);
+    EXPECT_TRUE(d.storyLines.empty());
     d.Step(kStartShuffle + 2);
     ASSERT_TRUE(d.Settle());
     const int dealt =

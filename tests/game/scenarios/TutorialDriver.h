@@ -46,6 +46,28 @@ public:
             << "the tutorial never started";
     }
 
+    // The game closed (or killed) and started again on the same store.
+    void Restart() {
+        input.reset();
+        world.reset();
+        game::TasksAndIndexes::CURRENT_TASK.clear();
+        world = std::make_unique<engine::World>();
+        input = std::make_unique<engine::Input>();
+        world->Scenes().LoadScene(game::RegisterScenes(*world));
+    }
+    // The object named `name` anywhere in the game scene.
+    engine::SceneObject* InGameScene(std::string_view name) const {
+        if (!game::LevelManager::Instance()) {
+            return nullptr;
+        }
+        for (const auto& root : game::LevelManager::Instance()->Owner().GetScene().Roots()) {
+            if (engine::SceneObject* found = FindNamed(*root, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     void StepFor(float seconds) { world->Advance(seconds); }
     bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
         return world->StepUntil(done, static_cast<int>(seconds * 60));

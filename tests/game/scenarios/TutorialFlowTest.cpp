@@ -9,6 +9,7 @@
 #include "TutorialDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WindowStack.h"
 #include "game/board/TurnsController.h"
 #include "game/level/EffectManager.h"
 #include "game/menus/SceneFlow.h"
@@ -69,7 +70,13 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
         EXPECT_EQ(d.world->GetClock().TimeScale(), 0.0f);
         ASSERT_TRUE(d.StepUntil([&] { return d.StoryOpen(); }, 10));
         EXPECT_TRUE(d.Board().spawnedTiles.empty()) << "dealt before the story was told";
-        EXPECT_EQ(d.ReadStory(), chapters[c].chapterText[0].text);
+        // The prologue is told whole, the first chapter's opening page alone.
+        std::vector<std::string> lines;
+        for (size_t page = 0; page < (c == 0 ? chapters[c].chapterText.size() : 1); ++page) {
+            const auto& text = chapters[c].chapterText[page].text;
+            lines.insert(lines.end(), text.begin(), text.end());
+        }
+        EXPECT_EQ(d.ReadStory(), lines);
     }
 
     // The first text comes after the deal's shuffle, without a skip button.
@@ -84,6 +91,8 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
         ASSERT_TRUE(FocusedOn(d, {chest})) << "chest " << i;
         ASSERT_TRUE(d.TapPointed());
     }
+    // The finger stays until the step is done: here once the two chests have merged.
+    ASSERT_TRUE(d.StepUntil([&] { return !d.Board().IsBusy(); }, 10));
     EXPECT_EQ(d.Guide()->PointedAt(), nullptr);
 
     // The knife skeletons: as many as the turn opens, as the text says.
@@ -93,7 +102,22 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
         ASSERT_TRUE(FocusedOn(d, {knife})) << "knife skeleton " << i;
         ASSERT_TRUE(d.TapPointed());
     }
-    EXPECT_EQ(d.Guide()->PointedAt(), nullptr);
+    // Both open: the finger stays on each, one after the other, until it has been fought.
+    for (int i = 0; i < 2; ++i) {
+        game::Tile* shown = d.PointedCard();
+        ASSERT_NE(shown, nullptr) << "knife skeleton " << i << ": the finger went too early";
+        EXPECT_EQ(TutorialDriver::NameOf(*shown), knife);
+        EXPECT_TRUE(shown->isOpen);
+        for (int blow = 0; blow < 10 && d.PointedCard() == shown; ++blow) {
+            ASSERT_TRUE(d.TapPointed());
+            ASSERT_TRUE(d.StepUntil([&] {
+                if (d.MessageOpen()) {
+                    d.AnswerMessage();
+                }
+                return !d.Board().IsBusy() && !d.MessageOpen();
+            }));
+        }
+    }
     d.FightOpen();
 
     // The sword and the last knife skeleton, then the sword alone.
@@ -143,7 +167,8 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
     for (const auto& e : d.services.analytics.Events()) {
         EXPECT_NE(e.name.rfind("level_", 0), 0u) << e.name;
     }
-    EXPECT_EQ(d.PassPanel()->statsTexts[0]->GetText(), "3");
+    // Every kill counts: the three knife skeletons (one by the fireball) and the sword skeleton.
+    EXPECT_EQ(d.PassPanel()->statsTexts[0]->GetText(), "4");
     EXPECT_EQ(d.PassPanel()->statsTexts[1]->GetText(), "2");
 
     ASSERT_TRUE(engine::Tap(d.PassPanel()->btnNextLevel->Owner()));
@@ -385,6 +410,101 @@ TEST(TutorialLeaveTest, ATextClosedAfterTheSceneHasGoneMovesNothing) {
     EXPECT_FALSE(d.StoryOpen());
     d.StepFor(1.0f);
     EXPECT_FALSE(d.StoryOpen()) << "the next chapter was told over the menu";
+}
+
+// What the tutorial hands out is saved only at its win: the store, read as a kill would leave
+// it, holds none of it at any step.
+::testing::AssertionResult StoreUntouchedByTheTutorial(engine::MemoryPrefs& store) {
+    for (const char* key : {"Coins Amount", "SPELL_ITEM_Fireball", "CHOSEN_SPELL_0_Fireball",
+                            "INVENTORY_ITEM_CommonScroll", "Runes Amount"}) {
+        if (store.HasKey(key)) {
+            return ::testing::AssertionFailure() << key << " is saved";
+        }
+    }
+    if (store.GetInt("Current dungeon", 0) != -1) {
+        return ::testing::AssertionFailure() << "the tutorial is no longer the floor to play";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The game closed at each step of the tutorial: the next start goes back to it, from a clean
+// state, and it plays to its end with its fireball (the sword skeleton's loot holds it again).
+TEST(TutorialRestartTest, ClosedAtAnyStepTheTutorialStartsAgainCleanAndCanBePassed) {
+    for (const Step at : {Step::Story, Step::Chests, Step::Knives, Step::Pair, Step::SwordFight,
+                          Step::FireballButton, Step::FireballTarget, Step::Ended}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        TutorialDriver d("en", 3);
+        ASSERT_TRUE(d.PlayOn([&] { return d.Guide()->GetStep() == at; }));
+        d.StepFor(0.5f);
+        EXPECT_TRUE(StoreUntouchedByTheTutorial(d.services.prefs));
+        d.Restart();
+        ASSERT_TRUE(d.StepUntil([&] { return d.Guide() && d.Guide()->GetStep() != Step::Idle; }))
+            << "the next start did not go back to the tutorial";
+        EXPECT_TRUE(StoreUntouchedByTheTutorial(d.services.prefs));
+        ASSERT_TRUE(d.PlayOn([&] { return d.PassPanelOpen(); })) << "stuck after the restart";
+        engine::Prefs& store = d.services.prefs;
+        EXPECT_TRUE(store.HasKey("SPELL_ITEM_Fireball"));
+        EXPECT_TRUE(store.HasKey("CHOSEN_SPELL_0_Fireball"));
+        EXPECT_EQ(store.GetInt("Current dungeon", -1), 0);
+        EXPECT_EQ(store.GetInt("Currnet level", -1), 0);
+        EXPECT_TRUE(d.Logged(engine::Analytics::kTutorialComplete));
+    }
+}
+
+// Home in the pause window asks first; staying keeps the pause; leaving drops what the tutorial
+// gave, and the tutorial comes back at the next start until it is passed.
+TEST(TutorialRestartTest, HomeAsksFirstAndALeftTutorialComesBackAtTheNextStart) {
+    TutorialDriver d("en", 2);
+    ASSERT_TRUE(d.PlayOn([&] {
+        return d.Guide()->GetStep() == Step::FireballButton && d.Guide()->PointedAt() &&
+               !d.StoryOpen();
+    }));
+    ASSERT_NE(d.InGameScene("BtnPause"), nullptr);
+    ASSERT_TRUE(engine::Tap(*d.InGameScene("BtnPause")));
+    d.StepFor(0.5f);
+    engine::SceneObject* home = d.InGameScene("PauseWindow");
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(engine::WindowStack::Instance()->Top(), nullptr) << "no pause";
+    EXPECT_EQ(engine::WindowStack::Instance()->Top()->Owner().Name(), "PauseWindow");
+    home = home->FindPath("Panel/BtnHome");
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(engine::Tap(*home));
+    d.StepFor(0.3f);
+    game::MessageWindow& ask = *game::MessageWindow::Instance();
+    ASSERT_TRUE(ask.IsOpen()) << "Home left the tutorial without asking";
+    EXPECT_EQ(ask.Body(), d.Lang().labels.tutorial_leave);
+    ask.Press(1);  // stay
+    d.StepFor(0.3f);
+    EXPECT_FALSE(ask.IsOpen());
+    EXPECT_TRUE(d.Level().GetState() == game::LevelManager::State::Playing);
+    EXPECT_EQ(d.world->GetClock().TimeScale(), 0.0f) << "the pause window went";
+    EXPECT_EQ(engine::WindowStack::Instance()->Top()->Owner().Name(), "PauseWindow");
+
+    ASSERT_TRUE(engine::Tap(*home));
+    d.StepFor(0.3f);
+    ASSERT_TRUE(ask.IsOpen());
+    ask.Press(0);  // leave
+    ASSERT_TRUE(d.StepUntil([&] {
+        return d.world->Scenes().IsLoaded(game::TasksAndIndexes::MENU_SCENE_INDEX) &&
+               !d.world->Scenes().IsLoaded(game::TasksAndIndexes::GAME_SCENE_INDEX);
+    })) << "not in the menu";
+    EXPECT_TRUE(StoreUntouchedByTheTutorial(d.services.prefs));
+
+    d.Restart();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Guide() && d.Guide()->GetStep() != Step::Idle; }));
+    ASSERT_TRUE(d.PlayOn([&] { return d.PassPanelOpen(); }));
+    EXPECT_TRUE(d.services.prefs.HasKey("SPELL_ITEM_Fireball"));
+    EXPECT_TRUE(d.Logged(engine::Analytics::kTutorialComplete));
+}
+
+// A save of an older version that kept the fireball of a tutorial it never finished: the sword
+// skeleton then has no loot to take, and the guide goes on without its window.
+TEST(TutorialRestartTest, ATutorialWhoseFireballIsAlreadyOwnedStillReachesItsEnd) {
+    TutorialDriver d("en", 3);
+    d.services.prefs.SetString("SPELL_ITEM_Fireball", "");
+    d.Restart();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Guide() && d.Guide()->GetStep() != Step::Idle; }));
+    ASSERT_TRUE(d.PlayOn([&] { return d.PassPanelOpen(); })) << "stuck at the sword skeleton";
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldAndScreen, TutorialSpellStepTest, ::testing::Bool());

@@ -214,4 +214,26 @@ TEST_F(SpellManagerTest, FewerSlotsHideSpellsWithoutForgettingThem) {
               (std::vector<std::string>{"WaterDome", "Fireball"}));
 }
 
+// Two slots, then one, then two again: a spell chosen while a slot is hidden leaves that slot
+// too, so it never stands twice; an older save holding one spell twice shows it once.
+TEST_F(SpellManagerTest, AChosenSpellLeavesEveryOtherSlotAlsoThoseBeyondTheHerosCount) {
+    SpellManager& manager = Start();
+    SpellModel& fireball = *manager.GetSpellByName("Fireball");
+    SpellModel& dome = *manager.GetSpellByName("WaterDome");
+    services.prefs.SetInt("SPELLS AVAILABLE", 2);
+    manager.ChooseSpell(fireball);
+    manager.ChooseSpell(dome);
+    services.prefs.SetInt("SPELLS AVAILABLE", 1);
+    manager.UnchooseSpell(fireball);
+    manager.ChooseSpell(dome);
+    EXPECT_EQ(Names(manager.GetChosenSpellsArray()), std::vector<std::string>{"WaterDome"});
+    services.prefs.SetInt("SPELLS AVAILABLE", 2);
+    EXPECT_EQ(Names(manager.GetChosenSpellsArray()), (std::vector<std::string>{"WaterDome", "-"}));
+    EXPECT_FALSE(Has("CHOSEN_SPELL_1_WaterDome"));
+
+    services.prefs.SetString("CHOSEN_SPELL_1_WaterDome", "");
+    EXPECT_EQ(Names(manager.GetChosenSpellsArray()), (std::vector<std::string>{"WaterDome", "-"}));
+    EXPECT_EQ(Names(manager.GetChosenSpellsList()), std::vector<std::string>{"WaterDome"});
+}
+
 }  // namespace
