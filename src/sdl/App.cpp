@@ -99,7 +99,7 @@ int RunGame(const Options& options) {
         {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log});
     engine::World world;
     world.Scenes().LoadScene(game::RegisterScenes(world));
-    WorldHost host(world);
+    WorldHost host(world, options.safeArea);
 
     if (offscreen) {
         TakeScreenshot({*options.screenshot, options.after, options.width, options.height}, host,

@@ -56,8 +56,7 @@ void GameWindow::UpdateMapping(FrameHost& host) {
     int pixelsW = 1;
     int pixelsH = 1;
     SDL_GetRendererOutputSize(renderer.get(), &pixelsW, &pixelsH);
-    const float canvasHeight = Letterbox::CanvasHeightFor(pixelsW, pixelsH);
-    mapping = {Letterbox(pixelsW, pixelsH, canvasHeight),
+    mapping = {Letterbox(pixelsW, pixelsH, Letterbox::CanvasSizeFor(pixelsW, pixelsH)),
                static_cast<float>(pixelsW) / static_cast<float>(std::max(pointsW, 1)),
                static_cast<float>(pixelsH) / static_cast<float>(std::max(pointsH, 1)), pixelsW,
                pixelsH};

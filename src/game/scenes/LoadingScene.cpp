@@ -23,7 +23,9 @@ bool Russian() {
 
 void BuildLoadingScene(engine::Scene& scene) {
     engine::SceneObject& canvas = ui::Canvas(scene, "LoadingCanvas", 100);
-    ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/loading.svg").raycastTarget = true;
+    auto& back = ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/loading.svg");
+    back.raycastTarget = true;
+    back.fillsLetterbox = true;
 
     auto& title = ui::Element(canvas, "Title", {0.5f, 1}, {0, -260}, {1000, 220});
     ui::Label(title, "<b>TORCHDEEP</b>", 150, ui::kGold).outline = ui::kShadow;
