@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,6 +58,10 @@ const Shape kShapes[] = {
     {"3x4", 1080, 1440, {}, false},
     {"landscape", 1280, 720, {}, true},
 };
+
+void PrintTo(const Shape& shape, std::ostream* os) {
+    *os << shape.name;
+}
 
 // Everything on screen that takes a tap, with what it covers in canvas pixels.
 struct Control {

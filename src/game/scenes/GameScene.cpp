@@ -38,6 +38,7 @@ namespace {
 // units); where it goes and how large is the screen layout's business.
 constexpr float kBoardScale = GameScreenLayout::kBoardScale;
 constexpr engine::Vec3 kBoardAt{0, 0.7f, 0};
+constexpr float kMergeSpread = kCardWidth * 1.5f / 2 + 0.05f;
 
 engine::SpriteRenderer& WorldSprite(engine::SceneObject& parent, std::string name,
                                     std::string picture, engine::Vec3 at, engine::Vec2 size,
@@ -122,8 +123,10 @@ void BuildBoard(engine::Scene& scene, const GameTuning& tuning, GameScreenLayout
 
     auto& merge = board.AddComponent<MergeHelper>();
     merge.mergeCenter = {0, 0};
-    merge.mergePositions[0] = {-0.75f, 0};
-    merge.mergePositions[1] = {0.75f, 0};
+    // Far enough apart that the two cards, grown by half while they meet, keep clear of each
+    // other and of each other's names.
+    merge.mergePositions[0] = {-kMergeSpread, 0};
+    merge.mergePositions[1] = {kMergeSpread, 0};
     merge.mergeTileOut = controller.tileMoveStartPos;
     layout.mergeHelper = merge;
 

@@ -96,7 +96,7 @@ TEST_F(RectTransformTest, CanvasFollowsTheWindowAndSafeAreaFitsPanels) {
     const std::vector<Case> cases = {
         {"reference", 1080, 1920, {0, 0, 1080, 1920}, 1080, 1920, {0, 0, 1080, 1920}},
         {"tall phone with a notch", 540, 1170, {0, 40, 540, 1110}, 1080, 2340, {0, 80, 1080, 2220}},
-        {"3:4 tablet grows wider", 768, 1024, {0, 0, 768, 1024}, 1440, 1920, {0, 0, 1440, 1920}},
+        {"3:4 tablet grows wider", 1080, 1440, {0, 0, 1080, 1440}, 1440, 1920, {0, 0, 1440, 1920}},
         {"wide window is letterboxed",
          1920,
          1080,

@@ -1,0 +1,140 @@
+// A card's face read at a glance: every card's name in both languages fits the name plate at
+// its smallest allowed size, and the health and attack numbers come out on screen at least as
+// tall as the hero's own numbers beside the bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PackagedSceneFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/TextLayout.h"
+#include "game/board/Tile.h"
+#include "game/board/TileData.h"
+#include "game/level/PlayerController.h"
+#include "game/scenarios/FloorDriver.h"
+#include "game/scenes/CardTemplate.h"
+#include "game/scenes/GameContent.h"
+
+namespace sdltest {
+namespace {
+
+class CardFaceFitTest : public PackagedSceneFixture {
+protected:
+    // Canvas rows (sampled at the frame's pixels) inside `r` that hold a near-white pixel: the
+    // height of the white digits drawn there.
+    int WhiteRows(engine::Rect r) {
+        int rows = 0;
+        for (float y = r.y; y < r.y + r.h; y += 2) {  // one pixel of the 540x960 frame
+            for (float x = r.x; x < r.x + r.w; x += 2) {
+                const Rgba c = At(x, y);
+                if (std::min({c.r, c.g, c.b}) >= 215) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    }
+    static engine::Rect AroundObject(const engine::SceneObject& o, engine::Vec2 worldSize) {
+        const engine::Vec2 c = engine::Camera::Main()->WorldToCanvasPoint(o.WorldPosition());
+        const float ppu = engine::Camera::Main()->PixelsPerUnit();
+        return {c.x - worldSize.x * ppu / 2, c.y - worldSize.y * ppu / 2, worldSize.x * ppu,
+                worldSize.y * ppu};
+    }
+};
+
+TEST_F(CardFaceFitTest, EveryCardNameFitsItsPlateInBothLanguages) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        scenario::FloorDriver d(0, 2, 5, nullptr, language);
+        const game::Definitions& defs = game::GameContent::Get();
+        std::vector<const game::TileData*> cards;
+        const auto add = [&](const auto& list) {
+            cards.insert(cards.end(), list.begin(), list.end());
+        };
+        add(defs.Monsters());
+        add(defs.Bosses());
+        add(defs.Chests());
+        add(defs.Traps());
+        add(defs.Piles());
+        add(defs.NPCs());
+        add(defs.QuestMonsters());
+        add(defs.Coins());
+        add(defs.Drinkables());
+        ASSERT_GT(cards.size(), 20u);
+        // The name label of a real card, measured as drawn on a full-size board: two canvas
+        // pixels a board unit per hundred.
+        ASSERT_TRUE(d.Settle());
+        ASSERT_FALSE(d.Occupied().empty());
+        const engine::WorldText& label = *d.CardAt(d.Occupied().front())->objectName;
+        const float scale = 200;
+        const engine::Vec2 box = label.size * scale;
+        engine::TextSettings smallest;
+        smallest.fontSize =
+            (label.minFontSize > 0 ? std::min(label.minFontSize, label.fontSize) : label.fontSize) *
+            scale;
+        smallest.wrap = label.wrap;
+        smallest.lineSpacing = label.lineSpacing;
+        smallest.alignment = label.alignment;
+        int shrunk = 0;
+        for (const game::TileData* card : cards) {
+            ASSERT_FALSE(card->Name.empty()) << card->AssetName();
+            engine::TextBlock block;
+            block.SetText(card->Name, true);
+            const engine::TextLayoutResult at =
+                engine::TextLayout::Layout(block.Runs(), smallest, box, *metrics);
+            EXPECT_TRUE(!at.brokeWord && at.width <= box.x + 0.5f && at.height <= box.y + 0.5f)
+                << card->AssetName() << " \"" << card->Name << "\" needs " << at.width << "x"
+                << at.height << " in " << box.x << "x" << box.y;
+            engine::TextSettings full = smallest;
+            full.fontSize = label.fontSize * scale;
+            full.wrap = false;
+            const engine::TextLayoutResult natural =
+                engine::TextLayout::Layout(block.Runs(), full, box, *metrics);
+            shrunk += natural.width > box.x ? 1 : 0;
+        }
+        // The plate is narrow: some names do need the shrinking.
+        if (std::string(language) == "ru") {
+            EXPECT_GT(shrunk, 0);
+        }
+    }
+}
+
+TEST_F(CardFaceFitTest, CardNumbersAreAsTallAsTheHerosOwn) {
+    scenario::FloorDriver d(0, 2, 5);
+    ASSERT_TRUE(d.Settle());
+    // Open cards until a monster shows its numbers.
+    game::Tile* monster = nullptr;
+    for (size_t at : d.Occupied()) {
+        if (monster) {
+            break;
+        }
+        game::Tile* tile = d.CardAt(at);
+        if (!tile || !d.Open(at)) {
+            continue;
+        }
+        d.Step(0.6f);
+        if (tile->healthBox && tile->healthBox->ActiveInHierarchy()) {
+            monster = tile;
+        }
+    }
+    ASSERT_NE(monster, nullptr) << "no monster on the floor's first cards";
+    ASSERT_TRUE(d.Settle());
+    Shot(d.World(), "card_numbers.png");
+
+    const float boardScale = monster->Owner().Parent()->WorldScale().x;
+    const float badge = 0.34f * game::kCardWidth * boardScale;
+    const int cardDigits = WhiteRows(AroundObject(*monster->healthBox, {badge, badge}));
+    game::PlayerController* hero = d.World().FindObjectOfType<game::PlayerController>();
+    ASSERT_NE(hero, nullptr);
+    const int heroDigits = WhiteRows(AroundObject(hero->healthText->Owner(), {5.2f, 0.6f}));
+    EXPECT_GT(heroDigits, 6);
+    EXPECT_GE(cardDigits, heroDigits)
+        << "card " << cardDigits << " px, hero " << heroDigits << " px";
+}
+
+}  // namespace
+}  // namespace sdltest
