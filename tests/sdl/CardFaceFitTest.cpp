@@ -11,9 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/TextLayout.h"
+#include "game/board/CardData.h"
 #include "game/board/Tile.h"
 #include "game/board/TileData.h"
 #include "game/level/PlayerController.h"
+#include "game/level/SpeechBubble.h"
+#include "game/progression/Character.h"
 #include "game/scenarios/FloorDriver.h"
 #include "game/scenes/CardTemplate.h"
 #include "game/scenes/GameContent.h"
@@ -99,6 +102,81 @@ TEST_F(CardFaceFitTest, EveryCardNameFitsItsPlateInBothLanguages) {
         // The plate is narrow: some names do need the shrinking.
         if (std::string(language) == "ru") {
             EXPECT_GT(shrunk, 0);
+        }
+    }
+}
+
+// What `label` needs for `text` at its smallest size, drawn at `scale` canvas pixels a unit, and
+// whether that fits its box.
+std::string Misfit(const engine::WorldText& label, const std::string& text, float scale,
+                   const engine::FontMetrics& metrics) {
+    const engine::Vec2 box = label.size * scale;
+    engine::TextSettings smallest;
+    smallest.fontSize =
+        (label.minFontSize > 0 ? std::min(label.minFontSize, label.fontSize) : label.fontSize) *
+        scale;
+    smallest.wrap = label.wrap;
+    smallest.lineSpacing = label.lineSpacing;
+    engine::TextBlock block;
+    block.SetText(text, true);
+    const engine::TextLayoutResult at =
+        engine::TextLayout::Layout(block.Runs(), smallest, box, metrics);
+    if (!at.brokeWord && at.width <= box.x + 0.5f && at.height <= box.y + 0.5f) {
+        return {};
+    }
+    return "\"" + text + "\" needs " + std::to_string(at.width) + "x" + std::to_string(at.height) +
+           " in " + std::to_string(box.x) + "x" + std::to_string(box.y);
+}
+
+TEST_F(CardFaceFitTest, EverySpokenLineFitsItsBubbleInBothLanguages) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        scenario::FloorDriver d(0, 2, 5, nullptr, language);
+        ASSERT_TRUE(d.Settle());
+        ASSERT_FALSE(d.Occupied().empty());
+        const engine::WorldText& cardLine = *d.CardAt(d.Occupied().front())->speechContainer->text;
+        const game::Definitions& defs = game::GameContent::Get();
+        std::vector<const game::MonsterSpeech*> speeches;
+        for (const auto* m : defs.Monsters()) {
+            speeches.push_back(&m->MonsterSpeech());
+        }
+        for (const auto* m : defs.Bosses()) {
+            speeches.push_back(&m->MonsterSpeech());
+        }
+        for (const auto* n : defs.NPCs()) {
+            speeches.push_back(&n->MonsterSpeech());
+        }
+        for (const auto* q : defs.QuestMonsters()) {
+            speeches.push_back(&q->MonsterSpeech());
+        }
+        int lines = 0;
+        for (const game::MonsterSpeech* speech : speeches) {
+            for (const auto* list :
+                 {&speech->take_damage, &speech->spell_apply, &speech->card_open}) {
+                for (const std::string& line : *list) {
+                    ++lines;
+                    const std::string misfit = Misfit(cardLine, line, 200, *metrics);
+                    EXPECT_TRUE(misfit.empty()) << misfit;
+                }
+            }
+        }
+        EXPECT_GT(lines, 20);
+        game::PlayerController* hero = d.World().FindObjectOfType<game::PlayerController>();
+        ASSERT_NE(hero, nullptr);
+        const engine::WorldText& heroLine = *hero->speechContainer->text;
+        for (const auto* character : defs.Characters()) {
+            const game::HeroSpeech& h = character->HeroSpeech();
+            for (const auto* list :
+                 {&h.take_damage, &h.kill, &h.spell_apply.fireball_speeches,
+                  &h.spell_apply.waterDome_speeches, &h.spell_apply.shadowWalk_speeches,
+                  &h.card_open.monsters_speeches, &h.card_open.traps_speeches,
+                  &h.card_open.chests_speeches, &h.card_open.piles_speeches,
+                  &h.card_open.quests_speeches}) {
+                for (const std::string& line : *list) {
+                    const std::string misfit = Misfit(heroLine, line, 100, *metrics);
+                    EXPECT_TRUE(misfit.empty()) << character->AssetName() << " " << misfit;
+                }
+            }
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldTransform.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Button.h"
@@ -24,9 +25,13 @@
 #include "engine/ui/TapTarget.h"
 #include "engine/ui/WindowStack.h"
 #include "game/Game.h"
+#include "game/board/Tile.h"
+#include "game/board/TileController.h"
 #include "game/level/EndPanels.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PauseWindow.h"
+#include "game/level/PlayerController.h"
+#include "game/level/SpeechBubble.h"
 #include "game/menus/MainMenuController.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
@@ -144,6 +149,65 @@ std::vector<std::string> Outside(engine::World& world) {
     return out;
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Where a world picture is drawn, in canvas pixels.
+engine::Rect Drawn(const engine::SpriteRenderer& s) {
+    engine::DrawImage cmd;
+    return s.BuildDraw(engine::Camera::MainWorldToCanvas(), cmd) ? cmd.rect : engine::Rect{};
+}
+
+// Every card and the hero talking at once: no bubble may cover another bubble, a card's
+// numbers or name, a bar button or a spell button.
+void ExpectBubblesClear(engine::World& world) {
+    std::vector<engine::Rect> bubbles;
+    std::vector<std::pair<std::string, engine::Rect>> keepClear;
+    for (const auto& ref : game::TileController::Instance()->spawnedTiles) {
+        game::Tile* tile = ref.Get();
+        tile->speechContainer->Say("Who dares to wake the dead in my halls tonight?");
+        for (const auto* box : {tile->healthBox.Get(), tile->attackBox.Get()}) {
+            keepClear.emplace_back(
+                tile->Owner().Name() + " numbers",
+                Drawn(*box->Children()[0]->GetComponent<engine::SpriteRenderer>()));
+        }
+    }
+    auto* hero = world.FindObjectOfType<game::PlayerController>();
+    hero->speechContainer->Say("Steady now. One more step into the dark.");
+    world.Advance(0.1f);
+    for (const auto& ref : game::TileController::Instance()->spawnedTiles) {
+        game::Tile* tile = ref.Get();
+        bubbles.push_back(Drawn(*tile->speechContainer->Owner()
+                                     .FindPath("Bubble")
+                                     ->GetComponent<engine::SpriteRenderer>()));
+    }
+    bubbles.push_back(Drawn(*hero->speechContainer->Owner()
+                                 .FindPath("Bubble")
+                                 ->GetComponent<engine::SpriteRenderer>()));
+    std::vector<engine::Button*> buttons;
+    for (const engine::Scene* scene : world.Scenes().DrawnScenes()) {
+        for (const auto& root : scene->Roots()) {
+            root->GetComponentsInChildren(buttons);
+        }
+    }
+    for (const engine::Button* b : buttons) {
+        if (b->Owner().ActiveInHierarchy()) {
+            keepClear.emplace_back(b->Owner().Name(),
+                                   b->Owner().GetComponent<engine::RectTransform>()->WorldRect());
+        }
+    }
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+        ASSERT_GT(bubbles[i].w, 0);
+        for (size_t j = i + 1; j < bubbles.size(); ++j) {
+            EXPECT_FALSE(Overlap(bubbles[i], bubbles[j])) << "bubbles " << i << " and " << j;
+        }
+        for (const auto& [name, rect] : keepClear) {
+            EXPECT_FALSE(Overlap(bubbles[i], rect)) << "bubble " << i << " covers " << name;
+        }
+    }
+}
+
 class ScreenShapesTest : public ::testing::TestWithParam<std::tuple<const char*, Shape>> {
 protected:
     static void SetUpTestSuite() {
@@ -242,6 +306,7 @@ TEST_P(ScreenShapesTest, TheMenuAndItsWindowsStayInTheSafeArea) {
 TEST_P(ScreenShapesTest, TheFloorAndItsWindowsStayInTheSafeArea) {
     scenario::FloorDriver d(0, 2, 5, nullptr, std::get<0>(GetParam()));
     ASSERT_TRUE(d.Settle());
+    ExpectBubblesClear(d.World());
     Check(d.World(), "floor");
     auto* panels = d.World().FindObjectOfType<game::GamePanels>();
     ASSERT_NE(panels, nullptr);

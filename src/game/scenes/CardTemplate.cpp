@@ -87,11 +87,15 @@ Tile& MakeCard(engine::SceneObject& parent) {
     boss.SetActive(false);
     tile.bossPanel = boss;
 
-    // The bubble hangs above the card and is not narrowed by the flip.
+    // The bubble covers the top of the card's own picture: never the numbers or the name of
+    // this card or the one above, never the top bar, and narrower than the step between two
+    // columns so neighbours talking at once keep apart. It is not narrowed by the flip.
     engine::SceneObject& speech = card.CreateChild("Speech");
-    speech.localPosition = {0, 0.8f * H, 0};
-    Sprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0}, {1.9f * W, 0.6f * H}, 700);
-    auto& line = Text(speech, "Line", {0, 0.04f * H}, {1.7f * W, 0.42f * H}, 0.15f, 701);
+    speech.localPosition = {0, kBubbleCentreY, 0};
+    Sprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0}, kBubbleSize, 700);
+    auto& line = Text(speech, "Line", {0, 0.05f * H}, {kBubbleSize.x * 0.88f, kBubbleSize.y * 0.7f},
+                      0.15f, 701);
+    line.minFontSize = 0.1f;
     line.wrap = true;
     line.color = engine::Color::FromHex(0x2B1D12);
     line.outline = engine::Color::Clear();

@@ -18,6 +18,10 @@ inline constexpr float kCardNameSize = 0.11f;
 inline constexpr float kCardNameMinSize = 0.055f;
 inline constexpr float kCardNumberSize = 0.26f;
 
+// A card's speech bubble, in board units from the card's centre: inside the card's own top.
+inline constexpr engine::Vec2 kBubbleSize{1.39f * kCardWidth, 0.6f * kCardHeight};
+inline constexpr float kBubbleCentreY = (kCardHeight - kBubbleSize.y) / 2;
+
 Tile& MakeCard(engine::SceneObject& parent);
 
 }  // namespace game

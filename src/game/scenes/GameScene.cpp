@@ -159,9 +159,13 @@ engine::SceneObject& BuildHero(engine::Scene& scene, GameScreenLayout& layout) {
     player.portrait = portrait;
 
     engine::SceneObject& speech = hero.CreateChild("Speech");
-    speech.localPosition = {-1.2f, 2.55f, 0};
-    WorldSprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0, 0}, {5.6f, 1.5f}, 700);
-    auto& line = WorldLabel(speech, "Line", {0, 0.08f, 0}, {5.0f, 1.0f}, 0.3f, 701, ui::kInk);
+    // On the spell row, right of the spell buttons, clear of the cards and their bubbles.
+    speech.localPosition = {
+        1.9f, GameScreenLayout::kHeroPanelHeight / 2 + GameScreenLayout::kSpellRowHeight / 2, 0};
+    WorldSprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0, 0},
+                {6.0f, GameScreenLayout::kSpellRowHeight}, 700);
+    auto& line = WorldLabel(speech, "Line", {0, 0.07f, 0}, {5.2f, 0.9f}, 0.3f, 701, ui::kInk);
+    line.minFontSize = 0.2f;
     line.wrap = true;
     line.outline = engine::Color::Clear();
     auto& bubble = speech.AddComponent<SpeechBubble>();

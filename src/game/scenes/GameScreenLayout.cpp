@@ -16,6 +16,8 @@ constexpr engine::Vec2 kDeckInPanel{4.4f, -0.35f};
 constexpr float kDeckScale = 1.24f;
 // What the board keeps free around its cards.
 constexpr float kBoardMargin = 0.15f;
+// From the column's left edge to the first spell button.
+constexpr float kSpellRowInset = 0.35f;
 
 }  // namespace
 
@@ -98,9 +100,11 @@ void GameScreenLayout::Apply() {
         b->size = {10.8f * cover, 19.2f * cover};
     }
 
+    // The spell buttons start at the column's left; the hero's bubble takes the rest.
     if (engine::RectTransform* panel = spellsPanel.Get()) {
-        panel->SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
-        panel->SetPosition({columnX * ppu, -(halfH - spellsY) * ppu});
+        panel->SetAnchor({0.5f, 1}).SetPivot({0, 0.5f});
+        panel->SetPosition(
+            {(columnX - column / 2 + kSpellRowInset) * ppu, -(halfH - spellsY) * ppu});
     }
 }
 
