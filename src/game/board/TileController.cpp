@@ -122,7 +122,7 @@ void TileController::UpdateCardsInDeckAmount(int startAmount) {
         cardsInDeckAmount = startAmount;
     }
     if (cardsInDeckText) {
-        cardsInDeckText->SetText(texts::Join("x", std::to_string(cardsInDeckAmount)));
+        cardsInDeckText->SetText(texts::Count(cardsInDeckAmount));
     }
 }
 
