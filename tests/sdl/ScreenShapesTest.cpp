@@ -32,6 +32,7 @@
 #include "game/level/PauseWindow.h"
 #include "game/level/PlayerController.h"
 #include "game/level/SpeechBubble.h"
+#include "game/menus/LevelSelectWindow.h"
 #include "game/menus/MainMenuController.h"
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
@@ -298,6 +299,10 @@ TEST_P(ScreenShapesTest, TheMenuAndItsWindowsStayInTheSafeArea) {
     for (const auto& [name, open] : windows) {
         (menu.*open)();
         Check(world, name);
+        if (std::string(name) == "level_select") {
+            world.FindObjectOfType<game::LevelSelectWindow>()->OnDungeonItem(0);
+            Check(world, "level_floors");
+        }
         engine::WindowStack::Instance()->CloseAll();
         world.Advance(1);
     }

@@ -61,7 +61,7 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
                         [w, press = s.press] { ((*w).*press)(); });
         x += 170;
     }
-    ui::RoundButton(p, "Close", {1, 1}, {30, 30}, 120, "Sprites/UI/close.svg", [w] { w->Hide(); });
+    ui::WindowClose(panel, "Close").onClick.Subscribe([w] { w->Hide(); });
     return window;
 }
 
