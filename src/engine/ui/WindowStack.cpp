@@ -79,6 +79,23 @@ void WindowStack::Close(Window& window) {
     if (window.open_) {
         SetPressable(window, false);
     }
+    if (window.folding_) {
+        return;  // already on its way out
+    }
+    if (window.open_ && window.foldSeconds > 0 && !window.Owner().IsDestroying()) {
+        window.folding_ = true;
+        World::Current()
+            .GetTweens()
+            .Scale(window.Owner(), Vec3{0.9f, 0.9f, 1}, window.foldSeconds)
+            .SetIgnoreTimeScale()
+            .OnComplete([target = Ref<Window>(window)] {
+                WindowStack* stack = WindowStack::Instance();
+                if (target && stack) {
+                    stack->requests_.push_back({target, false});
+                }
+            });
+        return;
+    }
     requests_.push_back({Ref<Window>(window), false});
 }
 
@@ -86,8 +103,14 @@ void WindowStack::CloseAll() {
     requests_.clear();
     Prune();
     for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
-        Close(**it);
+        // Leaving a screen closes everything now, folds or not.
+        requests_.push_back({*it, false});
     }
+}
+
+bool WindowStack::HasPending() const {
+    return !requests_.empty() || std::any_of(open_.begin(), open_.end(),
+                                             [](const Ref<Window>& w) { return w && w->folding_; });
 }
 
 void WindowStack::Update() {
@@ -114,6 +137,7 @@ void WindowStack::Flush() {
 
 void WindowStack::Show(Window& window) {
     window.open_ = true;
+    window.folding_ = false;
     open_.push_back(Ref<Window>(window));
     SceneObject& root = window.Owner();
     SetPressable(window, true);
@@ -133,6 +157,7 @@ void WindowStack::Show(Window& window) {
 
 void WindowStack::Hide(Window& window) {
     window.open_ = false;
+    window.folding_ = false;
     std::erase_if(open_, [&](const Ref<Window>& w) { return w.Get() == &window; });
     SceneObject& root = window.Owner();
     World::Current().GetTweens().Cancel(root);
@@ -198,7 +223,7 @@ Window* WindowStack::Top() const {
 
 void WindowStack::HandleBack() {
     // A window already asked to open or close counts as the top: the key waits for it.
-    if (!requests_.empty()) {
+    if (HasPending()) {
         return;
     }
     if (Window* top = Top()) {

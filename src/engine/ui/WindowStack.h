@@ -26,12 +26,17 @@ public:
     bool closeOnBack = true;
     // The appearance played on opening, in real seconds (0: none).
     float appearSeconds = 0.2f;
+    // When above zero, closing first folds the window away over that many real seconds, taking
+    // no presses; it is closed when the fold ends. 0: it closes at once.
+    float foldSeconds = 0;
 
     // Raised after the window has been shown and after it has been hidden.
     Event<> onOpened;
     Event<> onClosed;
 
     bool IsOpen() const { return open_; }
+    // Folding away on its way to closed.
+    bool IsFolding() const { return folding_; }
     // Open or closing requested and not yet carried out.
     bool IsPending() const;
 
@@ -48,6 +53,7 @@ protected:
 private:
     friend class WindowStack;
     bool open_ = false;
+    bool folding_ = false;
 };
 
 class WindowStack : public Component {
@@ -68,7 +74,8 @@ public:
     std::vector<Window*> OpenWindows() const;
     Window* Top() const;
     bool AnyOpen() const { return Top() != nullptr; }
-    bool HasPending() const { return !requests_.empty(); }
+    // A request not yet carried out, or a window still folding away.
+    bool HasPending() const;
     // A window that stops game time is open.
     bool Paused() const { return paused_; }
 

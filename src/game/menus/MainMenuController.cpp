@@ -131,22 +131,8 @@ void MainMenuController::PlayReverseAnim() {
     reverseAnim = true;
     UpdateHeroBtn();
     UpdateMoneyAndRunesUI();
-    engine::SceneObject& root = window->Owner();
-    engine::World::Current()
-        .GetTweens()
-        .Scale(root, engine::Vec3{0.9f, 0.9f, 1}, closeSeconds)
-        .SetIgnoreTimeScale()
-        .OnComplete([window = engine::Ref<engine::Window>(*window)] {
-            if (window) {
-                window->Close();
-            }
-        });
-    // No more presses while it folds away.
-    engine::CanvasGroup* group = root.GetComponent<engine::CanvasGroup>();
-    if (!group) {
-        group = &root.AddComponent<engine::CanvasGroup>();
-    }
-    group->interactable = false;
+    // The window folds away, taking no more presses, as every window of the menu does.
+    window->Close();
 }
 
 void MainMenuController::OnAnimatedClosed(engine::Window& window) {

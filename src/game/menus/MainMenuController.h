@@ -39,7 +39,6 @@ public:
     engine::Ref<engine::Window> exitWindow;
     engine::Ref<DailyRewardSystem> dailyReward;
     // How long an animated window takes to fold away, in real seconds.
-    float closeSeconds = 0.15f;
 
     // Display
     void UpdateMoneyAndRunesUI();

@@ -72,6 +72,7 @@ LevelSelectFloorItem& FloorItem(engine::SceneObject& content) {
 LevelSelectWindow& BuildLevelSelectWindow(engine::Scene& scene) {
     const LanguageHelper& texts = ui::Texts();
     auto& window = ui::WindowRoot<LevelSelectWindow>(scene, "LevelSelectWindow");
+    window.foldSeconds = ui::kFoldSeconds;
     window.defaultColor = kFloorColor;
     window.bossItemColor = kBossColor;
     window.floorTemplateItem = FloorItem;

@@ -25,6 +25,7 @@ engine::Button& Toggle(engine::SceneObject& panel, std::string name, float x, st
 SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
     const LanguageHelper& texts = ui::Texts();
     auto& window = ui::WindowRoot<SettingsWindow>(scene, "SettingsWindow");
+    window.foldSeconds = ui::kFoldSeconds;
     window.soundOn = "emoji:1F50A";
     window.soundOff = "emoji:1F507";
     auto& panel = ui::Panel(window.Owner(), {900, 1110});

@@ -99,6 +99,7 @@ engine::Window& BuildShopWindow(engine::Scene& scene) {
     const LanguageHelper& texts = LanguageHelper::Required();
     ui::WindowFrame frame = ui::WindowShell(scene, "ShopWindow", texts.btns.btn_shop);
     auto& window = frame.root->AddComponent<ShopWindow>();
+    window.foldSeconds = ui::kFoldSeconds;
     window.appearSeconds = 0;  // the shop opens without an animation
     window.balances = ui::BalanceStrip(*frame.panel, true);
     frame.close->onClick.Subscribe([&window] { window.Hide(); });

@@ -40,6 +40,8 @@ engine::Text& Label(engine::RectTransform& element, std::string text, float size
 // parchment, inside its frame, and the red close button in the frame's top-right corner, clear
 // of the title.
 inline constexpr float kWindowTitleTop = 40;
+// How long a menu window takes to fold away when it closes (see engine::Window::foldSeconds).
+inline constexpr float kFoldSeconds = 0.15f;
 inline constexpr float kWindowTitleHeight = 100;
 // Below this, counted from the parchment's top, a window's content starts.
 inline constexpr float kWindowHeading = kWindowTitleTop + kWindowTitleHeight + 10;
