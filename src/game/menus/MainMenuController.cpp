@@ -68,12 +68,17 @@ void MainMenuController::Start() {
 
 void MainMenuController::UpdateMoneyAndRunesUI() {
     engine::Prefs& prefs = engine::Services::Prefs();
-    if (engine::Text* text = moneyText.Get()) {
-        text->SetText(std::to_string(prefs.GetInt(std::string(PrefsNames::COINS_AMOUNT), 0)));
-    }
-    if (engine::Text* text = runesText.Get()) {
-        text->SetText(std::to_string(prefs.GetInt(std::string(PrefsNames::RUNES_AMOUNT), 0)));
-    }
+    const auto show = [&prefs](engine::Text* text, std::string_view key) {
+        if (text == nullptr) {
+            return;
+        }
+        std::string value = std::to_string(prefs.GetInt(std::string(key), 0));
+        if (text->GetText() != value) {
+            text->SetText(std::move(value));
+        }
+    };
+    show(moneyText.Get(), PrefsNames::COINS_AMOUNT);
+    show(runesText.Get(), PrefsNames::RUNES_AMOUNT);
 }
 
 void MainMenuController::UpdateHeroBtn() {

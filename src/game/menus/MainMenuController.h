@@ -67,6 +67,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The balances on the top bar follow the store every frame, so a purchase in a window over
+    // the menu shows behind it at once.
+    void Update() override { UpdateMoneyAndRunesUI(); }
     void OnDestroy() override;
 
 private:
