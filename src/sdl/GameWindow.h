@@ -56,6 +56,7 @@ private:
     engine::DrawList list;
     engine::DrawList shown;   // what the window shows now
     bool mustPresent = true;  // the window lost its picture (exposed, resized) or shows none
+    bool visible = false;     // opened hidden, shown with its first picture
     bool inputArrived = false;
     bool minimised = false;
     bool focused = true;
