@@ -76,7 +76,9 @@
     X(level_in_text) \
     X(max_level) \
     X(diary_empty) \
-    X(count)
+    X(count) \
+    X(hero_health) \
+    X(hero_attack)
 // clang-format on
 
 namespace game {

@@ -1,5 +1,7 @@
 // The game scene: the board with its positions, grid and deck, the hero's panel, the floor
 // number, the effects layer and the windows, with every component a designer would set up.
+#include <tuple>
+
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
@@ -178,13 +180,22 @@ engine::SceneObject& BuildHero(engine::Scene& scene, GameScreenLayout& layout) {
     WorldSprite(hero, "HeartIcon", "emoji:2764-FE0F", {-1.95f, 0.25f, 0}, {0.6f, 0.6f}, 23);
     player.healthProgress =
         Bar(hero, "HealthBar", {1.0f, 0.25f, 0}, {5.2f, 0.62f}, engine::Color::FromHex(0xD8443A));
-    player.healthText = WorldLabel(hero, "Health", {1.0f, 0.25f, 0}, {5.2f, 0.6f}, 0.42f, 24,
+    player.healthText = WorldLabel(hero, "Health", {1.9f, 0.25f, 0}, {3.2f, 0.6f}, 0.42f, 24,
                                    engine::Color::White());
     WorldSprite(hero, "SwordIcon", "emoji:2694-FE0F", {-1.95f, -0.65f, 0}, {0.6f, 0.6f}, 23);
     player.damageProgress =
         Bar(hero, "AttackBar", {1.0f, -0.65f, 0}, {5.2f, 0.62f}, engine::Color::FromHex(0xE0A43A));
-    player.damageText = WorldLabel(hero, "Attack", {1.0f, -0.65f, 0}, {5.2f, 0.6f}, 0.42f, 24,
+    player.damageText = WorldLabel(hero, "Attack", {1.9f, -0.65f, 0}, {3.2f, 0.6f}, 0.42f, 24,
                                    engine::Color::White());
+    // Each bar says what it counts, at its left end, clear of the numbers in its middle.
+    for (const auto& [name, key, y] : {std::tuple{"HealthCaption", "hero_health", 0.25f},
+                                       std::tuple{"AttackCaption", "hero_attack", -0.65f}}) {
+        auto& caption =
+            WorldLabel(hero, name, {-0.5f, y, 0}, {1.7f, 0.5f}, 0.28f, 24, engine::Color::White());
+        caption.alignment = engine::TextAnchor::MiddleLeft;
+        caption.minFontSize = 0.18f;
+        caption.SetText(texts::Label(key));
+    }
     return hero;
 }
 

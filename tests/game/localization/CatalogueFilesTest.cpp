@@ -158,7 +158,7 @@ const std::map<std::string, json>& Schemas() {
             "win_traps", "win_piles", "lose_dead", "lose_desc", "lose_revive", "story_chapter",
             "monster_search_desc", "boss", "trap_evasion_chance", "tutorial_passed", "daily_reward",
             "rate_us", "info", "exit", "reward_count", "unknown_item", "sound", "music",
-            "level_caption", "level_in_text", "max_level", "diary_empty", "count"},
+            "level_caption", "level_in_text", "max_level", "diary_empty", "count", "hero_health", "hero_attack"},
             "text");
         // clang-format on
         s["flMessages"] =
