@@ -27,6 +27,9 @@
 #include "game/Game.h"
 #include "game/board/Tile.h"
 #include "game/board/TileController.h"
+#include "game/inventory/DescriptionWindow.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/InventoryItemData.h"
 #include "game/level/EndPanels.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PauseWindow.h"
@@ -37,6 +40,7 @@
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenarios/FloorDriver.h"
+#include "game/scenes/GameContent.h"
 #include "sdl/DrawListRenderer.h"
 #include "sdl/Fonts.h"
 #include "sdl/OffscreenTarget.h"
@@ -270,6 +274,8 @@ TEST_P(ScreenShapesTest, TheMenuAndItsWindowsStayInTheSafeArea) {
     services.prefs.SetString(std::string(PrefsNames::FIRST_RUN), "Passed");
     services.prefs.SetInt(std::string(PrefsNames::COINS_AMOUNT), 123456);
     services.prefs.SetInt(std::string(PrefsNames::RATE_NEVER_ASK), 1);
+    services.prefs.SetInt("INVENTORY_ITEM_HealPotion", 3);
+    services.prefs.SetInt("INVENTORY_ITEM_CommonScroll", 12);
     TasksAndIndexes::CURRENT_TASK.clear();
     engine::World world;
     world.Scenes().LoadScene(game::RegisterScenes(world));
@@ -299,6 +305,14 @@ TEST_P(ScreenShapesTest, TheMenuAndItsWindowsStayInTheSafeArea) {
     for (const auto& [name, open] : windows) {
         (menu.*open)();
         Check(world, name);
+        if (std::string(name) == "bag") {
+            for (const game::InventoryItemData* item : game::GameContent::Get().InventoryItems()) {
+                if (item->ItemID() == game::InventoryItemName::HealPotion) {
+                    game::InventoryHelper::Instance()->inventoryDesc->ShowWithBtnUse(*item);
+                }
+            }
+            Check(world, "bag_item");
+        }
         if (std::string(name) == "level_select") {
             world.FindObjectOfType<game::LevelSelectWindow>()->OnDungeonItem(0);
             Check(world, "level_floors");
