@@ -40,6 +40,7 @@
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenarios/FloorDriver.h"
+#include "game/scenarios/TutorialDriver.h"
 #include "game/scenes/GameContent.h"
 #include "sdl/DrawListRenderer.h"
 #include "sdl/Fonts.h"
@@ -349,6 +350,29 @@ TEST_P(ScreenShapesTest, TheFloorAndItsWindowsStayInTheSafeArea) {
     d.Step(1);
     d.Level().losePanel->Show();
     Check(d.World(), "lose");
+}
+
+TEST_P(ScreenShapesTest, TheTutorialStaysInTheSafeArea) {
+    using Step = scenario::TutorialDriver::Step;
+    scenario::TutorialDriver d(std::get<0>(GetParam()), 4);
+    ASSERT_TRUE(d.StepUntil([&] { return d.TitleCardUp(); }, 10));
+    Check(*d.world, "tutorial_title_card");
+    d.ReadStory();
+    ASSERT_TRUE(d.StepUntil([&] { return d.TitleCardUp(); }, 10));
+    d.ReadStory();
+    ASSERT_TRUE(d.StepUntil([&] { return d.StoryOpen(); }));
+    Check(*d.world, "tutorial_text");
+    d.ReadStory();
+    ASSERT_TRUE(d.WaitFor(Step::Chests));
+    Check(*d.world, "tutorial_chests");
+    ASSERT_TRUE(d.PlayOn([&] { return d.Guide()->GetStep() == Step::FireballButton; }));
+    ASSERT_TRUE(d.StepUntil([&] { return d.StoryOpen(); }, 10));
+    Check(*d.world, "tutorial_fireball_text");
+    d.ReadStory();
+    ASSERT_TRUE(d.WaitFor(Step::FireballButton));
+    Check(*d.world, "tutorial_fireball");
+    ASSERT_TRUE(d.PlayOn([&] { return d.PassPanelOpen(); }));
+    Check(*d.world, "tutorial_passed");
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, ScreenShapesTest,

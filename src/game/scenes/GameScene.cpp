@@ -163,10 +163,10 @@ engine::SceneObject& BuildHero(engine::Scene& scene, GameScreenLayout& layout) {
     engine::SceneObject& speech = hero.CreateChild("Speech");
     // On the spell row, right of the spell buttons, clear of the cards and their bubbles.
     speech.localPosition = {
-        1.9f, GameScreenLayout::kHeroPanelHeight / 2 + GameScreenLayout::kSpellRowHeight / 2, 0};
+        2.15f, GameScreenLayout::kHeroPanelHeight / 2 + GameScreenLayout::kSpellRowHeight / 2, 0};
     WorldSprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0, 0},
-                {6.0f, GameScreenLayout::kSpellRowHeight}, 700);
-    auto& line = WorldLabel(speech, "Line", {0, 0.07f, 0}, {5.2f, 0.9f}, 0.3f, 701, ui::kInk);
+                {5.9f, GameScreenLayout::kSpellRowHeight}, 700);
+    auto& line = WorldLabel(speech, "Line", {0, 0.07f, 0}, {5.1f, 0.9f}, 0.3f, 701, ui::kInk);
     line.minFontSize = 0.2f;
     line.wrap = true;
     line.outline = engine::Color::Clear();

@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-constexpr float kButtonSize = 104;
-constexpr float kButtonStep = 114;
+constexpr float kButtonSize = 118;
+constexpr float kButtonStep = 134;
 
 }  // namespace
 
