@@ -164,6 +164,10 @@ Options ParseOptions(std::span<const std::string> arguments) {
             options.version = true;
             continue;
         }
+        if (argument == "--until-menu") {
+            options.untilMenu = true;
+            continue;
+        }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         const auto option = withValue.find(name);
@@ -206,6 +210,7 @@ Options:
   --safe-area L,T,R,B  keep the controls clear of that many pixels at each edge, as a
                        phone's notch, rounded corners and home bar need (default 0,0,0,0)
   --frames N           quit after showing N frames in the window (for timing start-up)
+  --until-menu         quit once the main menu is shown and takes taps (for timing start-up)
   --ads house|fail     our own adverts, made on the device (default), or adverts that never
                        load, to try what the game does without them
 )";
