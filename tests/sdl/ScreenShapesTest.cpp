@@ -21,6 +21,7 @@
 #include "engine/render/WorldTransform.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TapTarget.h"
 #include "engine/ui/WindowStack.h"
@@ -42,6 +43,8 @@
 #include "game/scenarios/FloorDriver.h"
 #include "game/scenarios/TutorialDriver.h"
 #include "game/scenes/GameContent.h"
+#include "game/spells/SpellHelper.h"
+#include "game/spells/SpellItem.h"
 #include "sdl/DrawListRenderer.h"
 #include "sdl/Fonts.h"
 #include "sdl/OffscreenTarget.h"
@@ -68,6 +71,7 @@ const Shape kShapes[] = {
     {"20x9", 1080, 2400, {0, 100, 0, 50}, true},
     {"3x4", 1080, 1440, {}, false},
     {"landscape", 1280, 720, {}, true},
+    {"1x3", 300, 900, {}, false},  // a narrow window
 };
 
 void PrintTo(const Shape& shape, std::ostream* os) {
@@ -113,8 +117,11 @@ void Collect(const engine::SceneObject& o, std::vector<Control>& out) {
         (void)scroll;
         return;
     }
-    if (const auto* b = o.GetComponent<engine::Button>(); b && b->IsActiveAndEnabled()) {
-        if (const auto* rt = o.GetComponent<engine::RectTransform>()) {
+    // Whatever takes presses: buttons, spell buttons, anything with a pointer handler.
+    if (const auto* h = o.GetComponent<engine::PointerHandler>()) {
+        const auto* c = dynamic_cast<const engine::Component*>(h);
+        const auto* rt = o.GetComponent<engine::RectTransform>();
+        if (c && c->IsActiveAndEnabled() && rt) {
             out.push_back({PathOf(o), rt->WorldRect()});
         }
     }
@@ -202,6 +209,10 @@ void ExpectBubblesClear(engine::World& world) {
             keepClear.emplace_back(b->Owner().Name(),
                                    b->Owner().GetComponent<engine::RectTransform>()->WorldRect());
         }
+    }
+    for (const game::SpellItem* spell : world.FindObjectOfType<game::SpellHelper>()->Buttons()) {
+        keepClear.emplace_back(spell->Owner().Name(),
+                               spell->Owner().GetComponent<engine::RectTransform>()->WorldRect());
     }
     for (size_t i = 0; i < bubbles.size(); ++i) {
         ASSERT_GT(bubbles[i].w, 0);
@@ -325,7 +336,16 @@ TEST_P(ScreenShapesTest, TheMenuAndItsWindowsStayInTheSafeArea) {
 
 TEST_P(ScreenShapesTest, TheFloorAndItsWindowsStayInTheSafeArea) {
     scenario::FloorDriver d(0, 2, 5, nullptr, std::get<0>(GetParam()));
+    // Three spells in three slots, so their row is full.
+    const char* const spells[] = {"Fireball", "WaterDome", "ShadowWalk"};
+    d.Prefs().SetInt(std::string(PrefsNames::SPELLS_AVAILABLE), 3);
+    for (int i = 0; i < 3; ++i) {
+        d.Prefs().SetString(std::string(PrefsNames::SPELL_ITEM) + spells[i], "");
+        d.Prefs().SetString(PrefsNames::SpellChosenKey(i, spells[i]), "");
+    }
+    d.Restart();
     ASSERT_TRUE(d.Settle());
+    ASSERT_EQ(d.World().FindObjectOfType<game::SpellHelper>()->Buttons().size(), 3u);
     ExpectBubblesClear(d.World());
     Check(d.World(), "floor");
     auto* panels = d.World().FindObjectOfType<game::GamePanels>();
