@@ -43,6 +43,7 @@
 #include "game/scenarios/FloorDriver.h"
 #include "game/scenarios/TutorialDriver.h"
 #include "game/scenes/GameContent.h"
+#include "game/services/AdsHelper.h"
 #include "game/spells/SpellHelper.h"
 #include "game/spells/SpellItem.h"
 #include "sdl/DrawListRenderer.h"
@@ -370,6 +371,10 @@ TEST_P(ScreenShapesTest, TheFloorAndItsWindowsStayInTheSafeArea) {
     d.Step(1);
     d.Level().losePanel->Show();
     Check(d.World(), "lose");
+    // Our own advert, once its countdown has let it be closed.
+    game::AdsHelper::Instance()->ShowRewardedAd([](bool) {});
+    d.World().Advance(6);
+    Check(d.World(), "advert");
 }
 
 TEST_P(ScreenShapesTest, TheTutorialStaysInTheSafeArea) {

@@ -51,7 +51,7 @@ engine::Text& Label(engine::RectTransform& element, std::string text, float size
 }
 
 engine::Text& WindowTitle(engine::RectTransform& panel, std::string text) {
-    const float width = panel.Size().x - 2 * (kCloseSize + kCloseInset) - 20;
+    const float width = panel.Size().x - 2 * (kCloseSize + kCloseInset) - 60;
     auto& rect = Element(panel.Owner(), "Title", {0.5f, 1}, {0, -kWindowTitleTop},
                          {std::max(width, 300.0f), kWindowTitleHeight});
     auto& label = Label(rect, std::move(text), 72, kGold);
