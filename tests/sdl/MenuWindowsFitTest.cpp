@@ -257,6 +257,15 @@ TEST_P(MenuWindowsFitTest, TheBagAndTheWindowOfEveryItem) {
         world.Advance(0.5f);
         ASSERT_TRUE(window.IsOpen());
         EXPECT_EQ(window.title->GetText(), item->ItemName);
+        // It covers the bag, so the bag's own Back is not shown beside its own.
+        const engine::Rect sheet =
+            window.Owner().FindPath("Panel")->GetComponent<engine::RectTransform>()->WorldRect();
+        const engine::Rect back = bag->inventory->Owner()
+                                      .FindPath("Panel/BtnBack")
+                                      ->GetComponent<engine::RectTransform>()
+                                      ->WorldRect();
+        EXPECT_TRUE(sheet.x <= back.x && sheet.y <= back.y &&
+                    back.x + back.w <= sheet.x + sheet.w && back.y + back.h <= sheet.y + sheet.h);
         CheckFits(window.Owner(), "item " + item->ItemName);
         window.Hide();
         world.Advance(0.5f);
