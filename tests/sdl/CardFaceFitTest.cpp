@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "PackagedSceneFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/TextLayout.h"
 #include "game/board/CardData.h"
@@ -179,6 +182,52 @@ TEST_F(CardFaceFitTest, EverySpokenLineFitsItsBubbleInBothLanguages) {
             }
         }
     }
+}
+
+// Two cards meeting to merge grow by half; their names, however long, stay on their own cards.
+TEST_F(CardFaceFitTest, MergingCardsKeepTheirNamesApart) {
+    scenario::FixtureCards cards;
+    game::Level& floor = cards.Floor();
+    const game::MonsterData* result = cards.Monster("Giant", 9, 3);
+    floor.monstersCount = 6;
+    const std::string left = "Скелет с дубинкой и щитом";
+    const std::string right = "Скелет-лучник в шлеме";
+    floor.monsterDatas = {cards.Monster(left, 2, 1, result), cards.Monster(right, 3, 1, result)};
+    scenario::FloorDriver d(0, 0, 1, &floor);
+    d.Step(7.6f);
+    ASSERT_TRUE(d.Settle());
+    const std::vector<size_t> at = d.Occupied();
+    ASSERT_GE(at.size(), 2u);
+    ASSERT_TRUE(d.Open(at[0]));
+    ASSERT_TRUE(d.Open(at[1]));
+    d.Step(0.9f);  // both have moved together and grown
+    Shot(d.World(), "card_merge.png");
+    engine::DrawList list;
+    engine::Renderer::Build(d.World(), list);
+    // Where each name's lines are drawn, in canvas pixels.
+    std::vector<engine::Rect> names;
+    for (const engine::DrawCommand& c : list.commands) {
+        const auto* text = std::get_if<engine::DrawText>(&c);
+        if (!text || text->runs.empty()) {
+            continue;
+        }
+        std::string joined;
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const engine::DrawTextRun& run : text->runs) {
+            joined += run.text + " ";
+            const float w = metrics->Width(run.text, run.size, run.bold) * run.scaleX;
+            x0 = std::min(x0, run.position.x);
+            x1 = std::max(x1, run.position.x + w);
+        }
+        if (joined.find("Скелет") != std::string::npos) {
+            names.push_back({x0, text->runs.front().position.y, x1 - x0, 1});
+        }
+    }
+    ASSERT_EQ(names.size(), 2u);
+    std::sort(names.begin(), names.end(),
+              [](const engine::Rect& a, const engine::Rect& b) { return a.x < b.x; });
+    EXPECT_LT(names[0].x + names[0].w, names[1].x)
+        << "the names run into each other: " << names[0].x + names[0].w << " past " << names[1].x;
 }
 
 TEST_F(CardFaceFitTest, CardNumbersAreAsTallAsTheHerosOwn) {
