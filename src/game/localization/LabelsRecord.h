@@ -78,7 +78,8 @@
     X(diary_empty) \
     X(count) \
     X(hero_health) \
-    X(hero_attack)
+    X(hero_attack) \
+    X(tutorial_floor)
 // clang-format on
 
 namespace game {
