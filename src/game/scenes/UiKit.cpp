@@ -56,9 +56,10 @@ engine::Text& WindowTitle(engine::RectTransform& panel, std::string text) {
                          {std::max(width, 300.0f), kWindowTitleHeight});
     auto& label = Label(rect, std::move(text), 72, kGold);
     label.outline = kShadow;
-    label.settings.wrap = false;
+    // A long name (an item's) takes two lines rather than running under the close button.
+    label.settings.wrap = true;
     label.settings.bestFit = true;
-    label.settings.minSize = 40;
+    label.settings.minSize = 36;
     label.settings.maxSize = 72;
     return label;
 }
