@@ -164,7 +164,7 @@ int Run(const Options& options, std::string& language, bool& started) {
         device.CancelQuit();
         engine::World world;
         world.Scenes().LoadScene(game::RegisterScenes(world));
-        WorldHost host(world);
+        WorldHost host(world, options.safeArea);
 
         if (offscreen) {
             TakeScreenshot({*options.screenshot, options.after, options.width, options.height},

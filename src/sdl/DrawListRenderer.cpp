@@ -77,7 +77,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    box = Letterbox(w, h, list.canvasHeight);
+    box = Letterbox(w, h, {list.canvasWidth, list.canvasHeight});
     ++frame;
     pictures.NextFrame(kKeepUnusedFrames);
     texts.NextFrame(kKeepUnusedFrames);
@@ -85,9 +85,11 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     const SDL_Rect canvas = Covering(box.CanvasArea());
-    // Only the bars need the black clear when the canvas does not fill the output.
+    // Only the bars need the clear when the canvas does not fill the output; the scene's
+    // backdrop, dimmed, then covers them.
     if (canvas.x > 0 || canvas.y > 0 || canvas.w < w || canvas.h < h) {
         SDL_RenderClear(renderer);
+        BarsBackdrop(list, w, h);
     }
     const SDL_Color clear = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
@@ -119,6 +121,31 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
             command);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void DrawListRenderer::BarsBackdrop(const engine::DrawList& list, int w, int h) {
+    const engine::DrawImage* backdrop = nullptr;
+    for (const engine::DrawCommand& command : list.commands) {
+        if (const auto* image = std::get_if<engine::DrawImage>(&command);
+            image && image->fillsLetterbox) {
+            backdrop = image;
+        }
+    }
+    if (!backdrop || backdrop->rect.w <= 0 || backdrop->rect.h <= 0) {
+        return;
+    }
+    // The backdrop's own proportions, grown to cover the whole output, in canvas units.
+    const float cover = std::max(static_cast<float>(w) / (backdrop->rect.w * box.Scale()),
+                                 static_cast<float>(h) / (backdrop->rect.h * box.Scale()));
+    const engine::Vec2 size{backdrop->rect.w * cover, backdrop->rect.h * cover};
+    const engine::Vec2 centre =
+        box.ToCanvas({static_cast<float>(w) / 2, static_cast<float>(h) / 2});
+    engine::DrawImage wide = *backdrop;
+    wide.rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    wide.rotation = 0;
+    wide.tint = {wide.tint.r * 0.55f, wide.tint.g * 0.55f, wide.tint.b * 0.55f, 1};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    Image(wide);
 }
 
 void DrawListRenderer::PushClip(const engine::Rect& canvasRect) {

@@ -67,6 +67,8 @@ private:
 
     // Commands.
     void Image(const engine::DrawImage& image);
+    // Covers the bars beside a letterboxed canvas with the frame's backdrop picture.
+    void BarsBackdrop(const engine::DrawList& list, int w, int h);
     void FilledRect(const engine::DrawRect& rect);
     void Text(const engine::DrawText& text);
     void PushClip(const engine::Rect& canvasRect);
@@ -89,7 +91,7 @@ private:
     SDL_Renderer* renderer;
     Fonts& fonts;
     Pictures pictureFiles;
-    Letterbox box{1, 1, Letterbox::kMinCanvasHeight};
+    Letterbox box{1, 1, {}};
     std::vector<SDL_Rect> clips;
     LruCache<CachedTexture> pictures;
     LruCache<CachedTexture> texts;

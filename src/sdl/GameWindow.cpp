@@ -13,9 +13,9 @@ namespace sdl {
 namespace {
 
 WindowPtr OpenWindow(const GameWindow::Settings& settings) {
-    WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    WindowPtr window(SDL_CreateWindow(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+        settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window) {
         throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
     }
@@ -89,8 +89,7 @@ void GameWindow::UpdateMapping(FrameHost& host) {
     int pixelsW = 1;
     int pixelsH = 1;
     SDL_GetRendererOutputSize(renderer.get(), &pixelsW, &pixelsH);
-    const float canvasHeight = Letterbox::CanvasHeightFor(pixelsW, pixelsH);
-    mapping = {Letterbox(pixelsW, pixelsH, canvasHeight),
+    mapping = {Letterbox(pixelsW, pixelsH, Letterbox::CanvasSizeFor(pixelsW, pixelsH)),
                static_cast<float>(pixelsW) / static_cast<float>(std::max(pointsW, 1)),
                static_cast<float>(pixelsH) / static_cast<float>(std::max(pointsH, 1)), pixelsW,
                pixelsH};
@@ -238,6 +237,13 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
             SDL_RenderPresent(renderer.get());
             std::swap(list, shown);
             mustPresent = false;
+            if (!visible) {
+                // The window comes up with its first picture, never black; shown, it is drawn
+                // again in case the system dropped what was presented while hidden.
+                SDL_ShowWindow(window.get());
+                visible = true;
+                mustPresent = true;
+            }
         }
         // A frame that showed the same picture again still counts as shown.
         if (frameLimit > 0 && ++frames >= frameLimit) {

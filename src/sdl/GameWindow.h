@@ -56,10 +56,11 @@ private:
     RendererPtr renderer;
     DrawListRenderer drawer;
     InputRouter input;
-    InputRouter::Mapping mapping{Letterbox(1, 1, Letterbox::kMinCanvasHeight)};
+    InputRouter::Mapping mapping{Letterbox(1, 1, {})};
     engine::DrawList list;
     engine::DrawList shown;   // what the window shows now
     bool mustPresent = true;  // the window lost its picture (exposed, resized) or shows none
+    bool visible = false;     // opened hidden, shown with its first picture
     bool inputArrived = false;
     bool minimised = false;
     bool focused = true;

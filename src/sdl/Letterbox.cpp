@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/render/Screen.h"
+
 namespace sdl {
 
-Letterbox::Letterbox(int pixelsW, int pixelsH, float canvasHeight_)
-    : canvasHeight(canvasHeight_ > 0 ? canvasHeight_ : kMinCanvasHeight) {
+Letterbox::Letterbox(int pixelsW, int pixelsH, engine::Vec2 canvas_) : canvas(canvas_) {
+    if (canvas.x <= 0 || canvas.y <= 0) {
+        canvas = {engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight};
+    }
     const float w = static_cast<float>(std::max(pixelsW, 1));
     const float h = static_cast<float>(std::max(pixelsH, 1));
-    scale = std::min(w / kCanvasWidth, h / canvasHeight);
-    offset = {(w - kCanvasWidth * scale) / 2, (h - canvasHeight * scale) / 2};
+    scale = std::min(w / canvas.x, h / canvas.y);
+    offset = {(w - canvas.x * scale) / 2, (h - canvas.y * scale) / 2};
 }
 
-float Letterbox::CanvasHeightFor(int pixelsW, int pixelsH) {
-    if (pixelsW <= 0 || pixelsH <= 0) {
-        return kMinCanvasHeight;
-    }
-    return std::max(kMinCanvasHeight,
-                    kCanvasWidth * static_cast<float>(pixelsH) / static_cast<float>(pixelsW));
+engine::Vec2 Letterbox::CanvasSizeFor(int pixelsW, int pixelsH) {
+    return engine::Screen::CanvasSizeFor(static_cast<float>(pixelsW), static_cast<float>(pixelsH));
 }
 
 engine::Rect Letterbox::CanvasArea() const {
-    return {offset.x, offset.y, kCanvasWidth * scale, canvasHeight * scale};
+    return {offset.x, offset.y, canvas.x * scale, canvas.y * scale};
 }
 
 engine::Vec2 Letterbox::ToPixels(engine::Vec2 canvasPoint) const {

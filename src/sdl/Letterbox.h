@@ -1,5 +1,6 @@
-// How the 1080-wide canvas sits in the window: the canvas grows taller for tall windows so a
-// phone-shaped screen has no bars, and is centred with bars on the sides of wide windows.
+// How the canvas sits in the window: a portrait window is filled exactly (the canvas grows
+// taller or wider to its shape), a landscape one shows the reference canvas as a column with
+// bars at its sides, which the renderer fills with the scene's backdrop.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -8,18 +9,16 @@ namespace sdl {
 
 class Letterbox {
 public:
-    static constexpr float kCanvasWidth = 1080;
-    static constexpr float kMinCanvasHeight = 1920;
+    // `pixelsW` x `pixelsH` is the drawable size; `canvas` the size the frame was laid out for
+    // (see CanvasSizeFor).
+    Letterbox(int pixelsW, int pixelsH, engine::Vec2 canvas);
 
-    // `pixelsW` x `pixelsH` is the drawable size; `canvasHeight` the height the frame was laid
-    // out for (see CanvasHeightFor).
-    Letterbox(int pixelsW, int pixelsH, float canvasHeight);
-
-    // The canvas height the engine should lay out for a drawable of that shape.
-    static float CanvasHeightFor(int pixelsW, int pixelsH);
+    // The canvas size the engine lays out for a drawable of that shape.
+    static engine::Vec2 CanvasSizeFor(int pixelsW, int pixelsH);
 
     float Scale() const { return scale; }
     engine::Vec2 Offset() const { return offset; }
+    engine::Vec2 CanvasSize() const { return canvas; }
     // The canvas area, in drawable pixels.
     engine::Rect CanvasArea() const;
 
@@ -28,7 +27,7 @@ public:
     engine::Vec2 ToCanvas(engine::Vec2 pixelPoint) const;
 
 private:
-    float canvasHeight;
+    engine::Vec2 canvas;
     float scale;
     engine::Vec2 offset;
 };

@@ -75,6 +75,25 @@ std::filesystem::path ParseFile(const std::string& name, const std::string& text
     return text;
 }
 
+engine::SafeInsets ParseSafeArea(const std::string& text) {
+    float sides[4] = {-1, -1, -1, -1};
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    bool good = true;
+    for (int i = 0; i < 4 && good; ++i) {
+        const auto [next, error] = std::from_chars(at, end, sides[i]);
+        good = error == std::errc() && sides[i] >= 0 && sides[i] <= 4096 &&
+               (i < 3 ? next != end && *next == ',' : next == end);
+        at = next + 1;
+    }
+    if (!good) {
+        throw OptionsError(
+            "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in pixels, each 0 to 4096, not '" + text +
+            "'");
+    }
+    return {sides[0], sides[1], sides[2], sides[3]};
+}
+
 std::pair<int, int> ParseFloor(const std::string& text) {
     const std::size_t colon = text.find(':');
     int dungeon = -1;
@@ -141,6 +160,7 @@ Options ParseOptions(std::span<const std::string> arguments) {
              options.ads = v;
          }},
         {"--after", [&](const std::string& v) { options.after = ParseSeconds(v); }},
+        {"--safe-area", [&](const std::string& v) { options.safeArea = ParseSafeArea(v); }},
         {"--frames", [&](const std::string& v) { options.frames = ParseFrames(v); }},
         {"--size",
          [&](const std::string& v) {
@@ -219,6 +239,8 @@ Options:
   --screenshot FILE    run without a window and write a PNG of the screen to FILE
   --after SECONDS      game time to run before the screenshot (default 3)
   --size WxH           window or screenshot size in pixels (default 540x960)
+  --safe-area L,T,R,B  keep the controls clear of that many pixels at each edge, as a
+                       phone's notch, rounded corners and home bar need (default 0,0,0,0)
   --frames N           quit after showing N frames in the window (for timing start-up)
   --until-menu         quit once the main menu is shown and takes taps (for timing start-up)
   --ads house|fail     our own adverts, made on the device (default), or adverts that never

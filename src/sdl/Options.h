@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/Screen.h"
+
 namespace sdl {
 
 struct Options {
@@ -37,6 +39,9 @@ struct Options {
     std::optional<std::filesystem::path> replay;
     int width = 540;
     int height = 960;
+    // --safe-area L,T,R,B: the edges a phone's notch, corners and home bar would cover, in
+    // pixels of the window; the game keeps its controls clear of them.
+    engine::SafeInsets safeArea;
     // "house" (our own adverts) or "fail" (every advert fails to load).
     std::string ads = "house";
 };

@@ -7,10 +7,11 @@
 
 namespace sdl {
 
-WorldHost::WorldHost(engine::World& world_) : world(world_) {}
+WorldHost::WorldHost(engine::World& world_, engine::SafeInsets safeArea_)
+    : world(world_), safeArea(safeArea_) {}
 
 void WorldHost::ScreenChanged(int pixelsW, int pixelsH) {
-    engine::Screen::Set(static_cast<float>(pixelsW), static_cast<float>(pixelsH));
+    engine::Screen::Set(static_cast<float>(pixelsW), static_cast<float>(pixelsH), safeArea);
 }
 
 void WorldHost::Step(float seconds) {

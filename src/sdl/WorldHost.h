@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Input.h"
 #include "sdl/FrameHost.h"
 
@@ -10,7 +11,7 @@ namespace sdl {
 
 class WorldHost final : public FrameHost {
 public:
-    explicit WorldHost(engine::World& world);
+    explicit WorldHost(engine::World& world, engine::SafeInsets safeArea = {});
 
     void ScreenChanged(int pixelsW, int pixelsH) override;
     void PointerDown(engine::Vec2 canvasPoint) override { input.PointerDown(canvasPoint); }
@@ -30,6 +31,7 @@ public:
 
 private:
     engine::World& world;
+    engine::SafeInsets safeArea;
     engine::Input input;
 };
 

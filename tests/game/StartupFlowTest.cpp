@@ -8,8 +8,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/TestServices.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/WindowStack.h"
 #include "game/Game.h"
 #include "game/inventory/QuestManager.h"
 #include "game/localization/CatalogueFixture.h"
@@ -17,6 +21,7 @@
 #include "game/menus/LoadingController.h"
 #include "game/menus/LoadingManager.h"
 #include "game/progression/CharacterManager.h"
+#include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
 #include "game/spells/SpellManager.h"
@@ -136,6 +141,51 @@ TEST_F(StartupFlowTest, TheBarAtEachCompletionAndOnTheTargetLoadsFrames) {
 
 // A task the loading screen does not know loads nothing: the loading screen stays up over the
 // persistent scene, and neither the menu nor the game appears.
+// The very first frame of a start already shows the loading screen, never a black one; and
+// the menu's first window (the day's reward) never shows over the loading screen.
+TEST_F(StartupFlowTest, TheFirstFrameIsTheLoadingScreenAndNoWindowShowsOverIt) {
+    services.prefs.SetString(std::string(game::PrefsNames::FIRST_RUN), "Passed");
+    TasksAndIndexes::CURRENT_TASK.clear();
+    world.Scenes().LoadScene(game::RegisterScenes(world));
+    world.Step(0);  // the window's first frame lasts no time
+    const auto drawsBackdrop = [&](const std::string& sprite) {
+        engine::DrawList list;
+        engine::Renderer::Build(world, list);
+        int index = 0;
+        int at = -1;
+        for (const engine::DrawCommand& c : list.commands) {
+            if (const auto* image = std::get_if<engine::DrawImage>(&c);
+                image && image->sprite == sprite) {
+                at = index;
+            }
+            ++index;
+        }
+        return std::pair{at, index};
+    };
+    EXPECT_GE(drawsBackdrop("Sprites/Backgrounds/loading.svg").first, 0)
+        << "the first frame does not show the loading screen";
+    // Until the loading screen is gone, nothing is drawn above its backdrop but its own parts.
+    bool menuUp = false;
+    for (int frame = 0; frame < 600 && !menuUp; ++frame) {
+        world.Step(1.0f / 60);
+        menuUp = !world.Scenes().IsLoaded(TasksAndIndexes::LOADING_SCENE_INDEX);
+        if (!menuUp) {
+            const engine::Window* top =
+                engine::WindowStack::Instance() ? engine::WindowStack::Instance()->Top() : nullptr;
+            if (top != nullptr) {
+                const auto* canvas = top->Owner().GetComponent<engine::Canvas>();
+                const auto* loading = world.Scenes()
+                                          .GetScene(TasksAndIndexes::LOADING_SCENE_INDEX)
+                                          ->FindObjectOfType<engine::Canvas>();
+                ASSERT_NE(loading, nullptr);
+                EXPECT_LT(canvas->sortingOrder, loading->sortingOrder)
+                    << top->Owner().Name() << " shows over the loading screen";
+            }
+        }
+    }
+    EXPECT_TRUE(menuUp);
+}
+
 TEST_F(StartupFlowTest, AnUnknownTaskLoadsNothing) {
     services.prefs.SetString("First run", "Passed");
     TasksAndIndexes::CURRENT_TASK = "Shop scene";

@@ -64,7 +64,7 @@ TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     const sdl::Options options =
         Parse({"--data", "/d", "--save-dir=/s", "--seed", "18446744073709551615", "--lang=ru",
                "--screenshot", "shot.png", "--after", "0.5", "--size", "720x1280", "--frames", "2",
-               "--floor", "2:14", "--autoplay=20"});
+               "--floor", "2:14", "--autoplay=20", "--safe-area", "0,88,0,34.5"});
     EXPECT_EQ(options.dataFolder, std::filesystem::path("/d"));
     EXPECT_EQ(options.saveFolder, std::filesystem::path("/s"));
     EXPECT_EQ(options.seed, 18446744073709551615u);
@@ -76,6 +76,7 @@ TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.frames, 2);
     EXPECT_EQ(options.floor, std::make_pair(2, 14));
     EXPECT_EQ(options.autoplay, 20);
+    EXPECT_EQ(options.safeArea, (engine::SafeInsets{0, 88, 0, 34.5f}));
 
     const sdl::Options defaults = Parse({});
     EXPECT_FALSE(defaults.screenshot || defaults.seed || defaults.language);
@@ -85,6 +86,7 @@ TEST(OptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(defaults.frames, 0);
     EXPECT_FALSE(defaults.floor);
     EXPECT_EQ(defaults.autoplay, 0);
+    EXPECT_EQ(defaults.safeArea, engine::SafeInsets{});
     EXPECT_EQ(defaults.ads, "house");
     EXPECT_EQ(Parse({"--ads=fail"}).ads, "fail");
     EXPECT_TRUE(Parse({"--version"}).version);
@@ -123,6 +125,10 @@ TEST(OptionsTest, RefusesBadCommandLinesNamingTheOption) {
         {{"--floor", "-1:0"}, "--floor"},
         {{"--floor", "0"}, "--floor"},
         {{"--floor", "0:x"}, "--floor"},
+        {{"--safe-area", "0,88,0"}, "--safe-area"},
+        {{"--safe-area", "0,88,0,34,1"}, "--safe-area"},
+        {{"--safe-area", "0,-1,0,0"}, "--safe-area"},
+        {{"--safe-area", "0;0;0;0"}, "--safe-area"},
         {{"--floor", "0:1:2"}, "--floor"},
         {{"--autoplay", "0"}, "--autoplay"},
         {{"--autoplay", "many"}, "--autoplay"},
@@ -164,22 +170,26 @@ TEST(FrameTimerTest, CapsLongFramesAndForgetsTimeAway) {
 TEST(LetterboxTest, FitsTheCanvasIntoEveryWindowShape) {
     struct Case {
         int w, h;
-        float canvasHeight, scale, offsetX, offsetY;
+        float canvasW, canvasH, scale, offsetX, offsetY;
     };
     const std::vector<Case> cases{
-        {540, 960, 1920, 0.5f, 0, 0},
-        {1080, 2400, 2400, 1.0f, 0, 0},  // taller phone: more canvas, no bars
-        {1920, 1080, 1920, 0.5625f, 656.25f, 0},
-        {1080, 1080, 1920, 0.5625f, 236.25f, 0},
+        {540, 960, 1080, 1920, 0.5f, 0, 0},
+        {1080, 2400, 1080, 2400, 1.0f, 0, 0},  // 20:9: more canvas below and above, no bars
+        {1170, 2532, 1080, 2337.2307f, 1.0833334f, 0, 0},  // 19.5:9
+        {1080, 1440, 1440, 1920, 0.75f, 0, 0},             // 3:4: wider canvas, no bars
+        {1000, 1000, 1920, 1920, 0.5208333f, 0, 0},        // square is not wider than tall
+        {1920, 1080, 1080, 1920, 0.5625f, 656.25f, 0},     // landscape: a column between bars
+        {1280, 720, 1080, 1920, 0.375f, 437.5f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const float height = sdl::Letterbox::CanvasHeightFor(c.w, c.h);
-        EXPECT_FLOAT_EQ(height, c.canvasHeight);
-        const sdl::Letterbox box(c.w, c.h, height);
+        const engine::Vec2 canvas = sdl::Letterbox::CanvasSizeFor(c.w, c.h);
+        EXPECT_FLOAT_EQ(canvas.x, c.canvasW);
+        EXPECT_FLOAT_EQ(canvas.y, c.canvasH);
+        const sdl::Letterbox box(c.w, c.h, canvas);
         EXPECT_FLOAT_EQ(box.Scale(), c.scale);
-        EXPECT_FLOAT_EQ(box.Offset().x, c.offsetX);
-        EXPECT_FLOAT_EQ(box.Offset().y, c.offsetY);
+        EXPECT_NEAR(box.Offset().x, c.offsetX, 1e-3);
+        EXPECT_NEAR(box.Offset().y, c.offsetY, 1e-3);
         const engine::Vec2 back = box.ToCanvas(box.ToPixels(engine::Vec2{123, 456}));
         EXPECT_NEAR(back.x, 123, 1e-3);
         EXPECT_NEAR(back.y, 456, 1e-3);
@@ -243,7 +253,8 @@ SDL_Event Key(SDL_Scancode code, Uint8 repeat = 0) {
 
 TEST(InputRouterTest, MapsPointsAndFingersOntoTheCanvasOfADenseScreen) {
     // A 540x960 point window drawn at 1080x1920 pixels: canvas units equal pixels.
-    const sdl::InputRouter::Mapping mapping{sdl::Letterbox(1080, 1920, 1920), 2, 2, 1080, 1920};
+    const sdl::InputRouter::Mapping mapping{sdl::Letterbox(1080, 1920, {1080, 1920}), 2, 2, 1080,
+                                            1920};
     sdl::InputRouter router;
     RecordingHost host;
     const std::vector<SDL_Event> events{

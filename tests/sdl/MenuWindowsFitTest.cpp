@@ -6,12 +6,19 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "engine/services/Services.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/EnumNames.h"
+#include "game/inventory/DescriptionWindow.h"
 #include "game/inventory/DiaryWindow.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/InventoryItemData.h"
+#include "game/inventory/InventoryWindow.h"
 #include "game/inventory/QuestManager.h"
 #include "game/menuwindows/MenuWindowsFixture.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/WeaponManager.h"
+#include "game/scenes/GameContent.h"
 #include "game/services/AdsHelper.h"
 #include "game/spells/SpellManager.h"
 #include "sdl/Fonts.h"
@@ -226,6 +233,43 @@ TEST_P(MenuWindowsFitTest, DiaryWithEveryQuestAndEveryPage) {
     }
     ASSERT_TRUE(MenuNotice().ActiveInHierarchy());
     CheckFits(MenuNotice(), "locked chapter");
+}
+
+// The bag with one of everything, and the window of each item: its name, picture, count and
+// text, and the drink button of a potion.
+TEST_P(MenuWindowsFitTest, TheBagAndTheWindowOfEveryItem) {
+    Start();
+    game::InventoryHelper* bag = game::InventoryHelper::Instance();
+    ASSERT_NE(bag, nullptr);
+    const auto& items = game::GameContent::Get().InventoryItems();
+    ASSERT_GT(items.size(), 10u);
+    for (const game::InventoryItemData* item : items) {
+        engine::Services::Prefs().SetInt(
+            "INVENTORY_ITEM_" + std::string(game::EnumName(item->ItemID())), 99999);
+    }
+    bag->OnBtnInventoryPressed();
+    world.Advance(0.5f);
+    ASSERT_TRUE(bag->inventory->IsOpen());
+    CheckFits(bag->inventory->Owner(), "bag");
+    game::DescriptionWindow& window = *bag->inventoryDesc;
+    for (const game::InventoryItemData* item : items) {
+        window.ShowWithBtnUse(*item);
+        world.Advance(0.5f);
+        ASSERT_TRUE(window.IsOpen());
+        EXPECT_EQ(window.title->GetText(), item->ItemName);
+        // It covers the bag, so the bag's own Back is not shown beside its own.
+        const engine::Rect sheet =
+            window.Owner().FindPath("Panel")->GetComponent<engine::RectTransform>()->WorldRect();
+        const engine::Rect back = bag->inventory->Owner()
+                                      .FindPath("Panel/BtnBack")
+                                      ->GetComponent<engine::RectTransform>()
+                                      ->WorldRect();
+        EXPECT_TRUE(sheet.x <= back.x && sheet.y <= back.y &&
+                    back.x + back.w <= sheet.x + sheet.w && back.y + back.h <= sheet.y + sheet.h);
+        CheckFits(window.Owner(), "item " + item->ItemName);
+        window.Hide();
+        world.Advance(0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuWindowsFitTest, ::testing::Values("en", "ru"));

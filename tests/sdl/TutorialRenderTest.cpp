@@ -3,11 +3,16 @@
 // are kept as PNG files beside the test's output (tutorial_*.png) to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "PackagedSceneFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/Tile.h"
 #include "game/scenarios/TutorialDriver.h"
 #include "sdl/SdlFontMetrics.h"
 
@@ -62,6 +67,30 @@ TEST_P(TutorialRenderTest, ATextOverTheBoardAndTheFingerOnTheCardItAsksFor) {
     EXPECT_FALSE(with.r == without.r && with.g == without.g && with.b == without.b)
         << "no hand drawn at " << at.x << ", " << at.y;
     d.Guide()->Finger()->SetActive(true);
+
+    // The spell's text says the spells sit below the board; the finger shows the button there.
+    ASSERT_TRUE(d.PlayOn([&] { return d.Guide()->GetStep() == Step::FireballButton; }));
+    ASSERT_TRUE(d.StepUntil([&] { return d.StoryOpen(); }, 10));
+    d.StepFor(0.5f);
+    Shot(d, "fireball_text");
+    d.ReadStory();
+    ASSERT_TRUE(d.WaitFor(Step::FireballButton));
+    d.StepFor(0.4f);
+    Shot(d, "fireball_button");
+    engine::SceneObject* button = d.Guide()->PointedAt();
+    ASSERT_NE(button, nullptr);
+    const engine::Rect spell = button->GetComponent<engine::RectTransform>()->WorldRect();
+    float lowestCard = 0;
+    for (const game::Tile* t : d.Cards()) {
+        const engine::Vec2 c =
+            engine::Camera::Main()->WorldToCanvasPoint(t->Owner().WorldPosition());
+        lowestCard = std::max(lowestCard, c.y + 151);  // half a card at a full-size board
+    }
+    EXPECT_GT(spell.y, lowestCard) << "the spell button is not below the board";
+    const engine::Vec2 pointer = engine::Camera::Main()->WorldToCanvasPoint(
+        d.Guide()->Finger()->FindPath("Hand")->WorldPosition());
+    EXPECT_LT(std::abs(pointer.x - (spell.x + spell.w / 2)), 120.0f);
+    EXPECT_LT(std::abs(pointer.y - (spell.y + spell.h / 2)), 200.0f);
 
     ASSERT_TRUE(d.PlayOn([&] { return d.PassPanelOpen(); }));
     d.StepFor(0.5f);

@@ -644,6 +644,36 @@ def rope_loop():
 
 # ---------------------------------------------------------------- flasks, gems, boxes
 
+def liquid_in(neck, r, cy):
+    """The liquid: the flask's own bulb below the fill line, with a wavy top, drawn a little
+    inside the glass so it never shows past the outline (the pictures are drawn without clip
+    paths)."""
+    p = [(128 - neck, cy - r * 0.82), (128 - r * 1.1, cy - r * 0.5), (128 - r * 1.05, cy + r), (128, cy + r)]
+    level = cy - r * 0.05
+
+    def at(t, pts):
+        while len(pts) > 1:
+            pts = [((1 - t) * a[0] + t * b[0], (1 - t) * a[1] + t * b[1]) for a, b in zip(pts, pts[1:])]
+        return pts[0]
+
+    lo, hi = 0.0, 1.0
+    for _ in range(40):  # the bulb's side goes down as t grows: find where it meets the level
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if at(mid, p)[1] < level else (lo, mid)
+    t = (lo + hi) / 2
+    # The part of the side from the level down to the bottom (de Casteljau).
+    a01 = at(t, p[0:2]); a12 = at(t, p[1:3]); a23 = at(t, p[2:4])
+    b = at(t, [a01, a12]); c = at(t, [a12, a23]); start = at(t, p)
+    left = [start, c, a23, p[3]]
+    right = [(256 - x, y) for x, y in reversed(left)]
+    f = lambda q: f"{q[0]:.1f},{q[1]:.1f}"
+    sx, sy = start
+    d = (f"M{f(left[0])} C{f(left[1])} {f(left[2])} {f(left[3])} C{f(right[1])} {f(right[2])} {f(right[3])} "
+         f"C{128 + r * 0.3:.1f},{sy - r * 0.12:.1f} {128 - r * 0.3:.1f},{sy + r * 0.12:.1f} {sx:.1f},{sy:.1f} Z")
+    # Drawn 8% smaller about the bulb's middle: clear of the glass's outline.
+    return d, (128, cy + r * 0.2)
+
+
 def flask(liquid, size, trim=False):
     s = Svg()
     dark, mid, light = liquid
@@ -656,9 +686,8 @@ def flask(liquid, size, trim=False):
     body = (f"M{128 - neck},{top + 14} L{128 - neck},{cy - r * 0.82} C{128 - r * 1.1},{cy - r * 0.5} {128 - r * 1.05},{cy + r} 128,{cy + r} "
             f"C{128 + r * 1.05},{cy + r} {128 + r * 1.1},{cy - r * 0.5} {128 + neck},{cy - r * 0.82} L{128 + neck},{top + 14} Z")
     s.shadowed(body, glass)
-    s.path(f"M{128 - r * 0.92},{cy - r * 0.05} C{128 - r * 0.7},{cy + r * 0.12} {128 + r * 0.7},{cy - r * 0.2} {128 + r * 0.93},{cy - r * 0.02} "
-           f"C{128 + r * 0.95},{cy + r * 0.6} {128 + r * 0.5},{cy + r * 0.92} 128,{cy + r * 0.92} C{128 - r * 0.5},{cy + r * 0.92} {128 - r * 0.95},{cy + r * 0.6} {128 - r * 0.92},{cy - r * 0.05} Z",
-           fill, None)
+    shape, (ox, oy) = liquid_in(neck, r, cy)
+    s.add(f'<path d="{shape}" fill="{fill}" transform="translate({ox},{oy:.1f}) scale(0.92) translate({-ox},{-oy:.1f})"/>')
     s.path(body, "none", INK, 5)
     s.path(f"M{128 - neck - 6},{top} L{128 + neck + 6},{top} L{128 + neck + 3},{top + 18} L{128 - neck - 3},{top + 18} Z",
            s.linear("cork", [("0", "#c8985a"), ("1", "#6a4422")]), INK, 4)

@@ -86,9 +86,16 @@ Camera* Camera::Main() {
     return best;
 }
 
-float Camera::PixelsPerUnit() const {
+float Camera::ViewSize() const {
     const float size = orthographicSize > 0 ? orthographicSize : 1e-3f;
-    return Screen::Height() / (2 * size);
+    if (fitWidth <= 0) {
+        return size;
+    }
+    return std::max(size, fitWidth / 2 * Screen::Height() / Screen::Width());
+}
+
+float Camera::PixelsPerUnit() const {
+    return Screen::Height() / (2 * ViewSize());
 }
 
 Affine2 Camera::Mapping(Vec2 centre, float orthographicSize) {
@@ -100,7 +107,7 @@ Affine2 Camera::Mapping(Vec2 centre, float orthographicSize) {
 
 Affine2 Camera::WorldToCanvas() const {
     const Vec3 p = Owner().WorldPosition();
-    return Mapping({p.x, p.y}, orthographicSize);
+    return Mapping({p.x, p.y}, ViewSize());
 }
 
 Vec2 Camera::WorldToCanvasPoint(Vec3 world) const {

@@ -16,6 +16,9 @@ public:
     Camera& operator=(const Camera&) = delete;
 
     float orthographicSize = 5;
+    // When above zero, the view grows taller than `orthographicSize` on a narrow screen so that
+    // this many world units always fit across it.
+    float fitWidth = 0;
     Color backgroundColor = Color::Black();
 
     // The first active camera of the loaded scenes in hierarchy order, or null. Every camera
@@ -23,6 +26,8 @@ public:
     // world-space canvas, label and tap asks for it.
     static Camera* Main();
 
+    // The half-height of the view on the current screen, `fitWidth` taken into account.
+    float ViewSize() const;
     // Canvas pixels per world unit.
     float PixelsPerUnit() const;
     // World (y up) to canvas pixels (y down).

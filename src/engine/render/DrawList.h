@@ -27,6 +27,9 @@ struct DrawImage {
     float sliceBorder = 0;
     // Fit the whole picture inside `rect` keeping its proportions, centred.
     bool preserveAspect = false;
+    // The scene's backdrop: where the window shows bars beside the canvas, this picture also
+    // covers them (keeping its proportions), so a wide window never shows flat black.
+    bool fillsLetterbox = false;
 
     bool operator==(const DrawImage&) const = default;
 };

@@ -19,15 +19,30 @@ void Screen::Set(float windowWidth, float windowHeight) {
     Set(windowWidth, windowHeight, Rect{0, 0, windowWidth, windowHeight});
 }
 
+Vec2 Screen::CanvasSizeFor(float windowWidth, float windowHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0 || windowWidth > windowHeight) {
+        return {kReferenceWidth, kReferenceHeight};
+    }
+    return {std::max(kReferenceWidth, kReferenceHeight * windowWidth / windowHeight),
+            std::max(kReferenceHeight, kReferenceWidth * windowHeight / windowWidth)};
+}
+
+void Screen::Set(float windowWidth, float windowHeight, SafeInsets insets) {
+    Set(windowWidth, windowHeight,
+        Rect{insets.left, insets.top, windowWidth - insets.left - insets.right,
+             windowHeight - insets.top - insets.bottom});
+}
+
 void Screen::Set(float windowWidth, float windowHeight, Rect safeArea) {
     if (windowWidth <= 0 || windowHeight <= 0) {
         Reset();
         return;
     }
     State s;
-    s.width = kReferenceWidth;
-    s.height = std::max(kReferenceHeight, kReferenceWidth * windowHeight / windowWidth);
-    // Matched on width unless the window is wider than the reference, then on height.
+    const Vec2 canvas = CanvasSizeFor(windowWidth, windowHeight);
+    s.width = canvas.x;
+    s.height = canvas.y;
+    // A portrait window is filled exactly; a landscape one is matched on height.
     s.scale = std::min(windowWidth / s.width, windowHeight / s.height);
     s.offset = {(windowWidth - s.width * s.scale) / 2, (windowHeight - s.height * s.scale) / 2};
     const Vec2 topLeft = {(safeArea.x - s.offset.x) / s.scale, (safeArea.y - s.offset.y) / s.scale};

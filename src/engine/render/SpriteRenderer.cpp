@@ -29,6 +29,7 @@ bool SpriteRenderer::BuildDraw(const Affine2& worldToCanvas, DrawImage& out) con
     out.rotation = p.rotation;
     out.tint = color.WithAlpha(alpha);
     out.flipX = flipX != p.mirrored;
+    out.fillsLetterbox = fillsLetterbox;
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     int sortingLayer = 0;
     int sortingOrder = 0;
     bool flipX = false;
+    // The scene's backdrop, which also fills the bars of a letterboxed window.
+    bool fillsLetterbox = false;
 
     // The draw command for the object's current placement seen through `worldToCanvas`;
     // false when there is nothing to draw (no picture, zero size, fully transparent).

@@ -9,9 +9,15 @@
 namespace engine {
 
 WorldText::Placed WorldText::Place(const Affine2& worldToCanvas) const {
-    const float ppu = std::max(worldToCanvas.ScaleY(), 1e-6f);
+    const Affine2 toWorld = WorldMatrix(Owner());
+    const float ppu = std::max((worldToCanvas * toWorld).ScaleY(), 1e-6f);
     Placed p;
     p.settings.fontSize = fontSize * ppu;
+    if (minFontSize > 0 && minFontSize < fontSize) {
+        p.settings.bestFit = true;
+        p.settings.minSize = minFontSize * ppu;
+        p.settings.maxSize = fontSize * ppu;
+    }
     p.settings.color = color;
     p.settings.alignment = alignment;
     p.settings.wrap = wrap;
@@ -20,7 +26,7 @@ WorldText::Placed WorldText::Place(const Affine2& worldToCanvas) const {
     // Box space (pixels, y down from its top-left) to object space (world units, y up).
     const Affine2 toObject = Affine2::Translate({-pivot.x * size.x, (1 - pivot.y) * size.y}) *
                              Affine2::Scale({1 / ppu, -1 / ppu});
-    p.toCanvas = worldToCanvas * WorldMatrix(Owner()) * toObject;
+    p.toCanvas = worldToCanvas * toWorld * toObject;
     return p;
 }
 

@@ -15,7 +15,10 @@ namespace engine {
 class WorldText : public Component {
 public:
     float fontSize = 0.3f;  // world units
-    Vec2 size{2, 0.5f};     // the layout box, world units
+    // When above zero and below fontSize, a text too long for its box shrinks down to this
+    // size (wrapping where it may) rather than spilling out.
+    float minFontSize = 0;
+    Vec2 size{2, 0.5f};  // the layout box, world units
     Vec2 pivot{0.5f, 0.5f};
     Color color = Color::White();
     TextAnchor alignment = TextAnchor::MiddleCenter;
@@ -33,7 +36,8 @@ public:
     std::string FindLinkAt(Vec2 canvasPoint) const;
 
 private:
-    // Laid out in the camera's pixels, so fonts are measured at the size they are seen.
+    // Laid out in canvas pixels at the scale the label is seen, so fonts are measured at the
+    // size they are drawn.
     struct Placed {
         TextSettings settings;
         Rect box;

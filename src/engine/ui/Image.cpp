@@ -27,6 +27,7 @@ void Image::Draw(const UiFrame& frame, Color multiply, DrawList& out) const {
     cmd.flipX = p.mirrored;
     cmd.tint = tint;
     cmd.preserveAspect = preserveAspect;
+    cmd.fillsLetterbox = fillsLetterbox;
     if (type == Type::Sliced) {
         cmd.sliceBorder = sliceBorder;
     } else if (type == Type::Filled) {

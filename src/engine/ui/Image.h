@@ -18,6 +18,8 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Start;
     bool preserveAspect = false;
+    // The scene's backdrop, which also fills the bars of a letterboxed window.
+    bool fillsLetterbox = false;
 
     float FillAmount() const { return fillAmount_; }
     // Kept within 0..1.

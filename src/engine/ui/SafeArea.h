@@ -1,5 +1,6 @@
-// Fits a UI panel to the screen's safe area when it is created, by setting its anchors to the
-// safe rectangle's share of the screen. Later changes of orientation are not followed.
+// Fits a UI panel to the screen's safe area, by setting its anchors to the safe rectangle's
+// share of the screen: when it is created and again whenever the screen changes (a window
+// resized, a phone turned), so its controls never sit under a notch.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@ public:
 
 protected:
     void Awake() override { Apply(); }
+    void Update() override { Apply(); }
 };
 
 }  // namespace engine

@@ -45,12 +45,17 @@ public:
                     NewLine(r);
                     ++i;
                 } else if (t[i] == ' ' || t[i] == '\t') {
-                    FlushWord();
                     size_t j = i;
                     while (j < t.size() && (t[j] == ' ' || t[j] == '\t')) {
                         ++j;
                     }
-                    AddSpace(r, t.substr(i, j - i));
+                    if (WordIsLoneSign()) {
+                        // "+ 1": a sign stays on the line of the number it belongs to.
+                        word_.push_back({r, t.substr(i, j - i), 0, false});
+                    } else {
+                        FlushWord();
+                        AddSpace(r, t.substr(i, j - i));
+                    }
                     i = j;
                 } else {
                     size_t j = i;
@@ -69,6 +74,16 @@ public:
 
 private:
     bool Wraps() const { return settings_.wrap && maxWidth_ > 0; }
+
+    // The word so far is a sign alone, which never ends a line.
+    bool WordIsLoneSign() const {
+        std::string text;
+        for (const Piece& p : word_) {
+            text += p.text;
+        }
+        return text == "+" || text == "-" || text == "\u2212" || text == "\u00B1" ||
+               text == "\u00D7";
+    }
 
     void NewLine(size_t run) {
         Line& line = lines_.back();

@@ -85,6 +85,23 @@ void WindowStack::Close(Window& window) {
     if (window.open_) {
         SetPressable(window, false);
     }
+    if (window.folding_) {
+        return;  // already on its way out
+    }
+    if (window.open_ && window.foldSeconds > 0 && !window.Owner().IsDestroying()) {
+        window.folding_ = true;
+        World::Current()
+            .GetTweens()
+            .Scale(window.Owner(), Vec3{0.9f, 0.9f, 1}, window.foldSeconds)
+            .SetIgnoreTimeScale()
+            .OnComplete([target = Ref<Window>(window)] {
+                WindowStack* stack = WindowStack::Instance();
+                if (target && stack) {
+                    stack->requests_.push_back({target, false});
+                }
+            });
+        return;
+    }
     requests_.push_back({Ref<Window>(window), false});
 }
 
@@ -94,8 +111,14 @@ void WindowStack::CloseAll() {
     backDeferred_ = false;
     Prune();
     for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
-        Close(**it);
+        // Leaving a screen closes everything now, folds or not.
+        requests_.push_back({*it, false});
     }
+}
+
+bool WindowStack::HasPending() const {
+    return !requests_.empty() || std::any_of(open_.begin(), open_.end(),
+                                             [](const Ref<Window>& w) { return w && w->folding_; });
 }
 
 void WindowStack::Update() {
@@ -130,6 +153,7 @@ void WindowStack::Flush() {
 
 void WindowStack::Show(Window& window) {
     window.open_ = true;
+    window.folding_ = false;
     open_.push_back(Ref<Window>(window));
     SceneObject& root = window.Owner();
     SetPressable(window, true);
@@ -170,6 +194,7 @@ void WindowStack::Show(Window& window) {
 
 void WindowStack::Hide(Window& window) {
     window.open_ = false;
+    window.folding_ = false;
     std::erase_if(open_, [&](const Ref<Window>& w) { return w.Get() == &window; });
     SceneObject& root = window.Owner();
     World::Current().GetTweens().Cancel(root);
@@ -249,7 +274,7 @@ void WindowStack::HandleBack() {
     // A window already asked to open or close counts as the top: the key waits for it and
     // acts at the end of the flush that carries the requests out. Pressed again before what it
     // asked for itself was carried out, it is the same press twice and does nothing more.
-    if (!requests_.empty()) {
+    if (HasPending()) {
         backDeferred_ = backDeferred_ || !backInFlight_;
         return;
     }

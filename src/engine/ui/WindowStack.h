@@ -32,13 +32,18 @@ public:
     // while it is already open (the game stands still and the board is locked), so what led to
     // it can be seen to its end.
     float appearDelay = 0;
+    // When above zero, closing first folds the window away over that many real seconds, taking
+    // no presses; it is closed when the fold ends. 0: it closes at once.
+    float foldSeconds = 0;
 
     // Raised after the window has been shown and after it has been hidden.
     Event<> onOpened;
     Event<> onClosed;
 
     bool IsOpen() const { return open_; }
-    // Opening or closing this window requested and not yet carried out.
+    // Folding away on its way to closed.
+    bool IsFolding() const { return folding_; }
+    // Open or closing requested and not yet carried out.
     bool IsPending() const;
 
     void Open();
@@ -54,6 +59,7 @@ protected:
 private:
     friend class WindowStack;
     bool open_ = false;
+    bool folding_ = false;
 };
 
 class WindowStack : public Component {
@@ -74,7 +80,8 @@ public:
     std::vector<Window*> OpenWindows() const;
     Window* Top() const;
     bool AnyOpen() const { return Top() != nullptr; }
-    bool HasPending() const { return !requests_.empty(); }
+    // A request not yet carried out, or a window still folding away.
+    bool HasPending() const;
     bool HasPending(const Window& window) const;
     // A window that stops game time is open.
     bool Paused() const { return paused_; }

@@ -214,7 +214,7 @@ void TileController::UpdateCardsInDeckAmount(int startAmount) {
         cardsInDeckAmount = startAmount;
     }
     if (cardsInDeckText) {
-        cardsInDeckText->SetText(texts::Join("x", std::to_string(cardsInDeckAmount)));
+        cardsInDeckText->SetText(texts::Count(cardsInDeckAmount));
     }
 }
 

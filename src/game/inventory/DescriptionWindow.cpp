@@ -13,12 +13,15 @@ namespace {
 constexpr float kUnlockDelay = 0.2f;
 }
 
-void DescriptionWindow::Present(const std::string& desc, const std::string* sprite,
-                                bool useButton) {
+void DescriptionWindow::Present(const std::string& desc, const std::string* sprite, bool useButton,
+                                const std::string& heading) {
     closing_ = false;
     pausesGame = true;
     if (description) {
         description->SetText(desc);
+    }
+    if (title) {
+        title->SetText(heading);
     }
     if (imageContainer) {
         imageContainer->SetActive(sprite != nullptr);
@@ -43,12 +46,12 @@ void DescriptionWindow::Show(const std::string& desc) {
 void DescriptionWindow::ShowWithImage(const std::string& desc, const std::string& imageSprite,
                                       const std::string& itemName) {
     itemData = nullptr;
-    Present(desc, &imageSprite, false);
     InventoryHelper* bag = InventoryHelper::Instance();
-    if (!itemName.empty() && bag != nullptr) {
-        if (const InventoryItemData* item = bag->GetNeededDataByName(itemName)) {
-            RefreshCounter(*item);
-        }
+    const InventoryItemData* item =
+        !itemName.empty() && bag != nullptr ? bag->GetNeededDataByName(itemName) : nullptr;
+    Present(desc, &imageSprite, false, item != nullptr ? item->ItemName : std::string());
+    if (item != nullptr) {
+        RefreshCounter(*item);
     }
 }
 
@@ -56,8 +59,8 @@ void DescriptionWindow::ShowWithBtnUse(const InventoryItemData& data) {
     itemData = &data;
     const auto* potion = dynamic_cast<const DrinkableInventoryItem*>(&data);
     const int heal = potion != nullptr ? potion->HealHealth() : 0;
-    Present(FormatPattern(data.Description(), static_cast<float>(heal)), &data.ObjectSprite(),
-            true);
+    Present(FormatPattern(data.Description(), static_cast<float>(heal)), &data.ObjectSprite(), true,
+            data.ItemName);
     RefreshCounter(data);
     InventoryHelper* bag = InventoryHelper::Instance();
     if (btnUse) {

@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::SceneObject> imageContainer;
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Text> description;
+    // The item's name over its picture; empty for a text without an item.
+    engine::Ref<engine::Text> title;
     engine::Ref<engine::SceneObject> counterContainer;
     engine::Ref<engine::Text> counterText;
     engine::Ref<engine::Button> btnUse;
@@ -45,7 +47,8 @@ protected:
     void OnBack() override { Hide(); }
 
 private:
-    void Present(const std::string& desc, const std::string* sprite, bool useButton);
+    void Present(const std::string& desc, const std::string* sprite, bool useButton,
+                 const std::string& heading = {});
 
     bool closing_ = false;
 };

@@ -35,6 +35,18 @@ inline std::string Join(std::string_view prefix, const std::string& value) {
     return s;
 }
 
+// A count as this language writes it beside a picture or a name ("x12", "×12").
+inline std::string Count(int count) {
+    std::string pattern = "x{0}";
+    if (auto* lang = LanguageHelper::Instance(); lang && !lang->labels.count.empty()) {
+        pattern = lang->labels.count;
+    }
+    if (auto at = pattern.find("{0}"); at != std::string::npos) {
+        pattern.replace(at, 3, std::to_string(count));
+    }
+    return pattern;
+}
+
 // `pattern` with its "{0}" replaced by `value`.
 inline std::string Fill(std::string pattern, const std::string& value) {
     if (auto at = pattern.find("{0}"); at != std::string::npos) {

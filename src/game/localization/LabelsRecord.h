@@ -79,6 +79,9 @@
     X(diary_empty) \
     X(start_over) \
     X(language) \
+    X(count) \
+    X(hero_health) \
+    X(hero_attack) \
     X(tutorial_floor)
 // clang-format on
 

@@ -69,14 +69,17 @@ void MainMenuController::Start() {
 
 void MainMenuController::UpdateMoneyAndRunesUI() {
     engine::Prefs& prefs = engine::Services::Prefs();
-    if (engine::Text* text = moneyText.Get()) {
-        text->SetText(
-            std::to_string(SavedNumbers::ReadCount(prefs, std::string(PrefsNames::COINS_AMOUNT))));
-    }
-    if (engine::Text* text = runesText.Get()) {
-        text->SetText(
-            std::to_string(SavedNumbers::ReadCount(prefs, std::string(PrefsNames::RUNES_AMOUNT))));
-    }
+    const auto show = [&prefs](engine::Text* text, std::string_view key) {
+        if (text == nullptr) {
+            return;
+        }
+        std::string value = std::to_string(SavedNumbers::ReadCount(prefs, std::string(key)));
+        if (text->GetText() != value) {
+            text->SetText(std::move(value));
+        }
+    };
+    show(moneyText.Get(), PrefsNames::COINS_AMOUNT);
+    show(runesText.Get(), PrefsNames::RUNES_AMOUNT);
 }
 
 void MainMenuController::UpdateHeroBtn() {
@@ -134,22 +137,8 @@ void MainMenuController::PlayReverseAnim() {
     reverseAnim = true;
     UpdateHeroBtn();
     UpdateMoneyAndRunesUI();
-    engine::SceneObject& root = window->Owner();
-    engine::World::Current()
-        .GetTweens()
-        .Scale(root, engine::Vec3{0.9f, 0.9f, 1}, closeSeconds)
-        .SetIgnoreTimeScale()
-        .OnComplete([window = engine::Ref<engine::Window>(*window)] {
-            if (window) {
-                window->Close();
-            }
-        });
-    // No more presses while it folds away.
-    engine::CanvasGroup* group = root.GetComponent<engine::CanvasGroup>();
-    if (!group) {
-        group = &root.AddComponent<engine::CanvasGroup>();
-    }
-    group->interactable = false;
+    // The window folds away, taking no more presses, as every window of the menu does.
+    window->Close();
 }
 
 void MainMenuController::OnAnimatedClosed(engine::Window& window) {

@@ -39,7 +39,6 @@ public:
     engine::Ref<engine::Window> exitWindow;
     engine::Ref<DailyRewardSystem> dailyReward;
     // How long an animated window takes to fold away, in real seconds.
-    float closeSeconds = 0.15f;
 
     // Display
     void UpdateMoneyAndRunesUI();
@@ -68,6 +67,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The balances on the top bar follow the store every frame, so a purchase in a window over
+    // the menu shows behind it at once.
+    void Update() override { UpdateMoneyAndRunesUI(); }
     void OnDestroy() override;
 
 private:

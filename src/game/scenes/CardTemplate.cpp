@@ -33,14 +33,17 @@ engine::WorldText& Text(engine::SceneObject& parent, std::string name, engine::V
     return t;
 }
 
-// A badge over one of the frame's sockets: child 0 the picture, child 1 the number.
+// A badge over one of the frame's sockets: child 0 the picture, child 1 the number, as tall as
+// the hero's own numbers and outlined so it reads over any picture.
 engine::SceneObject& Box(engine::SceneObject& body, std::string name, std::string picture,
                          float x) {
     engine::SceneObject& box = body.CreateChild(std::move(name));
     box.localPosition = {x, -0.4f * H, 0};
-    Sprite(box, "Badge", std::move(picture), {0, 0}, {0.3f * W, 0.3f * W}, 12);
-    auto& value = Text(box, "Value", {0, 0.005f}, {0.36f * W, 0.2f * W}, 0.15f, 13);
+    Sprite(box, "Badge", std::move(picture), {0, 0}, {0.34f * W, 0.34f * W}, 12);
+    auto& value = Text(box, "Value", {0, 0.01f}, {0.5f * W, 0.32f * W}, kCardNumberSize, 13);
+    value.minFontSize = kCardNumberSize * 0.7f;  // three digits
     value.color = engine::Color::White();
+    value.outline = {0.08f, 0.02f, 0.02f, 1};
     box.SetActive(false);
     return box;
 }
@@ -73,7 +76,12 @@ Tile& MakeCard(engine::SceneObject& parent) {
     tile.background = Sprite(body, "Back", "Sprites/Cards/back.svg", {0, 0}, {W, H}, 10);
     tile.foreground = Sprite(body, "Frame", "Sprites/Cards/frame_monster.svg", {0, 0}, {W, H}, 10);
     tile.sprite = Sprite(body, "Face", "", {0, 0.121f * H}, {0.6f * W, 0.6f * W}, 11);
-    auto& name = Text(body, "Name", {0, -0.275f * H}, {0.84f * W, 0.09f * H}, 0.105f, 13);
+    // The name fits its plate: long names shrink, and the longest take two lines.
+    auto& name =
+        Text(body, "Name", {0, -0.275f * H}, {kCardNameBox.x, kCardNameBox.y}, kCardNameSize, 13);
+    name.minFontSize = kCardNameMinSize;
+    name.wrap = true;
+    name.lineSpacing = 0.9f;
     name.color = engine::Color::FromHex(0xF3E6C8);
     tile.objectName = name;
     tile.healthBox = Box(body, "HealthBox", "Sprites/Cards/badge_health.svg", -0.32f * W);
@@ -83,11 +91,15 @@ Tile& MakeCard(engine::SceneObject& parent) {
     boss.SetActive(false);
     tile.bossPanel = boss;
 
-    // The bubble hangs above the card and is not narrowed by the flip.
+    // The bubble covers the top of the card's own picture: never the numbers or the name of
+    // this card or the one above, never the top bar, and narrower than the step between two
+    // columns so neighbours talking at once keep apart. It is not narrowed by the flip.
     engine::SceneObject& speech = card.CreateChild("Speech");
-    speech.localPosition = {0, 0.8f * H, 0};
-    Sprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0}, {1.9f * W, 0.6f * H}, 700);
-    auto& line = Text(speech, "Line", {0, 0.04f * H}, {1.7f * W, 0.42f * H}, 0.15f, 701);
+    speech.localPosition = {0, kBubbleCentreY, 0};
+    Sprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0}, kBubbleSize, 700);
+    auto& line = Text(speech, "Line", {0, 0.05f * H}, {kBubbleSize.x * 0.88f, kBubbleSize.y * 0.7f},
+                      0.15f, 701);
+    line.minFontSize = 0.1f;
     line.wrap = true;
     line.color = engine::Color::FromHex(0x2B1D12);
     line.outline = engine::Color::Clear();

@@ -11,6 +11,17 @@ namespace game {
 inline constexpr float kCardWidth = 1.08f;
 inline constexpr float kCardHeight = 1.512f;
 
+// A card's name plate and its font sizes, and the size of its health and attack numbers, in
+// board units (the board is drawn at up to twice these).
+inline constexpr engine::Vec2 kCardNameBox{0.86f * kCardWidth, 0.09f * kCardHeight};
+inline constexpr float kCardNameSize = 0.11f;
+inline constexpr float kCardNameMinSize = 0.055f;
+inline constexpr float kCardNumberSize = 0.26f;
+
+// A card's speech bubble, in board units from the card's centre: inside the card's own top.
+inline constexpr engine::Vec2 kBubbleSize{1.39f * kCardWidth, 0.6f * kCardHeight};
+inline constexpr float kBubbleCentreY = (kCardHeight - kBubbleSize.y) / 2;
+
 Tile& MakeCard(engine::SceneObject& parent);
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// The description window: the item's picture with its count, its text, and for a potion the
-// drink button.
+// The description window: the item's name, its picture with its count, its text, and for a
+// potion the drink button. It is as large as the bag it opens over, so the bag's own Back
+// button is hidden under it and one Back shows.
 #include "engine/ui/Image.h"
 #include "game/inventory/DescriptionWindow.h"
 #include "game/inventory/InventoryHelper.h"
@@ -10,11 +11,14 @@
 namespace game {
 
 void BuildDescriptionWindow(engine::Scene& scene, InventoryHelper& inventory) {
-    ui::WindowFrame frame = ui::MakeWindowFrame(scene, "DescriptionWindow", {900, 1080});
+    ui::WindowFrame frame = ui::MakeWindowFrame(scene, "DescriptionWindow", ui::kBagPanelSize);
     auto& window = frame.root.AddComponent<DescriptionWindow>();
     engine::SceneObject& panel = frame.panel.Owner();
+    window.title = ui::WindowTitle(frame.panel, "");
+    ui::WindowClose(frame.panel).onClick.Subscribe([&window] { window.Hide(); });
 
-    auto& imageBox = ui::Element(panel, "Image", {0.5f, 1}, {0, -70}, {260, 260});
+    auto& imageBox =
+        ui::Element(panel, "Image", {0.5f, 1}, {0, -ui::kWindowHeading - 20}, {300, 300});
     ui::Picture(imageBox, "Sprites/UI/slot.svg").raycastTarget = false;
     auto& picture = ui::Element(imageBox.Owner(), "Picture", {0.5f, 0.5f}, {0, 0}, {200, 200});
     auto& image = ui::Picture(picture, "");
@@ -26,13 +30,13 @@ void BuildDescriptionWindow(engine::Scene& scene, InventoryHelper& inventory) {
                             "", 40, ui::kParchment);
     count.settings.minSize = 20;
 
-    auto& text = ui::Label(ui::Element(panel, "Description", {0.5f, 1}, {0, -360}, {780, 400}), "",
-                           44, ui::kInk);
+    auto& text = ui::Label(ui::Element(panel, "Description", {0.5f, 1}, {0, -520}, {800, 560}), "",
+                           46, ui::kInk);
     text.settings.minSize = 24;
 
     auto& use = ui::SkinButton(panel, "BtnUse", {0.5f, 0}, {0, 210}, {420, 130}, "btn_use");
     use.onClick.Subscribe([&window] { window.Use(); });
-    ui::SkinButton(panel, "BtnClose", {0.5f, 0}, {0, 60}, {420, 130}, "btn_back")
+    ui::SkinButton(panel, "BtnBack", {0.5f, 0}, {0, 60}, {420, 130}, "btn_back")
         .onClick.Subscribe([&window] { window.Hide(); });
 
     window.imageContainer = imageBox.Owner();

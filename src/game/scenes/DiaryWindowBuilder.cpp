@@ -141,6 +141,7 @@ engine::Window& BuildDiaryWindow(engine::Scene& scene, bool duringPlay) {
     const LanguageHelper& texts = LanguageHelper::Required();
     ui::WindowFrame frame = ui::WindowShell(scene, "DiaryWindow", texts.btns.btn_diary);
     auto& window = frame.root->AddComponent<DiaryWindowController>();
+    window.foldSeconds = ui::kFoldSeconds;
     window.duringPlay = duringPlay;
     window.pausesGame = duringPlay;
     frame.close->onClick.Subscribe([&window] { window.Hide(); });

@@ -59,7 +59,7 @@ void MakeRoomForIcon(engine::Button& button) {
 
 // A row of the win panel's counts: the name on the left, the number on the right.
 engine::Text& StatRow(engine::SceneObject& panel, int row, const std::string& name) {
-    const float y = -230 - 95.0f * static_cast<float>(row);
+    const float y = -262 - 95.0f * static_cast<float>(row);
     ui::InkLabel(panel, "StatName" + std::to_string(row), {0.5f, 1}, {-110, y}, {520, 80}, name, 46)
         .settings.alignment = engine::TextAnchor::MiddleLeft;
     return ui::InkLabel(panel, "StatValue" + std::to_string(row), {0.5f, 1}, {270, y}, {200, 80},
@@ -87,7 +87,7 @@ void BuildWinPanel(engine::Scene& scene, LevelManager& level, SettingsWindow& se
     auto& panel = ui::Panel(window.Owner(), {900, 1120});
     window.title = ui::PanelTitle(panel, texts.labels.win_floor_passed);
     engine::SceneObject& p = panel.Owner();
-    auto& trophy = ui::Element(p, "TrophyIcon", {0.5f, 1}, {0, -125}, {120, 120});
+    auto& trophy = ui::Element(p, "TrophyIcon", {0.5f, 1}, {0, -ui::kWindowHeading}, {100, 100});
     ui::Picture(trophy, "Sprites/UI/trophy.svg").preserveAspect = true;
     const std::string names[4] = {texts.labels.win_monsters, texts.labels.win_chests,
                                   texts.labels.win_traps, texts.labels.win_piles};

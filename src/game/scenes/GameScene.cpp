@@ -1,9 +1,12 @@
 // The game scene: the board with its positions, grid and deck, the hero's panel, the floor
 // number, the effects layer and the windows, with every component a designer would set up.
+#include <tuple>
+
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SafeArea.h"
 #include "game/board/MergeHelper.h"
 #include "game/board/ObjectsPool.h"
 #include "game/board/TileController.h"
@@ -23,6 +26,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GamePanels.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/GameScreenLayout.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/SpellPanelBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
@@ -32,9 +36,11 @@ namespace game {
 
 namespace {
 
-// The board is drawn at twice its own units: positions and cards are authored in board units.
-constexpr float kBoardScale = 2.0f;
+// The board is drawn at up to twice its own units (positions and cards are authored in board
+// units); where it goes and how large is the screen layout's business.
+constexpr float kBoardScale = GameScreenLayout::kBoardScale;
 constexpr engine::Vec3 kBoardAt{0, 0.7f, 0};
+constexpr float kMergeSpread = kCardWidth * 1.5f / 2 + 0.05f;
 
 engine::SpriteRenderer& WorldSprite(engine::SceneObject& parent, std::string name,
                                     std::string picture, engine::Vec3 at, engine::Vec2 size,
@@ -80,7 +86,7 @@ engine::SceneObject& Bar(engine::SceneObject& parent, std::string name, engine::
     return f;
 }
 
-void BuildBoard(engine::Scene& scene, const GameTuning& tuning) {
+void BuildBoard(engine::Scene& scene, const GameTuning& tuning, GameScreenLayout& layout) {
     engine::SceneObject& board = scene.CreateObject("Board");
     board.localPosition = kBoardAt;
     board.localScale = {kBoardScale, kBoardScale, 1};
@@ -100,6 +106,9 @@ void BuildBoard(engine::Scene& scene, const GameTuning& tuning) {
     engine::SceneObject& deck = board.CreateChild("Deck");
     deck.localPosition = {controller.tileMoveStartPos.x, controller.tileMoveStartPos.y, 0};
     deck.localScale = {0.62f, 0.62f, 1};
+    layout.board = board;
+    layout.deck = deck;
+    layout.tileController = controller;
     for (int i = 0; i < 3; ++i) {
         WorldSprite(deck, "Back", "Sprites/Cards/back.svg",
                     {0.05f * static_cast<float>(i), 0.05f * static_cast<float>(i), 0},
@@ -116,9 +125,12 @@ void BuildBoard(engine::Scene& scene, const GameTuning& tuning) {
 
     auto& merge = board.AddComponent<MergeHelper>();
     merge.mergeCenter = {0, 0};
-    merge.mergePositions[0] = {-0.75f, 0};
-    merge.mergePositions[1] = {0.75f, 0};
+    // Far enough apart that the two cards, grown by half while they meet, keep clear of each
+    // other and of each other's names.
+    merge.mergePositions[0] = {-kMergeSpread, 0};
+    merge.mergePositions[1] = {kMergeSpread, 0};
     merge.mergeTileOut = controller.tileMoveStartPos;
+    layout.mergeHelper = merge;
 
     engine::SceneObject& logic = scene.CreateObject("BoardLogic");
     auto& turns = logic.AddComponent<TurnsController>();
@@ -132,11 +144,12 @@ void BuildBoard(engine::Scene& scene, const GameTuning& tuning) {
     handler.trapWindow = &trap;
 }
 
-void BuildHero(engine::Scene& scene) {
+engine::SceneObject& BuildHero(engine::Scene& scene, GameScreenLayout& layout) {
     engine::SceneObject& hero = scene.CreateObject("Hero");
     hero.localPosition = {0, -7.75f, 0};
     auto& player = hero.AddComponent<PlayerController>();
-    WorldSprite(hero, "Panel", "Sprites/UI/bottom_bar.svg", {0, 0, 0}, {10.8f, 3.6f}, 3);
+    layout.heroPanelPicture =
+        WorldSprite(hero, "Panel", "Sprites/UI/bottom_bar.svg", {0, 0, 0}, {10.8f, 3.6f}, 3);
 
     engine::SceneObject& portrait = hero.CreateChild("Portrait");
     portrait.localPosition = {-3.7f, 0.1f, 0};
@@ -148,9 +161,13 @@ void BuildHero(engine::Scene& scene) {
     player.portrait = portrait;
 
     engine::SceneObject& speech = hero.CreateChild("Speech");
-    speech.localPosition = {-1.2f, 2.55f, 0};
-    WorldSprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0, 0}, {5.6f, 1.5f}, 700);
-    auto& line = WorldLabel(speech, "Line", {0, 0.08f, 0}, {5.0f, 1.0f}, 0.3f, 701, ui::kInk);
+    // On the spell row, right of the spell buttons, clear of the cards and their bubbles.
+    speech.localPosition = {
+        2.15f, GameScreenLayout::kHeroPanelHeight / 2 + GameScreenLayout::kSpellRowHeight / 2, 0};
+    WorldSprite(speech, "Bubble", "Sprites/UI/speech_bubble.svg", {0, 0, 0},
+                {5.9f, GameScreenLayout::kSpellRowHeight}, 700);
+    auto& line = WorldLabel(speech, "Line", {0, 0.07f, 0}, {5.1f, 0.9f}, 0.3f, 701, ui::kInk);
+    line.minFontSize = 0.2f;
     line.wrap = true;
     line.outline = engine::Color::Clear();
     auto& bubble = speech.AddComponent<SpeechBubble>();
@@ -164,14 +181,24 @@ void BuildHero(engine::Scene& scene) {
                 23);
     player.healthProgress =
         Bar(hero, "HealthBar", {1.0f, 0.25f, 0}, {5.2f, 0.62f}, engine::Color::FromHex(0xD8443A));
-    player.healthText = WorldLabel(hero, "Health", {1.0f, 0.25f, 0}, {5.2f, 0.6f}, 0.42f, 24,
+    player.healthText = WorldLabel(hero, "Health", {1.9f, 0.25f, 0}, {3.2f, 0.6f}, 0.42f, 24,
                                    engine::Color::White());
     WorldSprite(hero, "SwordIcon", "Sprites/UI/icon_attack.svg", {-1.95f, -0.65f, 0}, {0.6f, 0.6f},
                 23);
     player.damageProgress =
         Bar(hero, "AttackBar", {1.0f, -0.65f, 0}, {5.2f, 0.62f}, engine::Color::FromHex(0xE0A43A));
-    player.damageText = WorldLabel(hero, "Attack", {1.0f, -0.65f, 0}, {5.2f, 0.6f}, 0.42f, 24,
+    player.damageText = WorldLabel(hero, "Attack", {1.9f, -0.65f, 0}, {3.2f, 0.6f}, 0.42f, 24,
                                    engine::Color::White());
+    // Each bar says what it counts, at its left end, clear of the numbers in its middle.
+    for (const auto& [name, key, y] : {std::tuple{"HealthCaption", "hero_health", 0.25f},
+                                       std::tuple{"AttackCaption", "hero_attack", -0.65f}}) {
+        auto& caption =
+            WorldLabel(hero, name, {-0.5f, y, 0}, {1.7f, 0.5f}, 0.28f, 24, engine::Color::White());
+        caption.alignment = engine::TextAnchor::MiddleLeft;
+        caption.minFontSize = 0.18f;
+        caption.SetText(texts::Label(key));
+    }
+    return hero;
 }
 
 void BuildWindows(engine::Scene& scene, MessageWindow& window) {
@@ -209,23 +236,30 @@ void BuildGameScene(engine::Scene& scene) {
     const Definitions& defs = GameContent::Get();
     const GameTuning& tuning = defs.Tuning();
 
-    // The bar buttons come first among the scene's objects.
+    // The bar buttons come first among the scene's objects, inside the safe area.
     engine::SceneObject& hudCanvas = ui::Canvas(scene, "HudCanvas", 10);
-    BuildPauseAndBars(scene, hudCanvas);
+    auto& safe = ui::Fill(hudCanvas, "SafeArea");
+    safe.Owner().AddComponent<engine::SafeArea>();
+    BuildPauseAndBars(scene, safe.Owner());
 
     engine::SceneObject& back = scene.CreateObject("Background");
     auto& backdrop = back.AddComponent<engine::SpriteRenderer>();
     backdrop.sprite = "Sprites/Backgrounds/board_0.svg";
     backdrop.size = {10.8f, 19.2f};
     backdrop.sortingOrder = -100;
+    backdrop.fillsLetterbox = true;
 
-    BuildBoard(scene, tuning);
-    BuildHero(scene);
+    auto& layout = scene.CreateObject("ScreenLayout").AddComponent<GameScreenLayout>();
+    layout.backdrop = backdrop;
+    BuildBoard(scene, tuning, layout);
+    layout.hero = BuildHero(scene, layout);
 
     // The floor number at the top.
     engine::SceneObject& hud = scene.CreateObject("Hud");
     hud.localPosition = {0, 8.55f, 0};
-    WorldSprite(hud, "Bar", "Sprites/UI/top_bar.svg", {0, 0, 0}, {10.8f, 2.1f}, 3);
+    layout.topBar = hud;
+    layout.topBarPicture =
+        WorldSprite(hud, "Bar", "Sprites/UI/top_bar.svg", {0, 0, 0}, {10.8f, 2.1f}, 3);
     auto& floorCaption =
         WorldLabel(hud, "FloorCaption", {-0.7f, 0.05f, 0}, {3, 0.7f}, 0.5f, 22, ui::kParchment);
     floorCaption.SetText(texts::Label("floor"));
@@ -233,7 +267,7 @@ void BuildGameScene(engine::Scene& scene) {
         WorldLabel(hud, "LevelNumber", {0.9f, 0.05f, 0}, {1.4f, 0.9f}, 0.72f, 22, ui::kGold);
 
     scene.CreateObject("Effects").AddComponent<EffectManager>();
-    BuildSpellPanel(scene, hudCanvas);
+    layout.spellsPanel = BuildSpellPanel(scene, hudCanvas);
 
     engine::SceneObject& windows = scene.CreateObject("Windows");
     auto& window = windows.AddComponent<MessageWindow>();

@@ -118,6 +118,7 @@ engine::Window& BuildHeroWindow(engine::Scene& scene) {
     const LanguageHelper& texts = LanguageHelper::Required();
     ui::WindowFrame frame = ui::WindowShell(scene, "HeroWindow", texts.btns.btn_hero);
     auto& window = frame.root->AddComponent<HeroUpgradeWindow>();
+    window.foldSeconds = ui::kFoldSeconds;
     window.balances = ui::BalanceStrip(*frame.panel, false);
     frame.close->onClick.Subscribe([&window] { window.Hide(); });
     engine::SceneObject& sheet = frame.panel->Owner();

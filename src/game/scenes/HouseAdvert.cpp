@@ -31,9 +31,7 @@ HouseAdvertWindow& BuildHouseAdvert(engine::Scene& scene) {
     auto& panel = ui::Element(content, "Panel", {0.5f, 0.5f}, {0, 0}, {940, 1360});
     ui::Picture(panel, "Sprites/UI/panel.svg");
 
-    auto& title = ui::Label(ui::Element(panel.Owner(), "Title", {0.5f, 1}, {0, -70}, {700, 110}),
-                            "", 64, ui::kInk);
-    window.title = title;
+    window.title = ui::WindowTitle(panel, "");
 
     window.picture =
         ui::Picture(ui::Element(panel.Owner(), "Picture", {0.5f, 1}, {0, -210}, {460, 460}), "");
@@ -51,10 +49,9 @@ HouseAdvertWindow& BuildHouseAdvert(engine::Scene& scene) {
         ui::Element(panel.Owner(), "Countdown", {0.5f, 0}, {0, 90}, {800, 90}), "", 42, ui::kInk);
     window.countdown = countdown;
 
-    auto& close = ui::Element(panel.Owner(), "Close", {1, 1}, {-20, -20}, {130, 130});
-    ui::Picture(close, "Sprites/UI/close.svg");
+    engine::Button& close = ui::WindowClose(panel, "Close");
     engine::Ref<HouseAdvertWindow> self(window);
-    close.Owner().AddComponent<engine::Button>().onClick.Subscribe([self] {
+    close.onClick.Subscribe([self] {
         SoundHelper::PlayButtonSound();
         if (self) {
             self->Close();

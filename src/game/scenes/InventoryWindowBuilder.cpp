@@ -38,13 +38,11 @@ InventoryItem& MakeCell(engine::SceneObject& container) {
 }  // namespace
 
 void BuildInventoryWindow(engine::Scene& scene, InventoryHelper& inventory) {
-    ui::WindowFrame frame = ui::MakeWindowFrame(scene, "InventoryWindow", {980, 1500});
+    ui::WindowFrame frame = ui::MakeWindowFrame(scene, "InventoryWindow", ui::kBagPanelSize);
     auto& window = frame.root.AddComponent<InventoryWindow>();
     engine::SceneObject& panel = frame.panel.Owner();
 
-    auto& title = ui::Element(panel, "Title", {0.5f, 1}, {0, -70}, {760, 110});
-    ui::Label(title, "", 72, ui::kInk).outline = engine::Color::Clear();
-    title.Owner().AddComponent<LocalizationButton>().label = "btn_bag";
+    ui::WindowTitle(frame.panel, "").Owner().AddComponent<LocalizationButton>().label = "btn_bag";
 
     auto& view = ui::Element(panel, "Scroll", {0.5f, 1}, {0, -200}, {860, 1060});
     ui::Picture(view, "", engine::Color{0.17f, 0.11f, 0.07f, 0.18f});

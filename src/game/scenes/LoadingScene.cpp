@@ -13,6 +13,10 @@
 namespace game {
 
 namespace {
+// Below the house advert (5000) and the save notices (4500), above the window stack and the
+// floating notices.
+constexpr int kLoadingSortingOrder = 4000;
+
 // The loading screen shows before the text catalogue is read, so it carries its two lines in
 // both languages and picks by the device language the same way the catalogue does.
 bool Russian() {
@@ -22,8 +26,12 @@ bool Russian() {
 }  // namespace
 
 void BuildLoadingScene(engine::Scene& scene) {
-    engine::SceneObject& canvas = ui::Canvas(scene, "LoadingCanvas", 100);
-    ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/loading.svg").raycastTarget = true;
+    // Above every window: a window the next screen opens as it comes up (the day's reward)
+    // shows only once the loading screen has gone.
+    engine::SceneObject& canvas = ui::Canvas(scene, "LoadingCanvas", kLoadingSortingOrder);
+    auto& back = ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/loading.svg");
+    back.raycastTarget = true;
+    back.fillsLetterbox = true;
 
     auto& title = ui::Element(canvas, "Title", {0.5f, 1}, {0, -260}, {1000, 220});
     ui::Label(title, "<b>TORCHDEEP</b>", 150, ui::kGold).outline = ui::kShadow;

@@ -18,14 +18,7 @@ engine::RectTransform& Panel(engine::SceneObject& window, engine::Vec2 size, eng
 }
 
 engine::Text& PanelTitle(engine::RectTransform& panel, std::string text) {
-    auto& plate = Element(panel.Owner(), "Title", {0.5f, 1}, {0, 50}, {720, 130});
-    auto& image = Picture(plate, "Sprites/UI/top_bar.svg");
-    image.type = engine::Image::Type::Sliced;
-    image.sliceBorder = 40;
-    auto& label = Label(Fill(plate.Owner(), "Text"), std::move(text), 60, kGold);
-    label.outline = kShadow;
-    label.settings.wrap = false;
-    return label;
+    return WindowTitle(panel, std::move(text));
 }
 
 engine::Button& TextButton(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,

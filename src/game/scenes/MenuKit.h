@@ -33,7 +33,7 @@ T& WindowRoot(engine::Scene& scene, std::string name) {
 // A parchment panel of `size`, centred on the screen.
 engine::RectTransform& Panel(engine::SceneObject& window, engine::Vec2 size,
                              engine::Vec2 offset = {0, 0});
-// A title on the panel's top edge.
+// The panel's title, as every window has it (see WindowTitle).
 engine::Text& PanelTitle(engine::RectTransform& panel, std::string text);
 
 // A gold button with a dark caption; `onClick` runs on a press.

@@ -36,7 +36,7 @@ engine::Text& Balance(engine::SceneObject& bar, std::string name, float x, std::
 void BuildMenuScene(engine::Scene& scene) {
     const LanguageHelper& texts = ui::Texts();
     engine::SceneObject& canvas = ui::Canvas(scene, "MenuCanvas", 0);
-    ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/menu.svg");
+    ui::Picture(ui::Fill(canvas, "Back"), "Sprites/Backgrounds/menu.svg").fillsLetterbox = true;
     auto& menu = canvas.AddComponent<MainMenuController>();
     // The buttons keep clear of a notch or rounded corners; the backdrop fills the whole screen.
     engine::SceneObject& content = ui::Fill(canvas, "Safe").Owner();

@@ -72,7 +72,8 @@ DailyRewardSystem& BuildDailyReward(engine::Scene& scene, FloatingNotice& notice
     window.outlineColor = kTodayColor;
     auto& panel = ui::Panel(window.Owner(), {960, 1080});
     ui::PanelTitle(panel, texts.labels.daily_reward);
-    auto& slots = ui::Element(panel.Owner(), "Rewards", {0.5f, 1}, {0, -120}, {900, 700});
+    auto& slots =
+        ui::Element(panel.Owner(), "Rewards", {0.5f, 1}, {0, -ui::kWindowHeading}, {900, 700});
     window.itemsContainer = slots.Owner();
     const std::vector<DailyRewardItem>& rewards = GameContent::Get().DailyRewards();
     // Rows of four, the last row centred.

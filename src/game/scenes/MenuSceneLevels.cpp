@@ -20,9 +20,15 @@ const char* const kDungeonIcons[] = {"Sprites/UI/dungeon_0.svg", "Sprites/UI/dun
                                      "Sprites/UI/dungeon_2.svg"};
 
 // A dark veil with a padlock over an item; it takes the press, so a locked item cannot be chosen.
-engine::SceneObject& Lock(engine::SceneObject& item, float padlockSize, float padlockX = 0.5f) {
+// The veil is the item's own picture darkened, so it has the item's rounded corners, and the
+// padlock sits where it hides no caption (over the picture, or before the floor's number).
+engine::SceneObject& Lock(engine::SceneObject& item, float padlockSize, float padlockX,
+                          std::string picture, float sliceBorder) {
     auto& lock = ui::Fill(item, "Lock");
-    ui::Picture(lock, "Sprites/UI/slot.svg", kLockShade).raycastTarget = true;
+    auto& veil = ui::Picture(lock, std::move(picture), kLockShade);
+    veil.type = engine::Image::Type::Sliced;
+    veil.sliceBorder = sliceBorder;
+    veil.raycastTarget = true;
     auto& padlock = ui::Element(lock.Owner(), "Padlock", {padlockX, 0.5f}, {0, 0},
                                 {padlockSize, padlockSize * 7 / 6});
     ui::Picture(padlock, "Sprites/UI/lock.svg").preserveAspect = true;
@@ -57,7 +63,7 @@ LevelSelectFloorItem& FloorItem(engine::SceneObject& content) {
         .preserveAspect = true;
     ui::InkLabel(boss.Owner(), "Caption", {1, 0.5f}, {0, 0}, {140, 90}, texts.labels.boss, 44);
     item.bossMark = boss.Owner();
-    item.lock = Lock(o, 90, 0.82f);
+    item.lock = Lock(o, 90, 60.0f / 840, "Sprites/UI/panel.svg", 70);
     const engine::Ref<LevelSelectFloorItem> ref(item);
     o.AddComponent<engine::Button>().onClick.Subscribe([ref] { ref->OnPress(); });
     return item;
@@ -68,6 +74,7 @@ LevelSelectFloorItem& FloorItem(engine::SceneObject& content) {
 LevelSelectWindow& BuildLevelSelectWindow(engine::Scene& scene) {
     const LanguageHelper& texts = ui::Texts();
     auto& window = ui::WindowRoot<LevelSelectWindow>(scene, "LevelSelectWindow");
+    window.foldSeconds = ui::kFoldSeconds;
     window.defaultColor = kFloorColor;
     window.bossItemColor = kBossColor;
     window.floorTemplateItem = FloorItem;
@@ -76,7 +83,8 @@ LevelSelectWindow& BuildLevelSelectWindow(engine::Scene& scene) {
     const engine::Ref<LevelSelectWindow> w(window);
 
     // The dungeons, one big item each, and the dungeon still to come.
-    auto& dungeons = ui::Element(panel.Owner(), "Dungeons", {0.5f, 1}, {0, -120}, {820, 1240});
+    auto& dungeons =
+        ui::Element(panel.Owner(), "Dungeons", {0.5f, 1}, {0, -ui::kWindowHeading}, {820, 1240});
     window.dungeons = dungeons.Owner();
     const Definitions& defs = GameContent::Get();
     for (int d = 0; d < 3; ++d) {
@@ -90,13 +98,17 @@ LevelSelectWindow& BuildLevelSelectWindow(engine::Scene& scene) {
         ui::Picture(ui::Element(item.Owner(), "Icon", {0, 0.5f}, {40, 0}, {170, 170}),
                     kDungeonIcons[d])
             .preserveAspect = true;
-        ui::Label(ui::Element(item.Owner(), "Name", {0, 0.5f}, {250, 0}, {520, 160}),
-                  texts.labels.dungeon + " " + std::to_string(d + 1), 70, ui::kGold,
-                  engine::TextAnchor::MiddleLeft)
-            .outline = ui::kShadow;
+        auto& name = ui::Label(ui::Element(item.Owner(), "Name", {0, 0.5f}, {250, 0}, {530, 160}),
+                               texts.labels.dungeon + " " + std::to_string(d + 1), 70, ui::kGold,
+                               engine::TextAnchor::MiddleLeft);
+        name.outline = ui::kShadow;
+        name.settings.wrap = false;
+        name.settings.minSize = 40;
         item.Owner().AddComponent<engine::Button>().onClick.Subscribe(
             [w, d] { w->OnDungeonItem(d); });
-        window.dungeonLocks.push_back(Lock(item.Owner(), 110));
+        // The padlock takes the place of the dungeon's picture.
+        window.dungeonLocks.push_back(
+            Lock(item.Owner(), 110, 125.0f / 820, "Sprites/UI/panel_dark.svg", 60));
     }
     auto& soon = ui::Element(dungeons.Owner(), "Text", {0.5f, 1}, {0, -3 * 290.0f}, {820, 220});
     auto& soonBack = ui::Picture(soon, "Sprites/UI/slot.svg", kLockShade);
@@ -106,9 +118,10 @@ LevelSelectWindow& BuildLevelSelectWindow(engine::Scene& scene) {
               texts.labels.farm_dungeon, 52, ui::kParchment);
 
     // The floors of the chosen dungeon.
-    auto& floors = ui::Element(panel.Owner(), "Floors", {0.5f, 1}, {0, -120}, {840, 1240});
+    auto& floors =
+        ui::Element(panel.Owner(), "Floors", {0.5f, 1}, {0, -ui::kWindowHeading}, {840, 1200});
     window.floors = floors.Owner();
-    auto& view = ui::Element(floors.Owner(), "View", {0.5f, 1}, {0, 0}, {840, 1120});
+    auto& view = ui::Element(floors.Owner(), "View", {0.5f, 1}, {0, 0}, {840, 1090});
     ui::Picture(view, "", engine::Color::Clear()).raycastTarget = true;  // drags anywhere
     auto& content = ui::Element(view.Owner(), "Content", {0.5f, 1}, {0, 0}, {0, 0});
     content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1});

@@ -26,6 +26,7 @@ engine::Button& Toggle(engine::SceneObject& panel, std::string name, float x, st
 SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
     const LanguageHelper& texts = ui::Texts();
     auto& window = ui::WindowRoot<SettingsWindow>(scene, "SettingsWindow");
+    window.foldSeconds = ui::kFoldSeconds;
     window.soundOn = "Sprites/UI/icon_sound_on.svg";
     window.soundOff = "Sprites/UI/icon_sound_off.svg";
     auto& panel = ui::Panel(window.Owner(), {900, 1430});
@@ -85,7 +86,7 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
     window.btnRussian = language("Russian", 245, "Русский", "ru");
     ui::TextButton(rows.Owner(), "StartOver", {0.5f, 0}, {0, 80}, {620, 120},
                    texts.btns.btn_start_over, [w] { w->OnBtnStartOver(); });
-    ui::RoundButton(p, "Close", {1, 1}, {30, 30}, 120, "Sprites/UI/close.svg", [w] { w->Hide(); });
+    ui::WindowClose(panel, "Close").onClick.Subscribe([w] { w->Hide(); });
     return window;
 }
 

@@ -41,13 +41,8 @@ WindowFrame WindowShell(engine::Scene& scene, std::string name, std::string titl
     sheet.type = engine::Image::Type::Sliced;
     sheet.sliceBorder = 90;
 
-    auto& titleRect = Element(frame.panel->Owner(), "Title", {0.5f, 1}, {0, -40}, {700, 100});
-    frame.title = &Label(titleRect, std::move(title), 72, kGold);
-    frame.title->outline = kShadow;
-
-    auto& close = Element(frame.panel->Owner(), "Close", {1, 1}, {-28, -28}, {120, 120});
-    Picture(close, "Sprites/UI/close.svg");
-    frame.close = &close.Owner().AddComponent<engine::Button>();
+    frame.title = &WindowTitle(*frame.panel, std::move(title));
+    frame.close = &WindowClose(*frame.panel, "Close");
 
     return frame;
 }

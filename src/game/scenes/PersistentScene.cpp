@@ -25,7 +25,10 @@ namespace game {
 void BuildPersistentScene(engine::Scene& scene) {
     Definitions& defs = GameContent::Get();
 
-    scene.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = 9.6f;
+    // 1080x1920 canvas pixels at 100 a unit, and never narrower than the board's column.
+    auto& camera = scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    camera.orthographicSize = 9.6f;
+    camera.fitWidth = 10.8f;
     // The text catalogue keeps itself across scene changes.
     engine::SceneObject& texts = scene.CreateObject("LanguageHelper");
     auto& language = texts.AddComponent<LanguageHelper>();

@@ -54,7 +54,7 @@ protected:
 void ShowSaveNotice(engine::Scene& scene, const engine::StoreNotice& notice) {
     const bool damaged = notice.kind == engine::StoreNotice::Kind::Damaged;
     engine::SceneObject& canvas =
-        ui::Canvas(scene, damaged ? "DamagedSaveNotice" : "UnsavedProgressNotice", 900);
+        ui::Canvas(scene, damaged ? "DamagedSaveNotice" : "UnsavedProgressNotice", 4500);
     auto& panel = ui::Element(canvas, "Panel", {0.5f, 1}, {0, -560}, {960, 260});
     ui::Picture(panel, "Sprites/UI/panel_dark.svg").raycastTarget = false;  // taps go on through
     auto& label = ui::Label(ui::Element(panel.Owner(), "Text", {0.5f, 0.5f}, {0, 0}, {900, 220}),

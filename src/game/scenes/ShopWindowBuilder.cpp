@@ -1,6 +1,7 @@
 // The shop's objects: two tabs, the free pack's card and the three potion offers. Its messages
 // float on the scene's shared notice.
 #include "engine/ui/LayoutGroup.h"
+#include "game/level/GameTexts.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/ShopWindow.h"
 #include "game/scenes/GameContent.h"
@@ -45,10 +46,9 @@ void BuildPacks(ShopWindow& window, engine::SceneObject& area) {
                                  {static_cast<float>(i) * 260 + 20, 0}, {220, 90});
         ui::Picture(ui::Element(cell.Owner(), "Icon", {0, 0.5f}, {0, 0}, {76, 76}), pieces[i].icon)
             .preserveAspect = true;
-        std::string count(1, 'x');
-        count += std::to_string(pieces[i].count);
-        ui::Label(ui::Element(cell.Owner(), "Count", {0, 0.5f}, {86, 0}, {130, 80}), count, 50,
-                  ui::kParchment, engine::TextAnchor::MiddleLeft);
+        ui::Label(ui::Element(cell.Owner(), "Count", {0, 0.5f}, {86, 0}, {130, 80}),
+                  game::texts::Count(pieces[i].count), 50, ui::kParchment,
+                  engine::TextAnchor::MiddleLeft);
     }
     ui::Paragraph(ui::Element(card.Owner(), "Desc", {0.5f, 1}, {0, -440}, {780, 150}),
                   texts.labels.shop_pack_free, 38, ui::kParchment);
@@ -99,6 +99,7 @@ engine::Window& BuildShopWindow(engine::Scene& scene) {
     const LanguageHelper& texts = LanguageHelper::Required();
     ui::WindowFrame frame = ui::WindowShell(scene, "ShopWindow", texts.btns.btn_shop);
     auto& window = frame.root->AddComponent<ShopWindow>();
+    window.foldSeconds = ui::kFoldSeconds;
     window.appearSeconds = 0;  // the shop opens without an animation
     window.balances = ui::BalanceStrip(*frame.panel, true);
     frame.close->onClick.Subscribe([&window] { window.Hide(); });

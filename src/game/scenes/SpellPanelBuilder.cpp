@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-constexpr float kButtonSize = 104;
-constexpr float kButtonStep = 114;
+constexpr float kButtonSize = 118;
+constexpr float kButtonStep = 134;
 
 }  // namespace
 
@@ -55,8 +55,9 @@ SpellItem& MakeSpellButton(engine::SceneObject& panel, int index) {
     return item;
 }
 
-void BuildSpellPanel(engine::Scene& scene, engine::SceneObject& hudCanvas) {
-    auto& panel = ui::Element(hudCanvas, "SpellsPanel", {0, 1}, {22, -44},
+engine::RectTransform& BuildSpellPanel(engine::Scene& scene, engine::SceneObject& hudCanvas) {
+    // Placed on its row above the hero's panel by the screen layout.
+    auto& panel = ui::Element(hudCanvas, "SpellsPanel", {0.5f, 0}, {0, 420},
                               {kButtonStep * 2 + kButtonSize, kButtonSize});
     engine::SceneObject& logic = scene.CreateObject("Spells");
     auto& helper = logic.AddComponent<SpellHelper>();
@@ -65,6 +66,7 @@ void BuildSpellPanel(engine::Scene& scene, engine::SceneObject& hudCanvas) {
     helper.spellItemTemplate = MakeSpellButton;
     helper.spellHandler = &handler;
     handler.spellHelper = &helper;
+    return panel;
 }
 
 }  // namespace game

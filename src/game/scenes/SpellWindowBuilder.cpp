@@ -129,6 +129,7 @@ engine::Window& BuildSpellWindow(engine::Scene& scene) {
     const LanguageHelper& texts = LanguageHelper::Required();
     ui::WindowFrame frame = ui::WindowShell(scene, "SpellWindow", texts.btns.btn_spells);
     auto& window = frame.root->AddComponent<SpellsUpgradeWindow>();
+    window.foldSeconds = ui::kFoldSeconds;
     window.balances = ui::BalanceStrip(*frame.panel, true);
     frame.close->onClick.Subscribe([&window] { window.Hide(); });
     engine::SceneObject& sheet = frame.panel->Owner();

@@ -1,8 +1,15 @@
 #include "game/scenes/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 
 namespace game::ui {
+
+namespace {
+constexpr float kCloseSize = 120;
+constexpr float kCloseInset = 28;
+}  // namespace
 
 engine::SceneObject& Canvas(engine::Scene& scene, std::string name, int sortingOrder) {
     engine::SceneObject& o = scene.CreateObject(std::move(name));
@@ -41,6 +48,27 @@ engine::Text& Label(engine::RectTransform& element, std::string text, float size
     label.raycastTarget = false;
     label.SetText(std::move(text));
     return label;
+}
+
+engine::Text& WindowTitle(engine::RectTransform& panel, std::string text) {
+    const float width = panel.Size().x - 2 * (kCloseSize + kCloseInset) - 60;
+    auto& rect = Element(panel.Owner(), "Title", {0.5f, 1}, {0, -kWindowTitleTop},
+                         {std::max(width, 300.0f), kWindowTitleHeight});
+    auto& label = Label(rect, std::move(text), 72, kGold);
+    label.outline = kShadow;
+    // A long name (an item's) takes two lines rather than running under the close button.
+    label.settings.wrap = true;
+    label.settings.bestFit = true;
+    label.settings.minSize = 36;
+    label.settings.maxSize = 72;
+    return label;
+}
+
+engine::Button& WindowClose(engine::RectTransform& panel, std::string name) {
+    auto& rect = Element(panel.Owner(), std::move(name), {1, 1}, {-kCloseInset, -kCloseInset},
+                         {kCloseSize, kCloseSize});
+    Picture(rect, "Sprites/UI/close.svg").raycastTarget = true;
+    return rect.Owner().AddComponent<engine::Button>();
 }
 
 }  // namespace game::ui

@@ -36,4 +36,16 @@ engine::Text& Label(engine::RectTransform& element, std::string text, float size
                     engine::Color color = kParchment,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
+// Every window's heading, the same on all of them: the title in gold along the top of the
+// parchment, inside its frame, and the red close button in the frame's top-right corner, clear
+// of the title.
+inline constexpr float kWindowTitleTop = 40;
+// How long a menu window takes to fold away when it closes (see engine::Window::foldSeconds).
+inline constexpr float kFoldSeconds = 0.15f;
+inline constexpr float kWindowTitleHeight = 100;
+// Below this, counted from the parchment's top, a window's content starts.
+inline constexpr float kWindowHeading = kWindowTitleTop + kWindowTitleHeight + 10;
+engine::Text& WindowTitle(engine::RectTransform& panel, std::string text);
+engine::Button& WindowClose(engine::RectTransform& panel, std::string name = "BtnClose");
+
 }  // namespace game::ui

@@ -57,6 +57,7 @@ engine::Window& BuildWeaponWindow(engine::Scene& scene) {
     const LanguageHelper& texts = LanguageHelper::Required();
     ui::WindowFrame frame = ui::WindowShell(scene, "WeaponWindow", texts.btns.btn_weapons);
     auto& window = frame.root->AddComponent<WeaponUpgradeWindow>();
+    window.foldSeconds = ui::kFoldSeconds;
     window.balances = ui::BalanceStrip(*frame.panel, false);
     frame.close->onClick.Subscribe([&window] { window.Hide(); });
     engine::SceneObject& sheet = frame.panel->Owner();

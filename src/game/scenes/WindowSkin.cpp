@@ -42,9 +42,7 @@ engine::Button& SkinButton(engine::SceneObject& parent, std::string name, engine
 }
 
 engine::Button& CloseButton(engine::SceneObject& panel, std::string name) {
-    auto& rect = Element(panel, std::move(name), {1, 1}, {20, 20}, {110, 110});
-    Picture(rect, "Sprites/UI/close.svg");
-    return rect.Owner().AddComponent<engine::Button>();
+    return WindowClose(*panel.GetComponent<engine::RectTransform>(), std::move(name));
 }
 
 engine::Text& CatalogueLabel(engine::RectTransform& element, std::string key, float size,

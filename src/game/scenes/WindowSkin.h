@@ -11,6 +11,9 @@
 
 namespace game::ui {
 
+// The bag's parchment, which its item windows cover exactly.
+inline constexpr engine::Vec2 kBagPanelSize{980, 1500};
+
 struct WindowFrame {
     engine::SceneObject& root;     // carries the canvas and the window component
     engine::RectTransform& panel;  // the parchment
@@ -26,7 +29,7 @@ engine::Button& SkinButton(engine::SceneObject& parent, std::string name, engine
                            engine::Vec2 offset, engine::Vec2 size, std::string captionKey,
                            engine::Text** caption = nullptr);
 
-// The round red close button in a panel's top-right corner.
+// The close button every window has, in the panel's top-right corner (see WindowClose).
 engine::Button& CloseButton(engine::SceneObject& panel, std::string name = "BtnClose");
 
 // A label whose text is the catalogue's labels text under `key`.

@@ -90,18 +90,25 @@ TEST_F(RectTransformTest, CanvasFollowsTheWindowAndSafeAreaFitsPanels) {
         std::string name;
         float windowW, windowH;
         Rect safeInWindow;
-        float canvasH;
+        float canvasW, canvasH;
         Rect safeInCanvas;
     };
     const std::vector<Case> cases = {
-        {"reference", 1080, 1920, {0, 0, 1080, 1920}, 1920, {0, 0, 1080, 1920}},
-        {"tall phone with a notch", 540, 1170, {0, 40, 540, 1110}, 2340, {0, 80, 1080, 2220}},
-        {"wide window is letterboxed", 1920, 1080, {0, 0, 1920, 1080}, 1920, {0, 0, 1080, 1920}},
+        {"reference", 1080, 1920, {0, 0, 1080, 1920}, 1080, 1920, {0, 0, 1080, 1920}},
+        {"tall phone with a notch", 540, 1170, {0, 40, 540, 1110}, 1080, 2340, {0, 80, 1080, 2220}},
+        {"3:4 tablet grows wider", 1080, 1440, {0, 0, 1080, 1440}, 1440, 1920, {0, 0, 1440, 1920}},
+        {"wide window is letterboxed",
+         1920,
+         1080,
+         {0, 0, 1920, 1080},
+         1080,
+         1920,
+         {0, 0, 1080, 1920}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Screen::Set(c.windowW, c.windowH, c.safeInWindow);
-        EXPECT_FLOAT_EQ(Screen::Width(), 1080);
+        EXPECT_FLOAT_EQ(Screen::Width(), c.canvasW);
         EXPECT_FLOAT_EQ(Screen::Height(), c.canvasH);
         EXPECT_EQ(Screen::SafeArea(), c.safeInCanvas);
 

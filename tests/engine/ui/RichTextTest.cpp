@@ -142,6 +142,48 @@ TEST(RichTextLayout, WrapsAlignsAndBreaksLines) {
     EXPECT_FLOAT_EQ(r.runs[2].box.x, 33);
 }
 
+TEST(RichTextLayout, ASignStaysWithItsNumber) {
+    const EstimatedFontMetrics metrics;  // 11 px per character at 20
+    TextSettings s;
+    s.fontSize = 20;
+    // Each line: where the wrap would fall between a lone sign and its number.
+    struct Case {
+        std::string markup;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"Damage 10 + <color=green>2</color>", 110, {"Damage 10", "+ 2"}},
+        {"bonus of + 1 damage", 100, {"bonus of", "+ 1", "damage"}},
+        {"heals - 3 now", 80, {"heals", "- 3 now"}},
+        {"x +1 damage", 66, {"x +1", "damage"}},
+        {"a + b", 22, {"a", "+ b"}},  // too narrow even so: the pair is cut, nothing lost
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        const TextLayoutResult r =
+            TextLayout::Layout(RichText::Parse(c.markup), s, {c.width, 500}, metrics);
+        std::vector<std::string> lines;
+        float y = -1;
+        for (const LaidOutRun& run : r.runs) {
+            if (run.box.y != y) {
+                lines.emplace_back();
+                y = run.box.y;
+            }
+            lines.back() += run.text;
+        }
+        if (c.width >= 44) {
+            EXPECT_EQ(lines, c.lines);
+        } else {
+            std::string joined;
+            for (const std::string& l : lines) {
+                joined += l;
+            }
+            EXPECT_EQ(joined, "a+ b");
+        }
+    }
+}
+
 TEST(RichTextLayout, BestFitShrinksToTheLargestSizeThatFits) {
     const EstimatedFontMetrics metrics;
     TextSettings s;

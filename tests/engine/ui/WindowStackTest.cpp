@@ -235,3 +235,47 @@ TEST_F(WindowStackTest, AWindowFreedBeforeTheNextFlushIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folding window: on its way out it still covers the screen but takes no press, the back key
+// and a second close change nothing, and it is gone once the fold is over, even with game time
+// stopped. Leaving the screen closes it at once.
+TEST_F(WindowStackTest, AFoldingWindowTakesNoPressesAndClosesWhenTheFoldEnds) {
+    a->foldSeconds = 0.15f;  // a pauses the game: the fold runs in real time
+    a->Open();
+    world.Advance(0.5);
+    ASSERT_TRUE(a->IsOpen());
+    input.Tap(FromBottom(50, 50));
+    EXPECT_EQ(closes, 1);
+    Frame();
+    EXPECT_TRUE(a->IsOpen());
+    EXPECT_TRUE(a->IsFolding());
+    EXPECT_TRUE(stack->HasPending());
+    input.Tap(FromBottom(50, 50));
+    input.BackKey();
+    a->Close();
+    EXPECT_EQ(closes, 1) << "a press went through while it folded";
+    EXPECT_LT(a->Owner().localScale.x, 1.0f);
+    world.Advance(0.1);
+    EXPECT_TRUE(a->IsOpen());
+    world.Advance(0.1);
+    Frame();
+    EXPECT_FALSE(a->IsOpen());
+    EXPECT_FALSE(a->IsFolding());
+    EXPECT_EQ(a->hidden, 1);
+    EXPECT_EQ(a->Owner().localScale.x, 1.0f);
+
+    // Opened again, it takes presses; leaving the screen does not wait for a fold.
+    a->Open();
+    world.Advance(0.5);
+    a->Close();
+    Frame();
+    ASSERT_TRUE(a->IsFolding());
+    stack->CloseAll();
+    Frame();
+    EXPECT_FALSE(a->IsOpen());
+    EXPECT_EQ(a->hidden, 2);
+}
+
+}  // namespace

@@ -159,7 +159,7 @@ const std::map<std::string, json>& Schemas() {
             "monster_search_desc", "boss", "trap_evasion_chance", "tutorial_passed", "tutorial_leave", "daily_reward",
             "rate_us", "info", "exit", "reward_count", "unknown_item", "sound", "music",
             "level_caption", "level_in_text", "max_level", "diary_empty", "start_over",
-            "language", "tutorial_floor"},
+            "language", "count", "hero_health", "hero_attack", "tutorial_floor"},
             "text");
         // clang-format on
         s["flMessages"] =
@@ -317,6 +317,7 @@ const std::vector<std::string> kValueTexts = {
     "labels.chest_empty",
     "labels.you_found",
     "labels.item_amount",
+    "labels.count",
     "labels.monster_search_desc",
     "labels.quest_monster_desc",
     "labels.level_caption",
@@ -452,6 +453,21 @@ TEST_P(CatalogueFilesTest, PlaceholdersOnlyWhereAValueIsFilledIn) {
             faults.push_back(path + ": no {0} for its value");
     }
     EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A language writes a count one way: the deck's and the shop's counts, the loot window's amounts
+// and the day's reward all use the same sign before the number.
+TEST_P(CatalogueFilesTest, CountsAreWrittenOneWay) {
+    RequireLoaded();
+    const json& labels = catalogue().sections.at("labels");
+    const std::string count = labels.at("count").get<std::string>();
+    ASSERT_TRUE(count.ends_with("{0}")) << count;
+    const std::string sign = count.substr(0, count.size() - 3);
+    ASSERT_FALSE(sign.empty());
+    const std::string amount = labels.at("item_amount").get<std::string>();
+    const std::string reward = labels.at("reward_count").get<std::string>();
+    EXPECT_TRUE(amount.ends_with(sign + "{0}")) << amount << " beside " << count;
+    EXPECT_TRUE(reward.ends_with(sign)) << reward << " beside " << count;
 }
 
 TEST_P(CatalogueFilesTest, NamesTellDefinitionsApart) {

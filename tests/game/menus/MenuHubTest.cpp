@@ -53,6 +53,26 @@ TEST_F(MenuHubTest, TheBagOpensFromTheMenuAndTheBalancesFollowItHoweverItCloses)
     EXPECT_TRUE(IsOpen("InventoryWindow"));
 }
 
+// Coins spent in a window over the menu show on the menu's own bar behind it at once.
+TEST_F(MenuHubTest, TheBalancesBehindAnOpenWindowAreLive) {
+    Quiet();
+    services.prefs.SetInt(std::string(PrefsNames::COINS_AMOUNT), 37);
+    StartGame();
+    EXPECT_EQ(Balance("Coins"), "37");
+    for (const char* window : {"Hero", "Weapons", "Shop"}) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(TapAt("MenuCanvas", std::string("Safe/") + window));
+        services.prefs.SetInt(std::string(PrefsNames::COINS_AMOUNT), 7);
+        services.prefs.SetInt(std::string(PrefsNames::RUNES_AMOUNT), 3);
+        Step(0.1f);
+        EXPECT_EQ(Balance("Coins"), "7");
+        EXPECT_EQ(Balance("Runes"), "3");
+        engine::WindowStack::Instance()->CloseAll();
+        Step();
+        services.prefs.SetInt(std::string(PrefsNames::COINS_AMOUNT), 37);
+    }
+}
+
 TEST_F(MenuHubTest, TheRunsFloatingMessagesShowOverTheMenuOnlyWhileItIsUp) {
     Quiet();
     StartGame();

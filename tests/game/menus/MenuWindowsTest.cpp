@@ -284,23 +284,48 @@ TEST_F(MenuWindowsTest, ALinkWithNoBrowserToOpenItSaysSo) {
     EXPECT_EQ(notice->text->GetText(), "Could not open the page.");
 }
 
-TEST_F(MenuWindowsTest, AnotherAnimatedWindowOpensOnlyOnceTheLastHasFoldedAway) {
+// Every window the menu opens folds away the same way: closed by its button it still covers the
+// menu for a moment, takes no press meanwhile (not even its own close again), and the next
+// window opens only once it has gone.
+TEST_F(MenuWindowsTest, EveryMenuWindowFoldsAwayAndTakesNoPressWhileClosing) {
     StartGame();
-    ASSERT_TRUE(engine::Tap(At("MenuCanvas", "Safe/Settings")));
-    ASSERT_TRUE(engine::Tap(At("MenuCanvas", "Safe/Settings")));  // a double tap
-    Step();
-    ASSERT_TRUE(IsOpen("SettingsWindow"));
-    ASSERT_TRUE(engine::Tap(At("SettingsWindow", "Panel/Close")));
-    run->world.Advance(1.0f / 60);
-    // The folding window still covers the menu; a press that gets through anyway is ignored.
+    struct Case {
+        const char* button;  // under MenuCanvas/Safe
+        const char* window;
+        const char* close;  // under the window's root
+    };
+    const Case cases[] = {
+        {"Settings", "SettingsWindow", "Panel/Close"}, {"Play", "LevelSelectWindow", "Panel/Back"},
+        {"Hero", "HeroWindow", "Panel/Close"},         {"Weapons", "WeaponWindow", "Panel/Close"},
+        {"Spells", "SpellWindow", "Panel/Close"},      {"Diary", "DiaryWindow", "Panel/Close"},
+    };
     game::MainMenuController* menu = game::MainMenuController::Instance();
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->AnimatedWindowBusy());
-    menu->OnPlay();
-    run->world.Advance(0.5f);
-    EXPECT_FALSE(IsOpen("SettingsWindow"));
-    EXPECT_FALSE(IsOpen("LevelSelectWindow")) << "pressed while the settings were closing";
-    EXPECT_FALSE(menu->AnimatedWindowBusy());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(engine::Tap(At("MenuCanvas", std::string("Safe/") + c.button)));
+        ASSERT_TRUE(
+            engine::Tap(At("MenuCanvas", std::string("Safe/") + c.button)));  // a double tap
+        Step();
+        ASSERT_TRUE(IsOpen(c.window));
+        const int clicks = ButtonClicks();
+        ASSERT_TRUE(engine::Tap(At(c.window, c.close)));
+        run->world.Advance(1.0f / 60);
+        engine::Window* window = Named(c.window).GetComponent<engine::Window>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->IsOpen());
+        EXPECT_TRUE(window->IsFolding());
+        EXPECT_LT(window->Owner().localScale.x, 1.0f);
+        engine::Tap(At(c.window, c.close));
+        EXPECT_EQ(ButtonClicks(), clicks + 1) << "a press reached the folding window";
+        // A press that gets past it anyway opens nothing.
+        EXPECT_TRUE(menu->AnimatedWindowBusy());
+        menu->OnPlay();
+        run->world.Advance(0.5f);
+        EXPECT_FALSE(IsOpen(c.window));
+        EXPECT_FALSE(IsOpen("LevelSelectWindow")) << "pressed while the window was closing";
+        EXPECT_FALSE(menu->AnimatedWindowBusy());
+    }
     ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Play"));
     EXPECT_TRUE(IsOpen("LevelSelectWindow"));
 }

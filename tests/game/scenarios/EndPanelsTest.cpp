@@ -440,7 +440,7 @@ TEST_F(WinPanelTest, NextFloorGoesOnOnceEvenUnderADoubleTap) {
     ASSERT_TRUE(d.WaitForPanel("SettingsWindow"));
     EXPECT_EQ(engine::WindowStack::Instance()->OpenWindows().size(), 2u);
     d.BackKey();
-    d.Step(0.1f);
+    d.Step(0.3f);  // it folds away first
     EXPECT_FALSE(d.PanelOpen("SettingsWindow"));
     EXPECT_TRUE(d.PanelOpen("WinPanel"));
     ASSERT_TRUE(d.TapIn("WinPanel", "Panel/BtnNextLevel"));
@@ -502,7 +502,7 @@ TEST_F(EndPanelsTest, TheTopBarOpensTheDiaryAndTheBagOverAStillGame) {
     EXPECT_EQ(d.World().GetClock().TimeScale(), 0);
     EXPECT_EQ(engine::WindowStack::Instance()->OpenWindows().size(), 1u);
     d.BackKey();
-    d.Step(0.1f);
+    d.Step(0.3f);  // it folds away first
     EXPECT_FALSE(d.PanelOpen("DiaryWindow"));
     EXPECT_EQ(d.World().GetClock().TimeScale(), 1);
 
@@ -560,7 +560,7 @@ TEST_F(EndPanelsTest, PauseStopsGameTimeAndLocksTheBoardUntilJustAfterResume) {
     ASSERT_TRUE(d.TapIn("PauseWindow", "Panel/BtnSettings"));
     ASSERT_TRUE(d.WaitForPanel("SettingsWindow"));
     d.BackKey();
-    d.Step(0.1f);
+    d.Step(0.3f);  // it folds away first
     EXPECT_FALSE(d.PanelOpen("SettingsWindow"));
     EXPECT_TRUE(d.PanelOpen("PauseWindow"));
     ASSERT_TRUE(d.TapIn("PauseWindow", "Panel/BtnHome"));
