@@ -27,7 +27,7 @@ target_link_options(torchdeep PRIVATE
   -sMAX_WEBGL_VERSION=2
   -lidbfs.js
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_funcs.json"
-  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','UTF8ToString']"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/data@/data"
   "SHELL:--exclude-file *.md")
 
@@ -55,7 +55,10 @@ set_property(TARGET torchdeep APPEND PROPERTY LINK_DEPENDS ${DATA_STAMP}
 # replaces the old files in the players' browsers), and the compressed copies.
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/page/*)
 add_custom_command(
-  TARGET torchdeep POST_BUILD
+  OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/src/web/page -DOUT=${WEB_OUT}
           -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
+  DEPENDS torchdeep ${WEB_PAGE_FILES} ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
   COMMENT "Laying out the site")
+add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site.stamp)

@@ -73,6 +73,12 @@ EM_JS(void, PageToggleFullscreen, (), {
     }
 });
 
+EM_JS(void, PageFirstFrame, (), {
+    if (Module.torchdeepFirstFrame === undefined) {
+        Module.torchdeepFirstFrame = performance.now();
+    }
+});
+
 EM_JS(void, PageEnded, (), {
     if (Module.torchdeepEnded) {
         Module.torchdeepEnded();
@@ -117,6 +123,10 @@ PageSize CurrentPageSize() {
 
 void ToggleFullscreen() {
     PageToggleFullscreen();
+}
+
+void MarkFirstFrame() {
+    PageFirstFrame();
 }
 
 void ShowEnded() {

@@ -49,6 +49,10 @@ PageSize CurrentPageSize();
 // Full screen on and off (the browser may refuse outside a key press or a tap).
 void ToggleFullscreen();
 
+// Notes in the page when the first frame was shown (milliseconds since navigation), for the
+// start-up figures.
+void MarkFirstFrame();
+
 // Tells the page the game has ended (the menu's exit): it shows so in place of the game.
 void ShowEnded();
 

@@ -93,13 +93,31 @@ struct WebGame {
     }
 };
 
+WebGame* running = nullptr;
+
 }  // namespace
+
+extern "C" {
+
+// For tests and the curious, from the page: the names of the loaded scenes, comma-separated
+// ("Persistent,MainMenu"). The text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* torchdeep_scenes() {
+    static std::string names;
+    names.clear();
+    if (running) {
+        for (const engine::Scene* scene : running->world.Scenes().LoadedScenes()) {
+            names += (names.empty() ? "" : ",") + scene->Name();
+        }
+    }
+    return names.c_str();
+}
+}
 
 int main() {
     game::AdsHelper::SetMode(game::AdsHelper::Mode::House);
     try {
         // Lives as long as the page: the browser runs its frames after main has returned.
-        static WebGame* const running = new WebGame();
+        running = new WebGame();
         running->Start();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "torchdeep: %s\n", error.what());

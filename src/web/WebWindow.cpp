@@ -207,6 +207,10 @@ void WebWindow::Frame() {
     if (changed) {
         drawer.Draw(list);
         SDL_RenderPresent(renderer.get());
+        if (!presented) {
+            presented = true;
+            MarkFirstFrame();
+        }
         std::swap(list, shown);
         mustPresent = false;
     }

@@ -63,6 +63,7 @@ private:
     std::function<void(bool)> onSuspend;
     std::function<void()> onEnd;
     bool mustPresent = true;
+    bool presented = false;
     bool inputArrived = false;
     bool hidden = false;
     bool sleeping = false;

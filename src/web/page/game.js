@@ -80,6 +80,8 @@
     }
   }
 
+  const ready = () => Module.calledRun && typeof Module._torchdeep_back_key === "function";
+
   window.Module = {
     canvas,
     preRun: [mountSaves],
@@ -95,12 +97,13 @@
       canvas.style.visibility = "hidden";
       say("The game has ended. Reload the page to play again.");
     },
-    // For tests and the curious: whether every save made so far is in IndexedDB.
+    // For tests and the curious: the loaded scenes, and whether every save so far is in IndexedDB.
+    torchdeepScenes: () => (ready()
+      ? Module.UTF8ToString(Module._torchdeep_scenes()).split(",").filter(Boolean) : []),
     torchdeepSaves: () => ({ mounted: saves.mounted, idle: !saves.syncing && !saves.again,
                               failures: saves.failures, done: saves.done }),
   };
 
-  const ready = () => Module.calledRun && typeof Module._torchdeep_back_key === "function";
 
   // The back gesture and the back button go back inside the page: one entry of its own is kept
   // on top of the history, and leaving it is the game's back key. Browsers count only entries
@@ -116,6 +119,7 @@
     guarded = false;
     guard();
     if (ready()) {
+      Module.torchdeepBackKeys = (Module.torchdeepBackKeys || 0) + 1;
       Module._torchdeep_back_key();
     }
   });
