@@ -13,3 +13,7 @@ foreach(pair SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SD
 endforeach()
 # One thread: the page is not served with the headers that shared memory needs.
 add_library(Threads::Threads INTERFACE IMPORTED)
+# Start-up errors, refused data and store failures are exceptions that the game catches; the
+# browser build's default would abort on the first throw.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

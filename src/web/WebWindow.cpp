@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -71,6 +72,14 @@ void WebWindow::Start(sdl::FrameHost& host_, std::function<void(bool)> onSuspend
     onEnd = std::move(onEnd_);
     current = this;
     SDL_AddEventWatch(&WebWindow::WatchEvent, this);
+    // A turned phone, a resized window or a zoom (a new pixel ratio) wakes the loop, whose next
+    // frame takes the page's new size.
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                   [](int, const EmscriptenUiEvent*, void* self) -> EM_BOOL {
+                                       static_cast<WebWindow*>(self)->Wake();
+                                       return false;
+                                   });
+    FollowPage();
     UpdateMapping();
     timer.Restart(Now());
     emscripten_set_main_loop_arg(&WebWindow::Tick, this, 0, 0);
@@ -141,6 +150,19 @@ void WebWindow::PageHidden(bool nowHidden) {
     }
 }
 
+bool WebWindow::FollowPage() {
+    const PageSize page = CurrentPageSize();
+    if (page.width == pageSize.width && page.height == pageSize.height &&
+        page.pixelRatio == pageSize.pixelRatio) {
+        return false;
+    }
+    pageSize = page;
+    // SDL sizes the canvas's pixels by the pixel ratio it reads here; its CSS size is the page's.
+    SDL_SetWindowSize(window.get(), page.width, page.height);
+    emscripten_set_element_css_size("#canvas", page.width, page.height);
+    return true;
+}
+
 void WebWindow::UpdateMapping() {
     int pointsW = 1;
     int pointsH = 1;
@@ -189,6 +211,11 @@ void WebWindow::Frame() {
     if (hidden) {
         Sleep(-1);
         return;
+    }
+    if (FollowPage()) {
+        UpdateMapping();
+        mustPresent = true;
+        inputArrived = true;
     }
     if (host->QuitRequested()) {
         ended = true;

@@ -14,6 +14,7 @@
 #include "sdl/FrameTimer.h"
 #include "sdl/InputRouter.h"
 #include "sdl/SdlHandles.h"
+#include "web/Browser.h"
 
 namespace web {
 
@@ -45,6 +46,8 @@ private:
 
     void Frame();
     void Handle(const SDL_Event& event);
+    // Sizes the canvas to the page and the device's pixel ratio; true when they had changed.
+    bool FollowPage();
     void UpdateMapping();
     // Stops asking for frames until Wake, for `seconds` at most (forever when negative).
     void Sleep(double seconds);
@@ -59,6 +62,7 @@ private:
     sdl::FramePacer pacer{0};
     engine::DrawList list;
     engine::DrawList shown;
+    PageSize pageSize{0, 0, 0};
     sdl::FrameHost* host = nullptr;
     std::function<void(bool)> onSuspend;
     std::function<void()> onEnd;

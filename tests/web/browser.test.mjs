@@ -159,6 +159,21 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
         await screenshot(page, "menu_back_key");
       });
 
+      await t.test("the canvas follows the page's size and the device's pixel ratio", async () => {
+        const canvas = () => page.evaluate(() => {
+          const c = document.getElementById("canvas");
+          const box = c.getBoundingClientRect();
+          return [c.width, c.height, box.width, box.height].join("x");
+        });
+        for (const [width, height, ratio] of [[360, 800, 3], [540, 960, 1]]) {
+          await page.setViewport({ width, height, hasTouch: true, isMobile: true,
+            deviceScaleFactor: ratio });
+          const want = [width * ratio, height * ratio, width, height].join("x");
+          await until(`a ${want} canvas`, async () => (await canvas()) === want, 10);
+          await screenshot(page, `menu_${width}x${height}_at_${ratio}x`);
+        }
+      });
+
       await t.test("a second tab says the game is open elsewhere", async () => {
         const second = await open();
         await second.goto(address);
