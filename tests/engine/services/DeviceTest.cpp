@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "NeedsProcesses.h"
 #include "TempFolder.h"
 #include "engine/services/DesktopDevice.h"
 #include "engine/services/TestServices.h"
@@ -148,6 +149,7 @@ protected:
 };
 
 TEST_F(FakeOpener, AddressReachesXdgOpenAsOneLiteralArgument) {
+    TORCHDEEP_NEEDS_PROCESSES();
     DesktopDevice device("1.0", std::nullopt);
     const std::string marker = (folder / "shell-ran").string();
     const std::string address = "https://example.org/a?b=1&c='2';$(touch${IFS}" + marker + ")`id`";
@@ -157,6 +159,7 @@ TEST_F(FakeOpener, AddressReachesXdgOpenAsOneLiteralArgument) {
 }
 
 TEST_F(FakeOpener, OnlyWebAddressesAreOpened) {
+    TORCHDEEP_NEEDS_PROCESSES();
     DesktopDevice device("1.0", std::nullopt);
     for (const char* address : {"file:///etc/passwd", "--help", "javascript:alert(1)", "https://",
                                 "https://a b", "https://a\nb", ""}) {
