@@ -174,6 +174,19 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
         }
       });
 
+      await t.test("hiding the page is a save point and the game goes on when it is back", async () => {
+        const saved = await page.evaluate(() => Module.torchdeepSaves().done);
+        const other = await browser.newPage();
+        await other.bringToFront();  // the game's tab goes to the background
+        assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
+        await until("the save point's copy", () => page.evaluate((before) =>
+          Module.torchdeepSaves().done > before && Module.torchdeepSaves().idle, saved));
+        await other.close();
+        await page.bringToFront();
+        assert.equal(await page.evaluate(() => document.visibilityState), "visible");
+        assert.ok((await scenes(page)).includes("MainMenu"));
+      });
+
       await t.test("a second tab says the game is open elsewhere", async () => {
         const second = await open();
         await second.goto(address);
