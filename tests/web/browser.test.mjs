@@ -156,7 +156,14 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
         assert.equal(page.url(), address);
         assert.ok(await page.evaluate(() => window.stillThisPage && history.state.torchdeep));
         assert.ok((await scenes(page)).includes("MainMenu"));
+        await sleep(1500);  // the question stands
         await screenshot(page, "menu_back_key");
+        // Escape is the back key too: it closes the question the second back opened.
+        const asking = await page.screenshot({ encoding: "base64" });
+        await page.keyboard.press("Escape");
+        await until("the question to close", async () =>
+          (await page.screenshot({ encoding: "base64" })) !== asking, 10);
+        assert.equal(page.url(), address);
       });
 
       await t.test("the canvas follows the page's size and the device's pixel ratio", async () => {
