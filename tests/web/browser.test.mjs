@@ -6,7 +6,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -229,5 +229,56 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
       server.close();
       rmSync(profile, { recursive: true, force: true });
       console.log("frames kept in " + shots);
+    }
+  });
+
+test("a new build served replaces the offline copy on the next visit", { timeout: 120000 },
+  async (t) => {
+    if (!existsSync(join(site, "torchdeep.wasm"))) {
+      t.skip("no web build in " + site + " (./web --build makes it)");
+      return;
+    }
+    // A copy of the site that is then changed as a new build would change it.
+    const copy = mkdtempSync(join(tmpdir(), "torchdeep-web-site-"));
+    cpSync(site, copy, { recursive: true });
+    const server = await serve(copy, 0);
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
+    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) {
+      args.push("--no-sandbox");
+    }
+    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    try {
+      const page = await browser.newPage();
+      const cached = () => page.evaluate(() => caches.keys());
+      await page.goto(address);
+      const first = await until("the first offline copy", async () => {
+        const keys = await cached();
+        return keys.length === 1 && keys;
+      });
+      for (const name of ["sw.js", "game.js"]) {
+        rmSync(join(copy, name + ".gz"));
+      }
+      const worker = readFileSync(join(copy, "sw.js"), "utf8");
+      writeFileSync(join(copy, "sw.js"), worker.replace(/const VERSION = "[^"]*"/,
+        'const VERSION = "next"'));
+      writeFileSync(join(copy, "game.js"),
+        readFileSync(join(copy, "game.js"), "utf8") + "\nwindow.nextBuild = true;\n");
+      await page.reload();  // the new worker installs and takes over from the old one
+      await until("only the new copy", async () => {
+        const keys = await cached();
+        return keys.length === 1 && keys[0] === "torchdeep-next";
+      });
+      assert.notEqual(first[0], "torchdeep-next");
+      await page.reload();
+      assert.ok(await page.evaluate(() => window.nextBuild === true));
+    } finally {
+      await browser.close();
+      server.close();
+      rmSync(profile, { recursive: true, force: true });
+      rmSync(copy, { recursive: true, force: true });
     }
   });
