@@ -255,10 +255,12 @@ test("a new build served replaces the offline copy on the next visit", { timeout
       const page = await browser.newPage();
       const cached = () => page.evaluate(() => caches.keys());
       await page.goto(address);
-      const first = await until("the first offline copy", async () => {
-        const keys = await cached();
-        return keys.length === 1 && keys;
-      });
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const first = await until("the first offline copy", () => page.evaluate(async () => {
+        const keys = await caches.keys();
+        const whole = keys.length === 1 && (await (await caches.open(keys[0])).keys()).length >= 9;
+        return whole && keys;
+      }));
       for (const name of ["sw.js", "game.js"]) {
         rmSync(join(copy, name + ".gz"));
       }
