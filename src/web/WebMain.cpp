@@ -54,8 +54,9 @@ struct WebGame {
     engine::SaveFolder saves{std::filesystem::path(kSavesFolder)};
     engine::StreamLog log{saves.File("torchdeep.log")};
     engine::SqlitePrefs store{saves.File(engine::SqlitePrefs::kFileName)};
+    // The notice names the store the player knows of: the browser's, not the page's file.
     web::SyncedPrefs prefs{store,
-                           saves.File(engine::SqlitePrefs::kFileName).string(),
+                           "the browser's storage for this page",
                            {&web::StorageProblem, &web::SyncProblem, &web::SyncSaves}};
     engine::Assets assets{kDataFolder};
     engine::Random random;

@@ -232,6 +232,42 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
     }
   });
 
+test("without the browser's storage (private browsing) the game plays and says so",
+  { timeout: 120000 }, async (t) => {
+    if (!existsSync(join(site, "torchdeep.wasm"))) {
+      t.skip("no web build in " + site + " (./web --build makes it)");
+      return;
+    }
+    const server = await serve(site, 0);
+    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
+    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) {
+      args.push("--no-sandbox");
+    }
+    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    try {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true });
+      // As some private modes do: the page finds no IndexedDB at all.
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, "indexedDB", { value: undefined });
+      });
+      await page.goto(`http://127.0.0.1:${server.address().port}/`);
+      await until("the tutorial floor", async () => (await scenes(page)).includes("Game"));
+      const problem = await page.evaluate(() => Module.torchdeepStorageProblem);
+      assert.match(problem, /no storage/);
+      assert.equal(await page.evaluate(() => Module.torchdeepSaves().mounted), false);
+      await sleep(1500);
+      await screenshot(page, "no_storage_notice");
+    } finally {
+      await browser.close();
+      server.close();
+      rmSync(profile, { recursive: true, force: true });
+    }
+  });
+
 test("a new build served replaces the offline copy on the next visit", { timeout: 120000 },
   async (t) => {
     if (!existsSync(join(site, "torchdeep.wasm"))) {

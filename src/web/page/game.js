@@ -42,6 +42,11 @@
   function mountSaves() {
     const FS = Module.FS;
     FS.mkdir("/saves");
+    if (!window.indexedDB) {
+      // Some private modes take IndexedDB away altogether (the mount would abort the game).
+      Module.torchdeepStorageProblem = "the browser gives this page no storage (no IndexedDB)";
+      return;
+    }
     try {
       FS.mount(FS.filesystems.IDBFS, {}, "/saves");
     } catch (error) {
