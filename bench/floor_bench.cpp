@@ -11,7 +11,10 @@
 #include "engine/services/TestServices.h"
 #include "engine/ui/Input.h"
 #include "game/Game.h"
+#include "engine/ui/WindowStack.h"
 #include "game/board/TileController.h"
+#include "game/inventory/InventoryHelper.h"
+#include "game/inventory/StoryWindow.h"
 #include "game/level/AutoPlayer.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MessageWindow.h"
@@ -41,11 +44,26 @@ void BM_GameSceneFrameBusyBoard(benchmark::State& state) {
     engine::Input input;
     world.Scenes().LoadScene(game::RegisterScenes(world));
     world.StepUntil([] { return game::LevelManager::Instance() != nullptr; }, 2000);
-    if (auto* window = game::MessageWindow::Instance(); window && window->IsOpen()) {
-        window->Press(0);
+    // The floor's story page and any message are read to their end, as a player does, so the
+    // cards are dealt and through the first shuffle.
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        const engine::WindowStack* stack = engine::WindowStack::Instance();
+        const game::InventoryHelper* bag = game::InventoryHelper::Instance();
+        if (stack && bag && stack->Top() && stack->Top() == bag->storyWindow.Get() &&
+            !stack->HasPending() && bag->storyWindow->btnBack) {
+            engine::Tap(bag->storyWindow->btnBack->Owner());
+        } else if (auto* window = game::MessageWindow::Instance();
+                   window && window->IsOpen()) {
+            window->Press(0);
+        }
+        world.Step(1.0 / 60);
     }
-    world.Advance(10);  // dealt and through the first shuffle
     game::TileController& board = *game::TileController::Instance();
+    if (board.GetSpawnedTilesCount() < 9) {
+        state.SkipWithError("the floor dealt no full board: the benchmark would draw an empty one");
+        engine::FontMetrics::Install(nullptr);
+        return;
+    }
     engine::DrawList list;
     for (auto _ : state) {
         if (!board.IsShuffeling()) {

@@ -1,6 +1,7 @@
 #include "sdl/App.h"
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -13,8 +14,11 @@
 #include "engine/services/SaveFolder.h"
 #include "engine/services/Services.h"
 #include "engine/services/SqlitePrefs.h"
+#include "engine/ui/WindowStack.h"
 #include "game/Game.h"
 #include "game/Version.h"
+#include "game/menus/LoadingController.h"
+#include "game/menus/MainMenuController.h"
 #include "sdl/DeferredAudio.h"
 #include "sdl/Fonts.h"
 #include "sdl/GameWindow.h"
@@ -119,7 +123,11 @@ int RunGame(const Options& options) {
                 prefs.Flush();
             }
         },
-        options.frames);
+        options.frames, options.untilMenu ? std::function<bool()>([&world] {
+            return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
+                   !world.FindObjectOfType<game::LoadingController>();
+        })
+                                          : std::function<bool()>());
     prefs.Flush();
     return 0;
 }

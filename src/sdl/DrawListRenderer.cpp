@@ -79,6 +79,8 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     box = Letterbox(w, h, list.canvasHeight);
     ++frame;
+    pictures.NextFrame();
+    texts.NextFrame();
 
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

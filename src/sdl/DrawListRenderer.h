@@ -24,7 +24,11 @@ class DrawListRenderer {
 public:
     // `renderer` and `fonts` must outlive this. Pictures are read from `dataFolder`.
     DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path dataFolder, Fonts& fonts,
-                     std::size_t cacheBytes = 192u << 20);
+                     std::size_t cacheBytes = kDefaultCacheBytes);
+
+    // What a small phone spares a game for its pictures and texts; a screen that needs more keeps
+    // what it shows.
+    static constexpr std::size_t kDefaultCacheBytes = 64u << 20;
 
     // Draws one frame into the whole output; the caller presents it.
     void Draw(const engine::DrawList& list);

@@ -26,9 +26,12 @@ public:
     virtual void Step(float seconds) = 0;
     virtual void Build(engine::DrawList& list) = 0;
 
-    // The game has something running that may change the picture without input (routines,
-    // tweens): the window keeps stepping it at the display's pace.
-    virtual bool Busy() const = 0;
+    // Real seconds until the game has something to do without input: 0 while anything moves (the
+    // window keeps stepping it at the display's pace), a timer's remaining wait, or infinity.
+    virtual double SecondsUntilDue() const = 0;
+    bool Busy() const { return SecondsUntilDue() <= 0; }
+    // A scene is being loaded: its frames are work to finish, not a pace to keep.
+    virtual bool Loading() const { return false; }
 
     // The game asked to end.
     virtual bool QuitRequested() const = 0;

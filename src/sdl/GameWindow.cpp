@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "sdl/FramePacer.h"
 #include "sdl/FrameTimer.h"
@@ -21,9 +22,44 @@ WindowPtr OpenWindow(const GameWindow::Settings& settings) {
     return window;
 }
 
+// An OpenGL renderer whose driver draws on the processor (Mesa's llvmpipe or softpipe, a virtual
+// machine's fallback): every frame then goes through a GL texture drawn in software, which costs
+// several times what SDL's own software renderer costs blitting straight into the window.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") ==
+                                                         std::string_view::npos) {
+        return false;
+    }
+    if (!SDL_GL_GetCurrentContext()) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) {
+        return false;
+    }
+    const std::string_view driver(reinterpret_cast<const char*>(name));
+    for (const std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+        if (driver.find(soft) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 RendererPtr OpenRenderer(SDL_Window* window) {
     RendererPtr renderer(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // A renderer the player chose (SDL_RENDER_DRIVER) is kept whatever it costs.
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && DrawsOnTheProcessor(renderer.get())) {
+        renderer.reset();
+        // Without a GPU, the window's own pixels (shared memory on X11) are the cheapest way out.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!renderer) {
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     }
@@ -32,9 +68,6 @@ RendererPtr OpenRenderer(SDL_Window* window) {
     }
     return renderer;
 }
-
-static_assert(FramePacer::kStillWake < FrameTimer::kMaxFrame,
-              "a still screen's wake-up must not lose game time");
 
 }  // namespace
 
@@ -125,6 +158,14 @@ bool GameWindow::Handle(const SDL_Event& event, FrameHost& host) {
 }
 
 bool GameWindow::WaitForNextFrame(double seconds, bool still, FrameHost& host) {
+    if (!(seconds < kLongestTimedSleep)) {
+        // Nothing is due: only an event can change what the screen shows.
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event)) {
+            return true;
+        }
+        return Handle(event, host);
+    }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 end = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * frequency);
     for (;;) {
@@ -149,8 +190,10 @@ bool GameWindow::WaitForNextFrame(double seconds, bool still, FrameHost& host) {
     }
 }
 
-void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit) {
+void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit,
+                     const std::function<bool()>& stopWhen) {
     int frames = 0;
+    double sleptStill = 0;
     FrameTimer timer(SDL_GetPerformanceFrequency());
     FramePacer pacer(RefreshRate());
     UpdateMapping(host);
@@ -182,7 +225,9 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         const bool input = inputArrived;
         inputArrived = false;
-        host.Step(timer.Next(frameStart));
+        // After a still screen's sleep the frame may be as long as the sleep (see FrameTimer).
+        host.Step(timer.Next(frameStart, sleptStill));
+        sleptStill = 0;
         if (host.QuitRequested()) {
             break;
         }
@@ -198,10 +243,26 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
         if (frameLimit > 0 && ++frames >= frameLimit) {
             break;
         }
-        pacer.Frame(changed, input, host.Busy());
+        if (changed && stopWhen && stopWhen()) {
+            break;
+        }
+        pacer.Frame(changed, input, host.SecondsUntilDue());
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
-        running = WaitForNextFrame(pacer.WaitBefore(spent), pacer.Still(), host);
+        const bool still = pacer.Still();
+        const Uint64 sleepStart = SDL_GetPerformanceCounter();
+        // A run that counts its frames keeps them coming, still or not; a scene load goes on
+        // at once, the loading screen showing its bar as it can.
+        double wait = frameLimit > 0 || stopWhen ? std::min(pacer.WaitBefore(spent), pacer.Period())
+                                                 : pacer.WaitBefore(spent);
+        if (host.Loading()) {
+            wait = 0;
+        }
+        running = WaitForNextFrame(wait, still, host);
+        if (still) {
+            sleptStill = static_cast<double>(SDL_GetPerformanceCounter() - sleepStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+        }
     }
 }
 

@@ -34,7 +34,9 @@ public:
     // Runs frames until the window is closed or the game asks to end, or after `frameLimit`
     // presented frames when it is above 0. `onSuspend` hears true when play stops for the
     // background and false when it resumes (to pause the sound).
-    void Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit = 0);
+    // `stopWhen`, when given, ends the run after the first presented frame for which it holds.
+    void Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit = 0,
+             const std::function<bool()>& stopWhen = {});
 
     const char* RendererName() const;
 
@@ -44,6 +46,8 @@ private:
     // Waits up to `seconds` on the event queue, handling what comes; a still screen's wait
     // ends at the first event. False once the loop should end.
     bool WaitForNextFrame(double seconds, bool still, FrameHost& host);
+    // Longer than this a timed wait is no different from waiting for an event (a day).
+    static constexpr double kLongestTimedSleep = 86400;
     double RefreshRate() const;
     void UpdateMapping(FrameHost& host);
     void ToggleFullscreen();

@@ -1,5 +1,7 @@
 // A cache bounded by the bytes its entries cost, dropping the least recently used first: the
 // front end keeps rasterised pictures and text this way so a long session cannot grow without end.
+// What the frame being drawn uses is never dropped (it would be made again at once, every frame):
+// a screen that alone needs more than the budget holds it until it leaves the screen.
 #pragma once
 
 #include <cstddef>
@@ -15,24 +17,28 @@ class LruCache {
 public:
     explicit LruCache(std::size_t capacityBytes) : capacity(capacityBytes) {}
 
+    // A new frame begins: what the last one used may go again.
+    void NextFrame() { ++frame; }
+
     // The entry, marked as just used; null when absent.
     Value* Find(const std::string& key) {
         const auto found = index.find(key);
         if (found == index.end()) {
             return nullptr;
         }
+        found->second->frame = frame;
         entries.splice(entries.begin(), entries, found->second);
         return &found->second->value;
     }
 
-    // Stores an entry and evicts older ones until the total fits. The newest entry always stays,
-    // even when it alone is over the capacity, so the frame that needs it can draw it.
+    // Stores an entry and evicts older ones until the total fits, never one the current frame
+    // has used (the newest entry included).
     Value& Insert(const std::string& key, Value value, std::size_t bytes) {
         Erase(key);
-        entries.push_front(Entry{key, std::move(value), bytes});
+        entries.push_front(Entry{key, std::move(value), bytes, frame});
         index[key] = entries.begin();
         used += bytes;
-        while (used > capacity && entries.size() > 1) {
+        while (used > capacity && entries.back().frame != frame) {
             Erase(entries.back().key);
         }
         return entries.front().value;
@@ -62,9 +68,11 @@ private:
         std::string key;
         Value value;
         std::size_t bytes;
+        unsigned long frame;  // the last frame that used it
     };
 
     std::size_t capacity;
+    unsigned long frame = 0;
     std::size_t used = 0;
     std::list<Entry> entries;
     std::unordered_map<std::string, typename std::list<Entry>::iterator> index;

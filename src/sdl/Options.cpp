@@ -145,6 +145,10 @@ Options ParseOptions(std::span<const std::string> arguments) {
             options.version = true;
             continue;
         }
+        if (argument == "--until-menu") {
+            options.untilMenu = true;
+            continue;
+        }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         const auto option = withValue.find(name);
@@ -185,6 +189,7 @@ Options:
   --after SECONDS      game time to run before the screenshot (default 3)
   --size WxH           window or screenshot size in pixels (default 540x960)
   --frames N           quit after showing N frames in the window (for timing start-up)
+  --until-menu         quit once the main menu is shown and takes taps (for timing start-up)
   --ads house|fail     our own adverts, made on the device (default), or adverts that never
                        load, to try what the game does without them
 )";

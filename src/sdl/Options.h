@@ -24,6 +24,8 @@ struct Options {
     float after = 3;
     // Quit after presenting this many frames in the window (start-up timing); 0 = play on.
     int frames = 0;
+    // Quit after presenting the first frame of the main menu once it takes taps (start-up timing).
+    bool untilMenu = false;
     // --floor D:F: start straight on floor F of dungeon D (0-based, as saved).
     std::optional<std::pair<int, int>> floor;
     // --autoplay N: play N floors headless and report each as a JSON line; 0 = play by hand.

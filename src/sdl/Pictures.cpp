@@ -82,6 +82,14 @@ std::optional<Pictures::Size> Pictures::NaturalSize(const std::string& sprite) {
         return found->second;
     }
     std::optional<Size> size;
+    // An SVG states its size in its root: reading it spares drawing the whole picture to learn it.
+    if (EndsWith(sprite, ".svg") && assets.Exists(sprite)) {
+        if (const auto declared = DeclaredSvgSize(assets.FullPath(sprite))) {
+            size = Size{declared->w, declared->h};
+            naturalSizes.emplace(sprite, size);
+            return size;
+        }
+    }
     if (const SurfacePtr surface = Load(sprite, 0, 0)) {
         size = Size{surface->w, surface->h};
     }
@@ -102,7 +110,7 @@ SurfacePtr Pictures::Load(const std::string& sprite, int w, int h) {
     }
     const std::filesystem::path file = assets.FullPath(sprite);
     if (EndsWith(sprite, ".svg")) {
-        return LoadSvg(file, w, h);
+        return LoadSvg(sprite, file, w, h);
     }
     SurfacePtr bitmap = ToArgb(SurfacePtr(IMG_Load(file.c_str())));
     if (bitmap && w > 0 && h > 0 && (bitmap->w > w || bitmap->h > h)) {
@@ -111,33 +119,44 @@ SurfacePtr Pictures::Load(const std::string& sprite, int w, int h) {
     return bitmap;
 }
 
-SurfacePtr Pictures::LoadSvg(const std::filesystem::path& file, int w, int h) const {
-    if (rasterCache && w > 0 && h > 0) {
-        if (SurfacePtr kept = rasterCache->Find(file, w, h)) {
-            return kept;
-        }
+std::optional<SvgSize> Pictures::DeclaredSvgSize(const std::filesystem::path& file) {
+    std::size_t size = 0;
+    void* const text = SDL_LoadFile(file.c_str(), &size);
+    if (!text) {
+        return std::nullopt;
     }
-    SurfacePtr drawn = RasteriseSvg(file, w, h);
-    if (drawn && rasterCache && drawn->w == w && drawn->h == h) {
-        rasterCache->Store(file, *drawn);
-    }
-    return drawn;
+    const auto declared = SvgDeclaredSize(std::string_view(static_cast<const char*>(text), size));
+    SDL_free(text);
+    return declared;
 }
 
-SurfacePtr Pictures::RasteriseSvg(const std::filesystem::path& file, int w, int h) {
+SurfacePtr Pictures::LoadSvg(const std::string& sprite, const std::filesystem::path& file, int w,
+                             int h) const {
     std::size_t size = 0;
     void* const text = SDL_LoadFile(file.c_str(), &size);
     if (!text) {
         return nullptr;
     }
+    const std::string_view content(static_cast<const char*>(text), size);
+    SurfacePtr kept = rasterCache && w > 0 && h > 0 ? rasterCache->Find(sprite, content, w, h)
+                                                    : nullptr;
+    if (!kept) {
+        kept = RasteriseSvg(content, w, h);
+        if (kept && rasterCache && kept->w == w && kept->h == h) {
+            rasterCache->Store(sprite, content, *kept);
+        }
+    }
+    SDL_free(text);
+    return kept;
+}
+
+SurfacePtr Pictures::RasteriseSvg(std::string_view text, int w, int h) {
     // Backdrops are split across cores; small pictures are not worth the threads.
     const unsigned cores = std::thread::hardware_concurrency();
     const int bands = static_cast<long>(w) * h >= RasterCache::kSmallestKept
                           ? static_cast<int>(std::clamp(cores, 1u, kMostBands))
                           : 1;
-    SurfacePtr surface = ToArgb(
-        RasteriseSvgInBands(std::string_view(static_cast<const char*>(text), size), w, h, bands));
-    SDL_free(text);
+    SurfacePtr surface = ToArgb(RasteriseSvgInBands(text, w, h, bands));
     // The loader keeps the picture's proportions inside the box; the caller asked for the box.
     if (surface && w > 0 && h > 0 && (surface->w != w || surface->h != h)) {
         SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));

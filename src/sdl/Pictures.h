@@ -12,6 +12,7 @@
 #include "sdl/Fonts.h"
 #include "sdl/RasterCache.h"
 #include "sdl/SdlHandles.h"
+#include "sdl/SvgBands.h"
 
 namespace sdl {
 
@@ -43,8 +44,10 @@ public:
     static constexpr std::string_view kEmojiPrefix = "emoji:";
 
 private:
-    SurfacePtr LoadSvg(const std::filesystem::path& file, int w, int h) const;
-    static SurfacePtr RasteriseSvg(const std::filesystem::path& file, int w, int h);
+    static std::optional<SvgSize> DeclaredSvgSize(const std::filesystem::path& file);
+    SurfacePtr LoadSvg(const std::string& sprite, const std::filesystem::path& file, int w,
+                       int h) const;
+    static SurfacePtr RasteriseSvg(std::string_view text, int w, int h);
     SurfacePtr LoadEmoji(const std::string& sprite);
 
     engine::Assets assets;

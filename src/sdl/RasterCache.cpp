@@ -24,42 +24,42 @@ struct Header {
     std::uint32_t reserved;
 };
 
-// The file's identity: where it is, how big and when it was written. A changed picture gets a
-// new name, so a stale copy is never read.
-std::string Fingerprint(const std::filesystem::path& source) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(source, error);
-    const auto written = std::filesystem::last_write_time(source, error);
-    const std::size_t hash = std::hash<std::string>{}(source.string()) ^
-                             (std::hash<std::uintmax_t>{}(size) << 1) ^
-                             (std::hash<long long>{}(written.time_since_epoch().count()) << 2);
+// 64-bit FNV-1a: stable across runs and builds, unlike std::hash.
+std::uint64_t Hash(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    }
+    return hash;
+}
+
+std::string Hex(std::uint64_t value) {
     char text[17];
-    std::snprintf(text, sizeof text, "%016zx", hash);
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
     return text;
 }
 
-// Every copy of one picture, whatever its size, starts with this: the name to read and the
-// place, since two folders may hold pictures of one name.
-std::string Prefix(const std::filesystem::path& source) {
-    char place[17];
-    std::snprintf(place, sizeof place, "%016zx", std::hash<std::string>{}(source.string()));
-    return source.stem().string() + "-" + place + "-";
+// Every copy of one picture, whatever its size or content, starts with this.
+std::string Prefix(const std::string& name) {
+    return std::filesystem::path(name).stem().string() + "-" + Hex(Hash(name)) + "-";
 }
 
 constexpr const char* kExtension = ".px";
 
 }  // namespace
 
-std::filesystem::path RasterCache::Entry(const std::filesystem::path& source, int w, int h) const {
-    return folder / (Prefix(source) + std::to_string(w) + "x" + std::to_string(h) + "-" +
-                     Fingerprint(source) + kExtension);
+std::filesystem::path RasterCache::Entry(const std::string& name, std::string_view content, int w,
+                                         int h) const {
+    return folder / (Prefix(name) + std::to_string(w) + "x" + std::to_string(h) + "-" +
+                     Hex(Hash(content)) + kExtension);
 }
 
-SurfacePtr RasterCache::Find(const std::filesystem::path& source, int w, int h) const {
+SurfacePtr RasterCache::Find(const std::string& name, std::string_view content, int w,
+                             int h) const {
     if (w * h < kSmallestKept) {
         return nullptr;
     }
-    const std::filesystem::path entry = Entry(source, w, h);
+    const std::filesystem::path entry = Entry(name, content, w, h);
     std::ifstream in(entry, std::ios::binary);
     Header header{};
     if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header) ||
@@ -85,7 +85,8 @@ SurfacePtr RasterCache::Find(const std::filesystem::path& source, int w, int h) 
     return surface;
 }
 
-void RasterCache::Store(const std::filesystem::path& source, const SDL_Surface& pixels) const {
+void RasterCache::Store(const std::string& name, std::string_view content,
+                        const SDL_Surface& pixels) const {
     const int w = pixels.w, h = pixels.h;
     if (w * h < kSmallestKept || pixels.format->format != SDL_PIXELFORMAT_ARGB8888) {
         return;
@@ -96,14 +97,14 @@ void RasterCache::Store(const std::filesystem::path& source, const SDL_Surface& 
         return;
     }
     // Older copies of the same picture, at this size or any other, go.
-    const std::string prefix = Prefix(source);
+    const std::string prefix = Prefix(name);
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().filename().string().starts_with(prefix)) {
             std::filesystem::remove(entry.path(), error);
         }
     }
     // Written whole under another name first, so a crash never leaves half a picture behind.
-    const std::filesystem::path target = Entry(source, w, h);
+    const std::filesystem::path target = Entry(name, content, w, h);
     const std::filesystem::path partial = target.string() + ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "sdl/SdlHandles.h"
 
@@ -23,15 +25,20 @@ public:
     explicit RasterCache(std::filesystem::path folder, std::uintmax_t budgetBytes = kDefaultBudget)
         : folder(std::move(folder)), budget(budgetBytes) {}
 
-    // The kept pixels of `source` at `w` x `h`, when they were kept from the same file. A copy
+    // Pictures are told apart by their name in the data ("Sprites/UI/panel.svg") and known by
+    // their content, so a copy holds wherever the game is installed, and an edited picture is
+    // never served its old pixels.
+
+    // The kept pixels of the picture `name` whose file holds `content`, at `w` x `h`. A copy
     // that is read counts as used now.
-    SurfacePtr Find(const std::filesystem::path& source, int w, int h) const;
-    // Keeps an ARGB8888 surface for `source` at its size, replacing every older copy of it (of
-    // any size), then trims the folder to its budget.
-    void Store(const std::filesystem::path& source, const SDL_Surface& pixels) const;
+    SurfacePtr Find(const std::string& name, std::string_view content, int w, int h) const;
+    // Keeps an ARGB8888 surface for the picture at its size, replacing every older copy of that
+    // name (of any size or content), then trims the folder to its budget.
+    void Store(const std::string& name, std::string_view content, const SDL_Surface& pixels) const;
 
 private:
-    std::filesystem::path Entry(const std::filesystem::path& source, int w, int h) const;
+    std::filesystem::path Entry(const std::string& name, std::string_view content, int w,
+                                int h) const;
     void Trim() const;
 
     std::filesystem::path folder;

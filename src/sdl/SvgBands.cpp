@@ -165,6 +165,27 @@ std::string Band(std::string_view svg, const Root& root, double scale, int top, 
 
 }  // namespace
 
+std::optional<SvgSize> SvgDeclaredSize(std::string_view svg) {
+    const std::size_t begin = svg.find("<svg");
+    const std::size_t end = begin == std::string_view::npos ? begin : svg.find('>', begin);
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view tag = svg.substr(begin, end - begin);
+    const auto width = FindAttribute(tag, "width");
+    const auto height = FindAttribute(tag, "height");
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    const auto w = PlainLength(width->value);
+    const auto h = PlainLength(height->value);
+    if (!w || !h || *w > 1e6 || *h > 1e6) {
+        return std::nullopt;
+    }
+    return SvgSize{static_cast<int>(std::ceil(static_cast<float>(*w))),
+                   static_cast<int>(std::ceil(static_cast<float>(*h)))};
+}
+
 SurfacePtr RasteriseSvgInBands(std::string_view svg, int w, int h, int bands) {
     const std::optional<Root> root = bands > 1 && w > 0 && h > 0 ? ReadRoot(svg) : std::nullopt;
     if (!root) {

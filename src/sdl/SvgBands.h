@@ -5,6 +5,7 @@
 // (a fifth of a pixel at most).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "sdl/SdlHandles.h"
@@ -15,5 +16,15 @@ namespace sdl {
 // `bands` bands drawn at once. Pictures whose root the bands cannot be cut from (sizes in other
 // units, an aspect-ratio rule, a view of another shape) are drawn whole. Null when unreadable.
 SurfacePtr RasteriseSvgInBands(std::string_view svg, int w, int h, int bands);
+
+struct SvgSize {
+    int w = 0;
+    int h = 0;
+};
+
+// The size the image library gives `svg` when asked for no particular size, read from the root's
+// plain `width` and `height` (rounded up, as the library does) without drawing anything. Nothing
+// when the root gives them in other units or not at all: only drawing tells then.
+std::optional<SvgSize> SvgDeclaredSize(std::string_view svg);
 
 }  // namespace sdl

@@ -22,8 +22,12 @@ void WorldHost::Build(engine::DrawList& list) {
     engine::Renderer::Build(world, list);
 }
 
-bool WorldHost::Busy() const {
-    return world.Routines().Count() > 0 || world.GetTweens().Count() > 0;
+bool WorldHost::Loading() const {
+    return world.Scenes().Busy();
+}
+
+double WorldHost::SecondsUntilDue() const {
+    return world.RealSecondsUntilDue();
 }
 
 bool WorldHost::QuitRequested() const {

@@ -20,7 +20,8 @@ public:
     void BackKey() override { input.BackKey(); }
     void Step(float seconds) override;
     void Build(engine::DrawList& list) override;
-    bool Busy() const override;
+    double SecondsUntilDue() const override;
+    bool Loading() const override;
     bool QuitRequested() const override;
 
 private:

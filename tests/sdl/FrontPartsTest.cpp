@@ -104,6 +104,10 @@ TEST(FrameTimerTest, CapsLongFramesAndForgetsTimeAway) {
     timer.Restart(80000);
     EXPECT_FLOAT_EQ(timer.Next(80020), 0.020f);
     EXPECT_FLOAT_EQ(timer.Next(79000), 0.0f);
+    // After a still screen's sleep of 4 s, the frame is the sleep's length.
+    timer.Restart(90000);
+    EXPECT_FLOAT_EQ(timer.Next(94010, 4.0), 4.01f);
+    EXPECT_FLOAT_EQ(timer.Next(94010 + 9000, 4.0), 4.0f + sdl::FrameTimer::kMaxFrame);
 }
 
 TEST(LetterboxTest, FitsTheCanvasIntoEveryWindowShape) {
@@ -141,7 +145,7 @@ public:
     void BackKey() override { calls.push_back("back"); }
     void Step(float) override {}
     void Build(engine::DrawList&) override {}
-    bool Busy() const override { return false; }
+    double SecondsUntilDue() const override { return 1e9; }
     bool QuitRequested() const override { return false; }
 
     std::vector<std::string> calls;
@@ -229,17 +233,37 @@ TEST(LruCacheTest, DropsTheLeastRecentlyUsedToFitItsBytes) {
     sdl::LruCache<int> cache(100);
     cache.Insert("a", 1, 40);
     cache.Insert("b", 2, 40);
+    cache.NextFrame();
     ASSERT_NE(cache.Find("a"), nullptr);  // "b" is now the oldest
     cache.Insert("c", 3, 40);
     EXPECT_EQ(cache.Find("b"), nullptr);
     EXPECT_EQ(*cache.Find("a"), 1);
     EXPECT_EQ(cache.UsedBytes(), 80u);
     // An entry larger than the whole cache still stays, alone.
+    cache.NextFrame();
     cache.Insert("huge", 4, 500);
     EXPECT_EQ(cache.Size(), 1u);
     EXPECT_EQ(*cache.Find("huge"), 4);
     cache.Insert("huge", 5, 10);
     EXPECT_EQ(cache.UsedBytes(), 10u);
+}
+
+// A screen that needs more than the budget keeps all it shows; the next screen's needs push the
+// old ones out.
+TEST(LruCacheTest, NeverDropsWhatTheCurrentFrameUses) {
+    sdl::LruCache<int> cache(100);
+    cache.NextFrame();
+    for (const char* key : {"a", "b", "c"}) {
+        cache.Insert(key, 1, 40);
+    }
+    EXPECT_EQ(cache.Size(), 3u) << "all three are on screen";
+    cache.NextFrame();
+    ASSERT_NE(cache.Find("a"), nullptr);
+    cache.Insert("d", 1, 40);
+    EXPECT_EQ(cache.Find("b"), nullptr);
+    EXPECT_EQ(cache.Find("c"), nullptr);
+    EXPECT_NE(cache.Find("a"), nullptr);
+    EXPECT_EQ(cache.UsedBytes(), 80u);
 }
 
 TEST(EmojiNameTest, SpellsCodePointsAsUtf8) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "sdl/SvgBands.h"
@@ -108,6 +109,53 @@ TEST(SvgBandsTest, RootsThatCannotBeCutAreDrawnWhole) {
         ASSERT_EQ(banded->h, whole->h);
         const Difference d = Compare(*whole, *banded);
         EXPECT_EQ(d.largest, 0);
+    }
+}
+
+// The size read from the root must be the one drawing gives, or stretched panels and pictures that
+// keep their proportions would be laid out otherwise than before.
+TEST(SvgBandsTest, DeclaredSizeIsTheSizeDrawingGives) {
+    int checked = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(TORCHDEEP_DATA_DIR) + "/Sprites")) {
+        if (entry.path().extension() != ".svg") {
+            continue;
+        }
+        const std::string name =
+            std::filesystem::relative(entry.path(), TORCHDEEP_DATA_DIR).generic_string();
+        SCOPED_TRACE(name);
+        const std::string svg = ReadData(name);
+        const sdl::SurfacePtr drawn = sdl::RasteriseSvgInBands(svg, 0, 0, 1);
+        const auto declared = sdl::SvgDeclaredSize(svg);
+        ASSERT_TRUE(drawn);
+        ASSERT_TRUE(declared) << "every packaged picture states its size";
+        EXPECT_EQ(declared->w, drawn->w);
+        EXPECT_EQ(declared->h, drawn->h);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+
+    const std::string body = R"s(<rect width="10" height="10"/></svg>)s";
+    const struct {
+        const char* root;
+        bool read;
+    } roots[] = {
+        {R"s(<svg xmlns="http://www.w3.org/2000/svg" width="12.2" height="7px">)s", true},
+        {R"s(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 9 9">)s", false},
+        {R"s(<svg xmlns="http://www.w3.org/2000/svg" width="2in" height="1in">)s", false},
+        {R"s(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">)s", false},
+    };
+    for (const auto& row : roots) {
+        SCOPED_TRACE(row.root);
+        const std::string svg = row.root + body;
+        const auto declared = sdl::SvgDeclaredSize(svg);
+        ASSERT_EQ(declared.has_value(), row.read);
+        if (declared) {
+            const sdl::SurfacePtr drawn = sdl::RasteriseSvgInBands(svg, 0, 0, 1);
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(declared->w, drawn->w);
+            EXPECT_EQ(declared->h, drawn->h);
+        }
     }
 }
 

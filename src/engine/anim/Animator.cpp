@@ -194,8 +194,14 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::Update() {
-    const Clock& clock = World::Current().GetClock();
-    Advance(updateMode_ == UpdateMode::UnscaledTime ? clock.RealDeltaTime() : clock.DeltaTime());
+    World& world = World::Current();
+    const Clock& clock = world.GetClock();
+    const bool unscaled = updateMode_ == UpdateMode::UnscaledTime;
+    Advance(unscaled ? clock.RealDeltaTime() : clock.DeltaTime());
+    // A clip that moves needs the next frame; one held still (speed 0, time stopped) does not.
+    if (current_ && current_->speed != 0 && (unscaled || clock.TimeScale() > 0)) {
+        world.StepWithin(0);
+    }
 }
 
 }  // namespace engine

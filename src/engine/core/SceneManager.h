@@ -78,6 +78,8 @@ public:
 
     // Called once per frame by the world.
     void Tick();
+    // A load or unload waits for its frame.
+    bool Busy() const { return !pending_.empty(); }
     // Destroys every scene, highest index first and the kept objects last (the world's end).
     void UnloadAll();
 

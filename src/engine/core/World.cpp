@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Component.h"
@@ -130,7 +131,21 @@ void World::FlushDestroys() {
     }
 }
 
+double World::RealSecondsUntilDue() const {
+    if (scenes_.Busy() || !pendingStart_.empty() || !pendingAwake_.empty() ||
+        !pendingDestroy_.empty()) {
+        return 0;
+    }
+    return std::max(0.0, std::min({stepWithin_, scheduler_.RealSecondsUntilDue(),
+                                   tweens_.RealSecondsUntilDue()}));
+}
+
+void World::StepWithin(double realSeconds) {
+    stepWithin_ = std::min(stepWithin_, realSeconds);
+}
+
 void World::Step(double realSeconds) {
+    stepWithin_ = std::numeric_limits<double>::infinity();
     clock_.Advance(realSeconds);
     scenes_.Tick();
     RunStarts();

@@ -42,6 +42,15 @@ public:
     // Steps until `done` holds or `maxFrames` have run; returns whether it held.
     bool StepUntil(const std::function<bool()>& done, int maxFrames, double frame = 1.0 / 60);
 
+    // Real seconds from now until the world has something to do with no input: 0 while anything
+    // moves (a tween, a pending scene load or start, a routine due, a component that asked), a
+    // routine's remaining wait, or infinity when nothing waits at all. A window whose picture stands
+    // still sleeps that long on its event queue.
+    double RealSecondsUntilDue() const;
+    // A component that watches the clock in its Update (a countdown, a moving scroll) asks to be
+    // stepped again within `realSeconds`; asked afresh every frame it needs it.
+    void StepWithin(double realSeconds);
+
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         return scenes_.FindObjectOfType<T>(includeInactive);
@@ -74,6 +83,7 @@ private:
     Tweens tweens_;
     SceneManager scenes_;
     int awakeBatchDepth_ = 0;
+    double stepWithin_ = 0;  // the components' soonest request this frame
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<SceneObject>> pendingDestroy_;

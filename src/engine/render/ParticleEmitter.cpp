@@ -93,7 +93,11 @@ void ParticleEmitter::Update() {
     if (!World::HasCurrent()) {
         return;
     }
-    Simulate(World::Current().GetClock().DeltaTime());
+    World& world = World::Current();
+    Simulate(world.GetClock().DeltaTime());
+    if (IsAlive() && world.GetClock().TimeScale() > 0) {
+        world.StepWithin(0);
+    }
     if (played_ && destroyWhenDone && !IsAlive()) {
         Owner().Destroy();
     }

@@ -32,6 +32,12 @@ public:
     virtual void Show(AdKind kind) = 0;
     // Called once a frame with the real time in seconds; delivers the notifications that are due.
     virtual void Update(double realSeconds) = 0;
+    // Real seconds after `realSeconds` at which Update next has something to deliver; infinity
+    // when nothing is on its way. A still screen sleeps no longer than that.
+    virtual double SecondsUntilDue(double realSeconds) const {
+        (void)realSeconds;
+        return 0;
+    }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/services/HouseAds.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -65,6 +67,20 @@ void HouseAds::Show(AdKind kind) {
         // Nowhere to show it: it goes at once, so nobody waits for it.
         showing->Closed();
     }
+}
+
+double HouseAds::SecondsUntilDue(double realSeconds) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const KindSlot& slot : slots_) {
+        if (slot.state != State::Loading) {
+            continue;
+        }
+        if (!slot.since) {
+            return 0;
+        }
+        soonest = std::min(soonest, std::max(0.0, *slot.since + settings_.loadSeconds - realSeconds));
+    }
+    return soonest;
 }
 
 void HouseAds::Update(double realSeconds) {

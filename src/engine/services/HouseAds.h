@@ -49,6 +49,7 @@ public:
     bool IsLoaded(AdKind kind) const override;
     void Show(AdKind kind) override;
     void Update(double realSeconds) override;
+    double SecondsUntilDue(double realSeconds) const override;
 
 private:
     enum class State { None, Loading, Loaded };

@@ -1,5 +1,6 @@
 #include "engine/services/ScriptedAds.h"
 
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -37,6 +38,15 @@ bool ScriptedAds::FinishLoad(AdKind kind, bool loaded) {
     slot.state = State::Due;
     slot.dueLoaded = loaded;
     return true;
+}
+
+double ScriptedAds::SecondsUntilDue(double /*realSeconds*/) const {
+    for (const KindSlot& slot : slots_) {
+        if (slot.state == State::Due) {
+            return 0;
+        }
+    }
+    return std::numeric_limits<double>::infinity();
 }
 
 void ScriptedAds::Update(double /*realSeconds*/) {

@@ -36,6 +36,7 @@ public:
     bool IsLoaded(AdKind kind) const override { return Slot(kind).state == State::Loaded; }
     void Show(AdKind kind) override;
     void Update(double realSeconds) override;
+    double SecondsUntilDue(double realSeconds) const override;
 
 private:
     enum class State { None, Due, Waiting, Loaded, Failed };

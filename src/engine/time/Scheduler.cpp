@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +17,34 @@ Routine::Handle Innermost(Routine::Handle h) {
     return h;
 }
 }  // namespace
+
+double Scheduler::RealSecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.stopRequested) {
+            continue;
+        }
+        if (OwnerHalted(e.owner) || e.handle.done()) {
+            return 0;  // a frame drops it
+        }
+        const Routine::promise_type& p = Innermost(e.handle).promise();
+        double left = 0;
+        if (!p.sinceSet) {
+            left = 0;
+        } else if (p.wait == WaitKind::GameSeconds) {
+            const double scale = clock_.TimeScale();
+            left = scale > 0 ? (p.seconds - (clock_.Time() - p.since)) / scale
+                             : std::numeric_limits<double>::infinity();
+        } else if (p.wait == WaitKind::RealSeconds) {
+            left = p.seconds - (clock_.RealTime() - p.since);
+        }
+        if (!(left > 0)) {
+            return 0;
+        }
+        soonest = std::min(soonest, left);
+    }
+    return soonest;
+}
 
 Scheduler::~Scheduler() {
     for (auto& e : entries_) {

@@ -29,6 +29,10 @@ public:
     void StopInactive();
     bool IsRunning(RoutineId id) const;
     size_t Count() const { return entries_.size(); }
+    // Real seconds from now until some routine may go on: 0 when one waits on what only the next
+    // frame can tell (a frame, a condition, a tween), infinity when none waits or every wait is in
+    // game time while the time scale is 0. A still window sleeps that long.
+    double RealSecondsUntilDue() const;
 
     void Tick();
 

@@ -1,6 +1,7 @@
 #include "engine/time/Tweens.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/time/Clock.h"
@@ -216,6 +217,29 @@ bool Tweens::IsTweening(const SceneObject& target) const {
 size_t Tweens::Count() const {
     return static_cast<size_t>(
         std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->finished; }));
+}
+
+double Tweens::RealSecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& t : tweens_) {
+        if (t->finished) {
+            continue;
+        }
+        if (Halted(t->target.Get())) {
+            return 0;  // a frame drops it
+        }
+        const double scale = t->realTime ? 1.0 : clock_.TimeScale();
+        if (!(scale > 0)) {
+            continue;
+        }
+        const double now = t->realTime ? clock_.RealTime() : clock_.Time();
+        const double left = t->delay - (now - (t->realTime ? t->madeAtReal : t->madeAt));
+        if (!(left > 0)) {
+            return 0;
+        }
+        soonest = std::min(soonest, left / scale);
+    }
+    return soonest;
 }
 
 void Tweens::Begin(Tween& t, const SceneObject& target) {

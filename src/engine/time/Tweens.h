@@ -99,6 +99,9 @@ public:
     bool IsActive(TweenId id) const;
     bool IsTweening(const SceneObject& target) const;
     size_t Count() const;  // tweens still running or waiting
+    // Real seconds until some tween moves: 0 while one runs, the shortest delay left, infinity
+    // when none is left or all of them run in game time while the time scale is 0.
+    double RealSecondsUntilDue() const;
 
     // Advances all tweens; completion actions run in the order the tweens finish, and in the
     // order they were started among those finishing in the same frame.

@@ -114,6 +114,10 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
     velocity_ = {};
     dragStartContent_ = content->anchoredPosition;
     lastPosition_ = content->anchoredPosition;
+    if (velocity_.x != 0 || velocity_.y != 0 ||
+        (!dragging_ && movementType == MovementType::Elastic && OutOfBounds() != Vec2{})) {
+        World::Current().StepWithin(0);
+    }
 }
 
 void ScrollView::OnDrag(const PointerEvent& e) {

@@ -87,9 +87,7 @@ bool Pressable(const engine::Ref<engine::Button>& b) {
 }
 
 TutorialPassPanel* OpenPassPanel() {
-    LevelManager* level = LevelManager::Instance();
-    auto* panel =
-        level ? level->Owner().GetScene().FindObjectOfType<TutorialPassPanel>(true) : nullptr;
+    auto* panel = TutorialPassPanel::Instance();
     return panel && panel->IsOpen() && !panel->IsPending() ? panel : nullptr;
 }
 
@@ -192,7 +190,7 @@ std::string AutoPlayer::Screen() const {
 
 bool AutoPlayer::ActOnPanels() {
     // An advert: wait out its countdown, then close it.
-    if (auto* advert = world.FindObjectOfType<HouseAdvertWindow>(); advert && advert->IsOpen()) {
+    if (auto* advert = HouseAdvertWindow::Instance(); advert && advert->IsOpen()) {
         if (advert->closeButton && advert->closeButton->ActiveInHierarchy()) {
             engine::Tap(*advert->closeButton);
         }
@@ -247,7 +245,7 @@ void AutoPlayer::Act() {
         return;  // a window is on its way: wait for it
     }
     // A house advert stands over every window (a page that opened under it waits for it).
-    const auto* advert = world.FindObjectOfType<HouseAdvertWindow>();
+    const auto* advert = HouseAdvertWindow::Instance();
     if (advert && advert->IsOpen() && ActOnPanels()) {
         return;
     }

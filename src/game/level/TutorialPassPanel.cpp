@@ -10,6 +10,16 @@
 
 namespace game {
 
+void TutorialPassPanel::Awake() {
+    instance = this;
+}
+
+void TutorialPassPanel::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
 void TutorialPassPanel::Show(LevelManager& level) {
     level_ = &level;
     left_ = false;

@@ -13,6 +13,9 @@ class LevelManager;
 
 class TutorialPassPanel : public engine::Window {
 public:
+    // The tutorial floor's panel, while that floor is loaded.
+    static TutorialPassPanel* Instance() { return instance; }
+
     void Show(LevelManager& level);
     void SetupStats();
 
@@ -27,8 +30,11 @@ public:
 protected:
     // The way on is chosen with a button; the back key leaves the panel up.
     void OnBack() override {}
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
+    static inline TutorialPassPanel* instance = nullptr;
     // One way on per panel: a second press of any button changes nothing.
     bool Leave();
 

@@ -77,7 +77,10 @@ void AdsHelper::Start() {
 
 void AdsHelper::Update() {
     if (service) {
-        service->Update(engine::World::Current().GetClock().RealTime());
+        engine::World& world = engine::World::Current();
+        const double now = world.GetClock().RealTime();
+        service->Update(now);
+        world.StepWithin(service->SecondsUntilDue(now));
     }
 }
 

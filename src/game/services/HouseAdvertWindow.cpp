@@ -86,11 +86,15 @@ void HouseAdvertWindow::Update() {
     if (!IsOpen() || !counting_) {
         return;
     }
-    if (Remaining() <= 0) {
+    const float left = Remaining();
+    if (left <= 0) {
         EndCountdown();
-    } else {
-        ShowTime();
+        return;
     }
+    ShowTime();
+    // The label changes when the next whole second is reached.
+    const float toNextSecond = left - std::floor(left);
+    engine::World::Current().StepWithin(toNextSecond > 0 ? toNextSecond : 1.0f);
 }
 
 void HouseAdvertWindow::ShowTime() {
@@ -126,8 +130,15 @@ void HouseAdvertWindow::OnHide() {
     Finish();
 }
 
+void HouseAdvertWindow::Awake() {
+    instance = this;
+}
+
 void HouseAdvertWindow::OnDestroy() {
     Finish();
+    if (instance == this) {
+        instance = nullptr;
+    }
 }
 
 void HouseAdvertWindow::Finish() {

@@ -38,6 +38,9 @@ public:
     // Puts `showing` on screen; an advert still up is closed first.
     void Present(std::shared_ptr<engine::HouseAds::Showing> showing);
 
+    // The advert page of the running game, if built.
+    static HouseAdvertWindow* Instance() { return instance; }
+
     // Real seconds left before the advert may be closed (0 once it may).
     float Remaining() const;
     bool CountdownOver() const { return countdownOver_; }
@@ -49,9 +52,11 @@ protected:
     void OnHide() override;
     void OnBack() override;
     void Update() override;
+    void Awake() override;
     void OnDestroy() override;
 
 private:
+    static inline HouseAdvertWindow* instance = nullptr;
     void FillTexts();
     void ShowTime();
     void EndCountdown();

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,59 @@ TEST_F(RoutineTest, WaitUntilResumesWhenItsConditionHolds) {
     open = true;
     world.Step(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"open"}));
+}
+
+}  // namespace
+
+namespace {
+
+Routine Forever() {
+    co_await WaitUntil([] { return false; });
+}
+
+// How long a still window may sleep: the soonest wait of any routine, in real seconds, a child's
+// included; a wait in stopped game time never comes; anything only a frame can tell is due now.
+TEST_F(RoutineTest, TheWorldTellsWhenItsNextRoutineIsDue) {
+    const double never = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(world.RealSecondsUntilDue(), 0) << "a new component starts with the next frame";
+    world.Step(0.01);
+    EXPECT_EQ(world.RealSecondsUntilDue(), never) << "nothing waits";
+
+    world.Routines().Start(host, RealWait(log, 3.0f));
+    world.Step(0.5);
+    EXPECT_NEAR(world.RealSecondsUntilDue(), 2.5, 1e-6);
+
+    world.GetClock().SetTimeScale(0.5f);
+    world.Routines().Start(host, Steps(log));  // a frame, then a child's 0.1 s of game time
+    EXPECT_EQ(world.RealSecondsUntilDue(), 0) << "the next frame";
+    world.Step(0.01);
+    EXPECT_NEAR(world.RealSecondsUntilDue(), 0.1 / 0.5, 1e-6) << "the child's wait, scaled";
+
+    world.GetClock().SetTimeScale(0);
+    EXPECT_NEAR(world.RealSecondsUntilDue(), 2.49, 1e-6) << "stopped game time never comes";
+
+    world.StepWithin(0.25);
+    EXPECT_NEAR(world.RealSecondsUntilDue(), 0.25, 1e-6) << "a component's own request";
+    world.Step(0.01);
+    EXPECT_NEAR(world.RealSecondsUntilDue(), 2.48, 1e-6) << "asked afresh each frame";
+
+    world.Routines().Start(host, Forever());
+    EXPECT_EQ(world.RealSecondsUntilDue(), 0) << "a condition is checked every frame";
+}
+
+// Tweens count as the routines do: a running one needs every frame, a delayed one its delay, and
+// one in game time waits for nothing while a window has stopped the game.
+TEST_F(RoutineTest, TweensTellWhenTheyNextMove) {
+    const double never = std::numeric_limits<double>::infinity();
+    world.Step(0.01);
+    SceneObject& card = scene->CreateObject("card");
+    world.GetTweens().Move(card, {10, 0, 0}, 0.5f).SetDelay(2.0f);
+    world.GetClock().SetTimeScale(0.5f);
+    EXPECT_NEAR(world.RealSecondsUntilDue(), 4.0, 1e-6) << "its delay, in real seconds";
+    world.GetClock().SetTimeScale(0);
+    EXPECT_EQ(world.RealSecondsUntilDue(), never) << "game time stopped under a window";
+    world.GetTweens().Scale(card, {2, 2, 2}, 0.5f).SetIgnoreTimeScale();
+    EXPECT_EQ(world.RealSecondsUntilDue(), 0) << "a window's own real-time tween runs";
 }
 
 }  // namespace
