@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -44,15 +45,12 @@ std::uint64_t Now() {
     return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
 }
 
-// A phone's memory is smaller than a desktop's: the picture and text caches keep less.
-constexpr std::size_t kCacheBytes = 96u << 20;
-
 }  // namespace
 
 WebWindow::WebWindow(const std::filesystem::path& dataFolder, sdl::Fonts& fonts)
     : window(OpenCanvas()),
       renderer(OpenRenderer(window.get())),
-      drawer(renderer.get(), dataFolder, fonts, kCacheBytes),
+      drawer(renderer.get(), dataFolder, fonts),
       timer(1000000) {}
 
 WebWindow::~WebWindow() {
@@ -241,9 +239,11 @@ void WebWindow::Frame() {
         std::swap(list, shown);
         mustPresent = false;
     }
-    pacer.Frame(changed, input, host->Busy());
+    pacer.Frame(changed, input, host->SecondsUntilDue());
     if (pacer.Still()) {
-        Sleep(sdl::FramePacer::kStillWake);
+        // Until input comes or the game's next timer is due; nothing is due: until input.
+        const double wait = pacer.WaitBefore(static_cast<double>(Now() - frameStart) / 1e6);
+        Sleep(std::isinf(wait) ? -1 : wait);
     }
 }
 

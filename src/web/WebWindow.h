@@ -1,7 +1,7 @@
 // The game's canvas in the page and its frame loop, handed to the browser: each frame runs from
 // the browser's animation frame and returns to it. Once the picture has stood still with nothing
-// running, the loop stops asking for frames and is woken by input, a short timer (for whatever
-// counts time in an update) or the page coming back; nothing runs while the page is hidden.
+// running, the loop stops asking for frames and is woken by input, the game's next timer or the
+// page coming back; nothing runs while the page is hidden.
 #pragma once
 
 #include <filesystem>
