@@ -43,7 +43,7 @@ bool IsHex(std::string_view s) {
 
 std::optional<float> ParseNumber(std::string_view s) {
     const std::optional<float> value = ParseFloat(s);
-    if (!value || !(*value > 0)) {
+    if (!value || *value <= 0) {
         return std::nullopt;
     }
     return value;
