@@ -1,7 +1,7 @@
 // The browser build played in headless Chromium as a phone (540x960, touch): a first start
 // passes the tutorial's first pages by taps, a reload finds the progress kept (the menu, not the
-// tutorial), the browser's back goes to the game and not away, a second tab is turned away, and
-// the game starts with the network off. Frames are kept as PNGs in a temporary folder.
+// tutorial), the browser's back goes to the game and not away, a second tab is turned away, the
+// game starts with the network off, and the progress outlives the browser. Frames are kept as PNGs in a temporary folder.
 // Needs the build (./web --build); run with `node --test tests/web/`.
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -99,7 +99,7 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
     if (process.getuid?.() === 0) {
       args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
     }
-    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    let browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
     const errors = [];
     const open = async () => {
       const page = await browser.newPage();
@@ -222,6 +222,18 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
         await sleep(1000);
         await screenshot(page, "offline_start");
         await page.setOfflineMode(false);
+      });
+
+      await t.test("the progress survives closing the browser", async () => {
+        await browser.close();
+        browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+        const again = await open();
+        await again.goto(address);
+        const names = await until("a scene after the restart", async () => {
+          const loaded = await scenes(again);
+          return (loaded.includes("MainMenu") || loaded.includes("Game")) && loaded;
+        });
+        assert.ok(names.includes("MainMenu"), "loaded " + names.join(","));
       });
       assert.deepEqual(errors, []);
     } finally {
