@@ -67,12 +67,6 @@ EM_JS(void, PageMeasure, (int* out, float* ratio), {
     HEAPF32[ratio >> 2] = window.devicePixelRatio || 1;
 });
 
-EM_JS(void, PageToggleFullscreen, (), {
-    if (Module.torchdeepToggleFullscreen) {
-        Module.torchdeepToggleFullscreen();
-    }
-});
-
 EM_JS(void, PageFirstFrame, (), {
     if (Module.torchdeepFirstFrame === undefined) {
         Module.torchdeepFirstFrame = performance.now();
@@ -119,10 +113,6 @@ PageSize CurrentPageSize() {
     float ratio = 1;
     PageMeasure(size, &ratio);
     return {size[0], size[1], ratio > 0 ? ratio : 1};
-}
-
-void ToggleFullscreen() {
-    PageToggleFullscreen();
 }
 
 void MarkFirstFrame() {

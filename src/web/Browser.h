@@ -1,5 +1,6 @@
-// What the game asks of the page it runs in: the browser's language, opening a link, where the
-// saves are kept and how they reach the browser's storage, the screen's safe area, full screen.
+// What the game asks of the page it runs in: the browser's language, opening a link, how the
+// saves reach the browser's storage, the page's size and safe area. Full screen is the page's
+// own (F11, or the installed game), since browsers grant it only inside a key press or a tap.
 // The page side lives in page/game.js.
 #pragma once
 
@@ -45,9 +46,6 @@ struct PageSize {
     float pixelRatio = 1;
 };
 PageSize CurrentPageSize();
-
-// Full screen on and off (the browser may refuse outside a key press or a tap).
-void ToggleFullscreen();
 
 // Notes in the page when the first frame was shown (milliseconds since navigation), for the
 // start-up figures.

@@ -181,6 +181,14 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
         }
       });
 
+      await t.test("F11 turns full screen on and off", async () => {
+        const full = () => page.evaluate(() => Boolean(document.fullscreenElement));
+        await page.keyboard.press("F11");
+        await until("full screen", full, 5);
+        await page.keyboard.press("F11");
+        await until("the window again", async () => !(await full()), 5);
+      });
+
       await t.test("hiding the page is a save point and the game goes on when it is back", async () => {
         const saved = await page.evaluate(() => Module.torchdeepSaves().done);
         const other = await browser.newPage();

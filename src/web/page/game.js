@@ -96,7 +96,6 @@
     onRuntimeInitialized: () => say(""),
     torchdeepSync: sync,
     torchdeepInsets: insets,
-    torchdeepToggleFullscreen: toggleFullscreen,
     torchdeepFailed: (text) => say("The game cannot start: " + text),
     torchdeepEnded: () => {
       canvas.style.visibility = "hidden";
