@@ -34,22 +34,23 @@ target_link_options(torchdeep PRIVATE
 # The fonts go into the packaged data: DejaVu Sans from the system, and of the colour emoji font
 # only the glyphs the data and the code name (the whole font is over 10 MB).
 set(WEB_FONTS ${CMAKE_BINARY_DIR}/data/Fonts)
+set(WEB_FONTS_STAMP ${CMAKE_BINARY_DIR}/fonts.stamp)
 add_custom_command(
-  OUTPUT ${WEB_FONTS}/NotoColorEmoji.ttf ${WEB_FONTS}/DejaVuSans.ttf ${WEB_FONTS}/DejaVuSans-Bold.ttf
+  OUTPUT ${WEB_FONTS_STAMP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_FONTS}
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
           /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf ${WEB_FONTS}
   COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/web/emoji_subset.py
           /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf ${WEB_FONTS}/NotoColorEmoji.ttf
-          ${CMAKE_SOURCE_DIR}/data ${CMAKE_SOURCE_DIR}/src
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/emoji_subset.py ${DATA_FILES}
+          ${CMAKE_SOURCE_DIR}/data ${CMAKE_SOURCE_DIR}/src/game
+  COMMAND ${CMAKE_COMMAND} -E touch ${WEB_FONTS_STAMP}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/emoji_subset.py ${DATA_FILES} ${DATA_STAMP}
   COMMENT "Packing the fonts for the browser")
-add_custom_target(web_fonts DEPENDS ${WEB_FONTS}/NotoColorEmoji.ttf)
+add_custom_target(web_fonts DEPENDS ${WEB_FONTS_STAMP})
 add_dependencies(web_fonts data)
 add_dependencies(torchdeep web_fonts)
 # The data is packed at link time: a changed data file links again.
-set_property(TARGET torchdeep APPEND PROPERTY LINK_DEPENDS ${DATA_STAMP}
-  ${WEB_FONTS}/NotoColorEmoji.ttf)
+set_property(TARGET torchdeep APPEND PROPERTY LINK_DEPENDS ${DATA_STAMP} ${WEB_FONTS_STAMP})
 
 # The page, its manifest and service worker (stamped with the build's version so a new build
 # replaces the old files in the players' browsers), and the compressed copies.

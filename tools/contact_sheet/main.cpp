@@ -1,7 +1,7 @@
 // Contact sheet of the packaged pictures: every card, item, hero, weapon and spell picture of the
-// data, drawn through the game's own picture loader, each twice (alone at 128 px, and as the card
-// or icon it becomes at the small size a phone shows), with its asset and picture name under it.
-// Exits 1 when a picture named by the data cannot be drawn.
+// data and every interface picture, drawn through the game's own picture loader, each twice (alone
+// at 128 px, and as the card or icon it becomes at the small size a phone shows), with its asset
+// and picture name under it. Exits 1 when a picture named by the data cannot be drawn.
 //
 //   contact_sheet [--data DIR] [--out FILE.png] [--only TEXT] [--columns N]
 //
@@ -30,7 +30,8 @@ namespace {
 struct Entry {
     std::string asset;
     std::string sprite;
-    std::string frame;  // the card frame drawn under a card face; empty for icons
+    std::string frame;    // the card frame drawn under a card face; empty for icons
+    bool button = false;  // a glyph of a round button, shown on one
     bool fighter = false;
     float health = 0;
     float attack = 0;
@@ -59,7 +60,7 @@ Entry Icon(std::string asset, std::string sprite) {
     return entry;
 }
 
-std::vector<Section> Collect(const game::Definitions& defs) {
+std::vector<Section> Collect(const game::Definitions& defs, const std::filesystem::path& data) {
     std::vector<Section> sections;
     const auto card = [](const game::TileData& data) {
         Entry entry = Icon(data.AssetName(), data.ObjectSprite());
@@ -114,6 +115,24 @@ std::vector<Section> Collect(const game::Definitions& defs) {
     spells.entries.push_back(Icon("coin icon", "Sprites/UI/coin_icon.svg"));
     spells.entries.push_back(Icon("rune icon", "Sprites/UI/rune_icon.svg"));
     sections.push_back(std::move(spells));
+
+    // Every interface picture the scenes place, in name order.
+    Section interface {
+        "Interface", {}
+    };
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(data / "Sprites" / "UI")) {
+        if (file.path().extension() == ".svg") {
+            names.push_back(file.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        Entry entry = Icon(name.substr(0, name.size() - 4), "Sprites/UI/" + name);
+        entry.button = name.starts_with("icon_");
+        interface.entries.push_back(std::move(entry));
+    }
+    sections.push_back(std::move(interface));
     return sections;
 }
 
@@ -211,7 +230,7 @@ struct Options {
 int Run(const Options& options) {
     const int kColumns = options.columns;
     const game::Definitions defs = game::LoadDefinitions(options.data);
-    std::vector<Section> sections = Collect(defs);
+    std::vector<Section> sections = Collect(defs, options.data);
     for (Section& section : sections) {
         std::erase_if(section.entries, [&](const Entry& entry) {
             return entry.asset.find(options.only) == std::string::npos &&
@@ -244,6 +263,11 @@ int Run(const Options& options) {
             bool ok = sheet.Picture(entry.sprite, {x, top, kPicture, kPicture});
             if (!entry.frame.empty()) {
                 ok = sheet.Card(entry, x + kPicture + 12, top) && ok;
+            } else if (entry.button) {
+                // A button glyph on the round button, at the size the game bar shows it.
+                const SDL_Rect round{x + kPicture + 12, top + 14, 68, 68};
+                ok = sheet.Picture("Sprites/UI/button_round.svg", round) && ok;
+                ok = sheet.Picture(entry.sprite, {round.x + 15, round.y + 13, 38, 38}) && ok;
             } else {
                 // An icon in a window or a slot is shown at about half a card's width.
                 ok = sheet.Picture(entry.sprite, {x + kPicture + 12, top + 20, 56, 56}) && ok;

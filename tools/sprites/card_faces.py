@@ -235,7 +235,7 @@ def skeleton(weapon, extra=None, pose="raised"):
     elif weapon == "club":
         club(s, *hand)
     elif weapon == "sword":
-        sword(s, *hand)
+        sword(s, *hand, length=118)
     if holds_shield:
         shield(s, 178, 168)
     if weapon != "bow":
@@ -554,23 +554,6 @@ def powder_barrel():
     return s.text()
 
 
-def precipice():
-    s = Svg()
-    void = s.linear("void", [("0", "#3a4656"), ("0.45", "#141a22"), ("1", "#020304")])
-    s.add(f'<rect x="10" y="10" width="236" height="236" rx="22" fill="{void}"/>')
-    s.path("M156,150 L176,146 L190,170 L172,190 L160,176 Z", "#2a2a30", None, ' fill-opacity="0.7"')
-    s.path("M200,214 L214,210 L222,226 L206,232 Z", "#2a2a30", None, ' fill-opacity="0.5"')
-    rock = s.linear("cliff", [("0", "#9a8a76"), ("0.35", "#6a5a4a"), ("1", "#2a2018")], x2="100%", y2="0%")
-    s.shadowed("M10,96 L132,92 L144,106 L132,124 L146,146 L128,168 L140,196 L122,222 L132,246 L10,246 Z", rock)
-    s.path("M10,96 L132,92 L144,106 L138,114 L10,116 Z", "#b8a68a", INK, 3)
-    s.stroke("M30,106 L120,104", "#6a5a4a", 3)
-    s.stroke("M60,140 L100,156 L84,190 M30,170 L62,200", "#1e1812", 3, opacity=0.7)
-    for x, y, r in ((168, 118, 8), (182, 158, 6), (172, 204, 4)):
-        s.path(f"M{x - r},{y} L{x},{y - r} L{x + r},{y} L{x},{y + r} Z", "#8a7a66", INK, 3)
-    s.stroke("M166,96 L170,108 M180,138 L182,148", "#ffffff", 2.5, opacity=0.35)
-    return s.text()
-
-
 def spear_trap():
     s = Svg()
     stone = s.linear("floor", [("0", "#6a625a"), ("1", "#2a2420")])
@@ -718,24 +701,6 @@ def crystal(colors, shape):
     return s.text()
 
 
-def code_box(tint):
-    s = Svg()
-    wood = s.linear("cwood", [("0", "#8a5a34"), ("1", "#3e2210")])
-    iron = s.linear("iron", [("0", "#b4bac2"), ("1", "#3e444c")])
-    s.shadowed("M58,110 L198,110 L198,214 L58,214 Z", wood)
-    s.shadowed("M58,110 C58,66 198,66 198,110 Z", wood)
-    s.path("M58,104 L198,104 L198,116 L58,116 Z", iron, INK, 3)
-    s.circle(128, 160, 36, iron, INK, 5)
-    s.circle(128, 160, 24, s.radial("dial", [("0", tint[1]), ("1", tint[0])]), INK, 3)
-    import math
-    for k in range(12):
-        a = k * math.pi / 6
-        s.line(128 + 28 * math.cos(a), 160 + 28 * math.sin(a), 128 + 33 * math.cos(a), 160 + 33 * math.sin(a), INK, 3)
-    s.path("M128,138 L134,154 L122,154 Z", "#f0e6d0", INK, 2)
-    s.stroke("M70,96 C90,76 120,72 140,72", "#ffffff", 4, opacity=0.3)
-    return s.text()
-
-
 def knight():
     s = Svg()
     plate = s.linear("plate", [("0", "#c4cad2"), ("0.6", "#6e7680"), ("1", "#2e3238")])
@@ -775,7 +740,7 @@ def attack_badge():
 
 
 PICTURES = {
-    "Faces/skeleton_knife.svg": lambda: skeleton("knife"),
+    "Faces/skeleton_knife.svg": lambda: skeleton("knife", pose="side"),
     "Faces/skeleton_club.svg": lambda: skeleton("club"),
     "Faces/skeleton_sword.svg": lambda: skeleton("sword"),
     "Faces/skeleton_bow.svg": lambda: skeleton("bow", pose="side"),
@@ -804,7 +769,6 @@ PICTURES = {
     "Faces/satchel.svg": satchel,
     "Faces/dart_trap.svg": dart_trap,
     "Faces/powder_barrel.svg": powder_barrel,
-    "Faces/precipice.svg": precipice,
     "Faces/rope_loop.svg": rope_loop,
     "Faces/spear_trap.svg": spear_trap,
     "Faces/bear_trap.svg": bear_trap,
@@ -817,15 +781,16 @@ PICTURES = {
     "Items/flask_poison.svg": poison_flask,
     "Items/crystal_shard.svg": lambda: crystal(("#5a0a06", "#d8321c", "#ffb08a"), "shard"),
     "Items/green_gem.svg": lambda: crystal(("#0e3a1c", "#2aa050", "#a8f0b0"), "gem"),
-    "Items/code_box.svg": lambda: code_box(("#6a5a20", "#d8c070")),
-    "Items/code_box_silver.svg": lambda: code_box(("#3e4a5a", "#b8c8dc")),
-    "Items/code_box_red.svg": lambda: code_box(("#5a1010", "#e07060")),
     "Cards/badge_attack.svg": attack_badge,
 }
 
 
 def main():
-    for name, make in PICTURES.items():
+    import icons
+    import people_and_things
+
+    pictures = {**PICTURES, **people_and_things.PICTURES, **icons.PICTURES}
+    for name, make in pictures.items():
         path = os.path.join(OUT, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as out:

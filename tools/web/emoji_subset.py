@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Cuts the colour emoji font down to the glyphs the game names ("emoji:1F480", "emoji:2694-FE0F")
-in its data and code, for the browser build, where every megabyte is downloaded.
+in its data and code, for the browser build, where every megabyte is downloaded. When nothing
+names one, no emoji font is packed (OUT is removed) and the game draws no emoji.
 Usage: emoji_subset.py FONT OUT FOLDER...
 """
+import os
 import pathlib
 import re
 import sys
@@ -22,7 +24,10 @@ def main():
                     for part in re.split(r"[-_]", match.group(1)):
                         codes.add(int(part, 16))
     if not codes:
-        sys.exit("no emoji named under " + ", ".join(folders))
+        if os.path.exists(out):
+            os.remove(out)
+        print("no emoji named: no emoji font packed")
+        return
     options = subset.Options()
     options.layout_features = ["*"]
     options.notdef_outline = True

@@ -53,7 +53,7 @@ void MergeHelper::MergeTiles(TileController& board, Tile& tile1, Tile& tile2) {
                 const engine::Vec3 centre = b->Owner().WorldPosition() +
                                             engine::Vec3{mergeCenter.x, mergeCenter.y, 0} * scale;
                 fx->ShowFlash(centre, engine::Color::FromHex(0x9FD8FF), 3.5f);
-                fx->Burst(centre, "emoji:2728", engine::Color::White(), 24, 5.0f);
+                fx->Burst(centre, "Sprites/UI/fx_spark.svg", engine::Color::White(), 24, 5.0f);
             }
             Tw().Move(first->Owner(), {mergeCenter.x, mergeCenter.y, 0}, 0.5f)
                 .SetEase(engine::Ease::InCubic);

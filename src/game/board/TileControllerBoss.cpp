@@ -121,8 +121,8 @@ void TileController::BossDeath(Tile& bossTile) {
         }
         if (auto* fx = EffectManager::Instance()) {
             fx->ShowFlash(boss->Owner().WorldPosition(), engine::Color::FromHex(0xFF7030), 4.0f);
-            fx->Burst(boss->Owner().WorldPosition(), "emoji:1F525", engine::Color::White(), 30,
-                      6.0f, -4.0f);
+            fx->Burst(boss->Owner().WorldPosition(), "Sprites/UI/fx_flame.svg",
+                      engine::Color::White(), 30, 6.0f, -4.0f);
         }
         Tw().Scale(boss->Owner(), {0, 0, 0}, 0.5f)
             .SetEase(engine::Ease::InCubic)

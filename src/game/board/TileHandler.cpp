@@ -100,7 +100,8 @@ TileHandler::Blow TileHandler::Exchange(Tile& tile, float attack, float& health)
     EffectManager* fx = EffectManager::Instance();
     if (fx) {
         fx->Punch(tile.Owner());
-        fx->Burst(tile.Owner().WorldPosition(), "emoji:1F4A5", engine::Color::White(), 8, 4.0f);
+        fx->Burst(tile.Owner().WorldPosition(), "Sprites/UI/fx_burst.svg", engine::Color::White(),
+                  8, 4.0f);
     }
     player->ApplyDamage(attack);
     if (player->isDead) {

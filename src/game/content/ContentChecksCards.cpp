@@ -30,7 +30,8 @@ constexpr std::array<std::string_view, 16> kMonsters = {"SkeletonWithKnife",
                                                         "Vampire",
                                                         "BoneWorm",
                                                         "ScavengerWorm"};
-constexpr std::array<std::string_view, 2> kBosses = {"Dungeon1Boss", "Dungeon2Boss"};
+constexpr std::array<std::string_view, 3> kBosses = {"Dungeon1Boss", "Dungeon2Boss",
+                                                     "Dungeon3Boss"};
 constexpr std::array<std::string_view, 3> kChests = {"ChestSmall", "ChestNormal", "ChestBig"};
 constexpr std::array<std::string_view, 4> kPiles = {"BonesPile", "Briefcase", "Crack", "Dugout"};
 constexpr std::array<std::pair<std::string_view, TrapName>, 12> kTraps = {{

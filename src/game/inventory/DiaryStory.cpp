@@ -118,7 +118,7 @@ void StoryDiaryPanel::OnItemPressed(const TR_Chapter& itemChapter) {
     std::vector<std::string> lines = GatherLines(itemChapter);
     if (lines.empty()) {
         // An open chapter none of whose floors has been reached yet has nothing to read.
-        FloatingNotice::ShowShared(LanguageHelper::Required().flMessages.diary_story_block);
+        FloatingNotice::ShowShared(LanguageHelper::Required().flMessages.diary_story_unread);
         return;
     }
     if (StoryPageReader* r = reader.Get()) {

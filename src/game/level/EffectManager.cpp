@@ -53,7 +53,7 @@ void EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
     engine::SceneObject& o = Root().CreateChild("Fireball");
     o.localPosition = from;
     auto& fire = o.AddComponent<engine::SpriteRenderer>();
-    fire.sprite = "emoji:1F525";
+    fire.sprite = "Sprites/Items/fireball.svg";
     fire.size = {1.0f, 1.0f};
     fire.sortingOrder = 880;
     o.localScale = {0.5f, 0.5f, 1};
@@ -69,7 +69,7 @@ void EffectManager::ThrowFireball(engine::Vec3 from, engine::Vec3 to,
                 ref->Destroy();
             }
             if (self) {
-                self->Burst(to, "emoji:1F525", engine::Color::White(), 10, 4.0f);
+                self->Burst(to, "Sprites/UI/fx_flame.svg", engine::Color::White(), 10, 4.0f);
             }
             if (onArrive) {
                 onArrive();

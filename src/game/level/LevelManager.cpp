@@ -66,8 +66,12 @@ void LevelManager::Start() {
         isTutorial = false;
     }
     AnalyticsEvents::FloorStarted(currentDungeon, currentLevelNum);
+    // The training floor has no number: its caption says what it is.
     if (levelText) {
-        levelText->SetText(std::to_string(currentLevelNum + 1));
+        levelText->SetText(isTutorial ? std::string() : std::to_string(currentLevelNum + 1));
+    }
+    if (floorCaption) {
+        floorCaption->SetText(texts::Label(isTutorial ? "tutorial_floor" : "floor"));
     }
     state = State::Playing;
 }

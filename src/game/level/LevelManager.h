@@ -55,6 +55,7 @@ public:
 
     // Set by the scene.
     engine::Ref<engine::WorldText> levelText;
+    engine::Ref<engine::WorldText> floorCaption;  // "Floor" beside the number
     MessageWindow* windows = nullptr;
     engine::Ref<WinPanel> winPanel;
     engine::Ref<LosePanel> losePanel;

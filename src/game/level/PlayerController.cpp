@@ -197,8 +197,8 @@ void PlayerController::ApplyDamage(float damage) {
 void PlayerController::Heal(float hillHealth) {
     if (auto* fx = EffectManager::Instance(); fx && portrait) {
         fx->ShowFlash(portrait->WorldPosition(), engine::Color::FromHex(0x60E080), 1.6f);
-        fx->Burst(portrait->WorldPosition(), "emoji:2728", engine::Color::FromHex(0x90FFA0), 12,
-                  1.5f, 2.0f);
+        fx->Burst(portrait->WorldPosition(), "Sprites/UI/fx_spark.svg",
+                  engine::Color::FromHex(0x90FFA0), 12, 1.5f, 2.0f);
         fx->ShowFloating(portrait->WorldPosition() + engine::Vec3{0, 1.0f, 0},
                          texts::Join("+", engine::FormatNumber(hillHealth)),
                          engine::Color::FromHex(0x70F090), 0.8f);

@@ -49,7 +49,7 @@ public:
     engine::Ref<engine::SceneObject> damageProgress;
     engine::Ref<engine::WorldText> characterClassName;
     engine::Ref<SpeechBubble> speechContainer;
-    std::string emptyHand = "emoji:270B";
+    std::string emptyHand = "Sprites/UI/empty_hand.svg";
 
     float maxHealth = 0;
     float maxDamage = 0;

@@ -78,8 +78,9 @@ TORCHDEEP_JSON_FIELDS(TR_Monsters, skeleton_with_knife, skeleton_with_baton, ske
 struct TR_Bosses {
     TR_Monster dungeon_1_boss;
     TR_Monster dungeon_2_boss;
+    TR_Monster dungeon_3_boss;
 };
-TORCHDEEP_JSON_FIELDS(TR_Bosses, dungeon_1_boss, dungeon_2_boss)
+TORCHDEEP_JSON_FIELDS(TR_Bosses, dungeon_1_boss, dungeon_2_boss, dungeon_3_boss)
 
 struct TR_Chest {
     std::string name;

@@ -83,8 +83,12 @@ struct TR_InventoryItems {
     TR_InventoryItem green_gem;
     TR_InventoryItem heal_herbs;
     TR_InventoryItem mini_chest_with_code_lock;
+    TR_InventoryItem mini_chest_with_code_lock_1;
+    TR_InventoryItem mini_chest_with_code_lock_2;
     TR_InventoryItem small_golden_key;
     TR_InventoryItem note_with_code;
+    TR_InventoryItem note_with_code_1;
+    TR_InventoryItem note_with_code_2;
     TR_InventoryItem common_scroll;
     TR_InventoryItem epic_scroll;
     TR_InventoryItem rare_scroll;
@@ -95,8 +99,9 @@ struct TR_InventoryItems {
     TR_InventoryItem coin;
 };
 TORCHDEEP_JSON_FIELDS(TR_InventoryItems, box_with_key_lock, crystal_shard, green_gem, heal_herbs,
-                      mini_chest_with_code_lock, small_golden_key, note_with_code, common_scroll,
-                      epic_scroll, rare_scroll, rune, small_heal_potion, heal_potion,
-                      big_heal_potion, coin)
+                      mini_chest_with_code_lock, mini_chest_with_code_lock_1,
+                      mini_chest_with_code_lock_2, small_golden_key, note_with_code,
+                      note_with_code_1, note_with_code_2, common_scroll, epic_scroll, rare_scroll,
+                      rune, small_heal_potion, heal_potion, big_heal_potion, coin)
 
 }  // namespace game

@@ -19,9 +19,10 @@ struct TR_FlMessages {
     std::string shop_purchase_fail;
     std::string rate_us;
     std::string rate_us_never;
+    std::string diary_story_unread;  // an open chapter none of whose floors is reached yet
 };
 TORCHDEEP_JSON_FIELDS(TR_FlMessages, diary_story_block, quest_started, quest_passed, card_open_more,
                       trap_evade_failed, trap_evade_success, box_code_fail, shop_purchase_fail,
-                      rate_us, rate_us_never)
+                      rate_us, rate_us_never, diary_story_unread)
 
 }  // namespace game

@@ -75,7 +75,8 @@
     X(level_caption) \
     X(level_in_text) \
     X(max_level) \
-    X(diary_empty)
+    X(diary_empty) \
+    X(tutorial_floor)
 // clang-format on
 
 namespace game {

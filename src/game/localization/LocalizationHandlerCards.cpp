@@ -83,9 +83,10 @@ constexpr std::array<CreatureRow<TR_Monsters, TR_MonsterSpeech>, 16> kMonsters =
     {"ScavengerWorm", &TR_Monsters::scavenger_worm, &TR_MonsterSpeech::scavenger_worm},
 }};
 
-constexpr std::array<CreatureRow<TR_Bosses, TR_BossSpeech>, 2> kBosses = {{
+constexpr std::array<CreatureRow<TR_Bosses, TR_BossSpeech>, 3> kBosses = {{
     {"Dungeon1Boss", &TR_Bosses::dungeon_1_boss, &TR_BossSpeech::dungeon_1_boss},
     {"Dungeon2Boss", &TR_Bosses::dungeon_2_boss, &TR_BossSpeech::dungeon_2_boss},
+    {"Dungeon3Boss", &TR_Bosses::dungeon_3_boss, &TR_BossSpeech::dungeon_3_boss},
 }};
 
 template <class Entry, class Section, class Speeches>

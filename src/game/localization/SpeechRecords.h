@@ -50,8 +50,9 @@ TORCHDEEP_JSON_FIELDS(TR_MonsterSpeech, skeleton_with_knife, skeleton_with_baton
 struct TR_BossSpeech {
     MonsterSpeech dungeon_1_boss;
     MonsterSpeech dungeon_2_boss;
+    MonsterSpeech dungeon_3_boss;
 };
-TORCHDEEP_JSON_FIELDS(TR_BossSpeech, dungeon_1_boss, dungeon_2_boss)
+TORCHDEEP_JSON_FIELDS(TR_BossSpeech, dungeon_1_boss, dungeon_2_boss, dungeon_3_boss)
 
 struct TR_NPCSpeech {
     MonsterSpeech dungeon_crystal_guardian;

@@ -180,7 +180,7 @@ std::string DailyRewardSystem::GetItemName(int item) const {
         }
     }
     const TR_Labels* labels = Labels();
-    return labels ? labels->unknown_item : std::string("Unrecogniced Item");
+    return labels ? labels->unknown_item : std::string("Unknown Item");
 }
 
 std::string DailyRewardSystem::GetItemImage(int item) const {

@@ -43,7 +43,8 @@ StoryDiaryItem& MakeChapterRow(engine::SceneObject& container) {
     auto& row = ui::Element(container, "ChapterItem", {0.5f, 1}, {0, 0}, {860, 150});
     Sheet(row, "Sprites/UI/panel_dark.svg", 50);
     auto& item = row.Owner().AddComponent<StoryDiaryItem>();
-    ui::Picture(ui::Element(row.Owner(), "Book", {0, 0.5f}, {24, 0}, {96, 96}), "emoji:1F4D6")
+    ui::Picture(ui::Element(row.Owner(), "Book", {0, 0.5f}, {24, 0}, {96, 96}),
+                "Sprites/UI/icon_diary.svg")
         .raycastTarget = false;
     item.itemTitle =
         ui::Paragraph(ui::Element(row.Owner(), "Title", {0, 0.5f}, {140, 0}, {690, 120}), "", 42,

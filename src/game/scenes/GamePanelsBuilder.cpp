@@ -69,11 +69,11 @@ engine::Text& StatRow(engine::SceneObject& panel, int row, const std::string& na
 template <class W>
 void ExitButtons(engine::SceneObject& panel, W& window, float y) {
     const engine::Ref<W> w(window);
-    ui::RoundButton(panel, "BtnHome", {0.5f, 0}, {-220, y}, 160, "emoji:1F3E0",
+    ui::RoundButton(panel, "BtnHome", {0.5f, 0}, {-220, y}, 160, "Sprites/UI/icon_home.svg",
                     [w] { w->OnBtnHome(); });
-    ui::RoundButton(panel, "BtnReplay", {0.5f, 0}, {0, y}, 160, "emoji:1F504",
+    ui::RoundButton(panel, "BtnReplay", {0.5f, 0}, {0, y}, 160, "Sprites/UI/icon_replay.svg",
                     [w] { w->OnBtnReplay(); });
-    ui::RoundButton(panel, "BtnSettings", {0.5f, 0}, {220, y}, 160, "emoji:2699-FE0F",
+    ui::RoundButton(panel, "BtnSettings", {0.5f, 0}, {220, y}, 160, "Sprites/UI/icon_settings.svg",
                     [w] { w->OnBtnSettings(); });
 }
 
@@ -87,7 +87,7 @@ void BuildWinPanel(engine::Scene& scene, LevelManager& level, SettingsWindow& se
     window.title = ui::PanelTitle(panel, texts.labels.win_floor_passed);
     engine::SceneObject& p = panel.Owner();
     auto& trophy = ui::Element(p, "TrophyIcon", {0.5f, 1}, {0, -125}, {120, 120});
-    ui::Picture(trophy, "emoji:1F3C6").preserveAspect = true;
+    ui::Picture(trophy, "Sprites/UI/trophy.svg").preserveAspect = true;
     const std::string names[4] = {texts.labels.win_monsters, texts.labels.win_chests,
                                   texts.labels.win_traps, texts.labels.win_piles};
     for (int i = 0; i < 4; ++i) {
@@ -121,7 +121,8 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
     auto& fortune = wheelHolder.Owner().AddComponent<LosePanelFortuneWheel>();
     auto& disc = ui::Element(wheelHolder.Owner(), "Wheel", {0.5f, 0.5f}, {0, -30}, {600, 600});
     ui::Picture(disc, "Sprites/UI/wheel.svg");
-    const char* prizes[4] = {"emoji:1F381", "emoji:1F4E6", "emoji:1F48E", "emoji:2764-FE0F"};
+    const char* prizes[4] = {"Sprites/Faces/chest_small.svg", "Sprites/Faces/chest.svg",
+                             "Sprites/Faces/chest_big.svg", "Sprites/UI/icon_health.svg"};
     for (int i = 0; i < 4; ++i) {
         const float a = (45.0f + 90.0f * static_cast<float>(i)) * 3.14159265f / 180;
         auto& icon = ui::Element(disc.Owner(), "Prize" + std::to_string(i), {0.5f, 0.5f},
@@ -153,7 +154,7 @@ void BuildLosePanel(engine::Scene& scene, LevelManager& level, SettingsWindow& s
     engine::Button& advert = ui::TextButton(p, "BtnSpinAd", {0.5f, 0}, {215, 330}, {400, 150},
                                             texts.btns.btn_spin, [w] { w->OnBtnSpinAd(); });
     auto& advertIcon = ui::Element(advert.Owner(), "Advert", {0, 0.5f}, {60, 4}, {64, 64});
-    ui::Picture(advertIcon, "emoji:1F3AC").preserveAspect = true;
+    ui::Picture(advertIcon, "Sprites/UI/advert.svg").preserveAspect = true;
     window.btnSpinAd = advert;
     MakeRoomForIcon(advert);
     ExitButtons(p, window, 130);
@@ -183,7 +184,7 @@ void BuildPauseAndBars(engine::Scene& scene, engine::SceneObject& hud) {
     ui::PanelTitle(panel, texts.labels.pause);
     engine::SceneObject& p = panel.Owner();
     const engine::Ref<PauseWindowController> w(window);
-    ui::RoundButton(p, "BtnResume", {0.5f, 1}, {0, -150}, 240, "emoji:25B6-FE0F",
+    ui::RoundButton(p, "BtnResume", {0.5f, 1}, {0, -150}, 240, "Sprites/UI/icon_play.svg",
                     [w] { w->Hide(); });
     ExitButtons(p, window, 120);
     AddAppearance(p);
@@ -192,11 +193,11 @@ void BuildPauseAndBars(engine::Scene& scene, engine::SceneObject& hud) {
     panels.diaryContainer = BuildDiaryWindow(scene, true);
 
     const engine::Ref<GamePanels> g(panels);
-    ui::RoundButton(hud, "BtnPause", {1, 1}, {-95, -105}, 130, "emoji:23F8-FE0F",
+    ui::RoundButton(hud, "BtnPause", {1, 1}, {-95, -105}, 130, "Sprites/UI/icon_pause.svg",
                     [g] { g->OnBtnPause(); });
-    ui::RoundButton(hud, "BtnDiary", {0, 1}, {95, -105}, 130, "emoji:1F4D6",
+    ui::RoundButton(hud, "BtnDiary", {0, 1}, {95, -105}, 130, "Sprites/UI/icon_diary.svg",
                     [g] { g->OnBtnDiary(); });
-    ui::RoundButton(hud, "BtnBag", {0, 1}, {245, -105}, 130, "emoji:1F392",
+    ui::RoundButton(hud, "BtnBag", {0, 1}, {245, -105}, 130, "Sprites/UI/icon_bag.svg",
                     [g] { g->OnBtnInventory(); });
 }
 

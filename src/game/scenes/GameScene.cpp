@@ -141,10 +141,10 @@ void BuildHero(engine::Scene& scene) {
     engine::SceneObject& portrait = hero.CreateChild("Portrait");
     portrait.localPosition = {-3.7f, 0.1f, 0};
     WorldSprite(portrait, "Frame", "Sprites/UI/badge.svg", {0, 0, 0}, {2.5f, 2.5f}, 16);
-    player.characterSprite =
-        WorldSprite(portrait, "Picture", "emoji:1F9D9", {0, 0.05f, 0}, {1.7f, 1.7f}, 17);
-    player.weaponSprite =
-        WorldSprite(portrait, "Weapon", "emoji:1F5E1", {0.95f, -0.8f, 0}, {0.9f, 0.9f}, 18);
+    player.characterSprite = WorldSprite(portrait, "Picture", "Sprites/Faces/wizard.svg",
+                                         {0, 0.05f, 0}, {1.7f, 1.7f}, 17);
+    player.weaponSprite = WorldSprite(portrait, "Weapon", "Sprites/Items/sword.svg",
+                                      {0.95f, -0.8f, 0}, {0.9f, 0.9f}, 18);
     player.portrait = portrait;
 
     engine::SceneObject& speech = hero.CreateChild("Speech");
@@ -160,12 +160,14 @@ void BuildHero(engine::Scene& scene) {
 
     player.characterClassName =
         WorldLabel(hero, "ClassName", {0.7f, 1.05f, 0}, {5.4f, 0.5f}, 0.38f, 22, ui::kGold);
-    WorldSprite(hero, "HeartIcon", "emoji:2764-FE0F", {-1.95f, 0.25f, 0}, {0.6f, 0.6f}, 23);
+    WorldSprite(hero, "HeartIcon", "Sprites/UI/icon_health.svg", {-1.95f, 0.25f, 0}, {0.6f, 0.6f},
+                23);
     player.healthProgress =
         Bar(hero, "HealthBar", {1.0f, 0.25f, 0}, {5.2f, 0.62f}, engine::Color::FromHex(0xD8443A));
     player.healthText = WorldLabel(hero, "Health", {1.0f, 0.25f, 0}, {5.2f, 0.6f}, 0.42f, 24,
                                    engine::Color::White());
-    WorldSprite(hero, "SwordIcon", "emoji:2694-FE0F", {-1.95f, -0.65f, 0}, {0.6f, 0.6f}, 23);
+    WorldSprite(hero, "SwordIcon", "Sprites/UI/icon_attack.svg", {-1.95f, -0.65f, 0}, {0.6f, 0.6f},
+                23);
     player.damageProgress =
         Bar(hero, "AttackBar", {1.0f, -0.65f, 0}, {5.2f, 0.62f}, engine::Color::FromHex(0xE0A43A));
     player.damageText = WorldLabel(hero, "Attack", {1.0f, -0.65f, 0}, {5.2f, 0.6f}, 0.42f, 24,
@@ -224,8 +226,9 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& hud = scene.CreateObject("Hud");
     hud.localPosition = {0, 8.55f, 0};
     WorldSprite(hud, "Bar", "Sprites/UI/top_bar.svg", {0, 0, 0}, {10.8f, 2.1f}, 3);
-    WorldLabel(hud, "FloorCaption", {-0.7f, 0.05f, 0}, {3, 0.7f}, 0.5f, 22, ui::kParchment)
-        .SetText(texts::Label("floor"));
+    auto& floorCaption =
+        WorldLabel(hud, "FloorCaption", {-0.7f, 0.05f, 0}, {3, 0.7f}, 0.5f, 22, ui::kParchment);
+    floorCaption.SetText(texts::Label("floor"));
     auto& levelText =
         WorldLabel(hud, "LevelNumber", {0.9f, 0.05f, 0}, {1.4f, 0.9f}, 0.72f, 22, ui::kGold);
 
@@ -241,6 +244,7 @@ void BuildGameScene(engine::Scene& scene) {
     // Last, so the board, the hero and the windows are ready when it deals.
     auto& level = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     level.levelText = levelText;
+    level.floorCaption = floorCaption;
     level.windows = &window;
     level.tutorial = tuning.tutorial;
     level.dungeon1Levels = tuning.dungeon1Levels;

@@ -3,6 +3,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/HeroUpgradeWindow.h"
+#include "game/scenes/MenuKit.h"
 #include "game/scenes/MenuWindowBuilders.h"
 #include "game/scenes/MenuWindowKit.h"
 #include "game/scenes/UiKit.h"
@@ -74,7 +75,7 @@ void BuildStatsPanel(HeroUpgradeWindow& window, engine::SceneObject& area) {
     auto& box = ui::Element(toggleRect.Owner(), "Box", {0, 0.5f}, {0, 0}, {80, 80});
     ui::Picture(box, "Sprites/UI/slot.svg");
     panel.toggleMark = ui::Picture(ui::Element(box.Owner(), "Mark", {0.5f, 0.5f}, {0, 0}, {60, 60}),
-                                   "emoji:2714-FE0F");
+                                   "Sprites/UI/check.svg");
     ui::Label(ui::Element(toggleRect.Owner(), "Caption", {0, 0.5f}, {100, 0}, {460, 80}),
               labels.use_runes, 40, ui::kDarkInk, engine::TextAnchor::MiddleLeft);
     toggle.onClick.Subscribe([&panel] { panel.OnToggle(); });
@@ -125,14 +126,12 @@ engine::Window& BuildHeroWindow(engine::Scene& scene) {
     image.preserveAspect = true;
     image.raycastTarget = false;
     window.heroImg = image;
-    auto& prev = ui::CaptionButton(sheet, "Prev", {0.5f, 1}, {-330, -330}, {140, 140}, "◀", 56,
-                                   "Sprites/UI/button_round.svg");
-    auto& next = ui::CaptionButton(sheet, "Next", {0.5f, 1}, {330, -330}, {140, 140}, "▶", 56,
-                                   "Sprites/UI/button_round.svg");
-    window.btnPrev = prev;
-    window.btnNext = next;
-    prev.onClick.Subscribe([&window] { window.PreviousCharacter(); });
-    next.onClick.Subscribe([&window] { window.NextCharacter(); });
+    window.btnPrev =
+        ui::RoundButton(sheet, "Prev", {0.5f, 1}, {-330, -330}, 140, "Sprites/UI/icon_prev.svg",
+                        [&window] { window.PreviousCharacter(); });
+    window.btnNext =
+        ui::RoundButton(sheet, "Next", {0.5f, 1}, {330, -330}, 140, "Sprites/UI/icon_next.svg",
+                        [&window] { window.NextCharacter(); });
 
     window.className =
         ui::Label(ui::Element(sheet, "Name", {0.5f, 1}, {0, -540}, {820, 80}), "", 62, ui::kGold);

@@ -47,7 +47,7 @@ void BuildMenuScene(engine::Scene& scene) {
     ui::Picture(bar, "Sprites/UI/top_bar.svg");
     menu.moneyText = Balance(bar.Owner(), "Coins", 30, "Sprites/UI/coin_icon.svg");
     menu.runesText = Balance(bar.Owner(), "Runes", 380, "Sprites/UI/rune_icon.svg");
-    ui::RoundButton(bar.Owner(), "Info", {1, 0.5f}, {-40, 10}, 130, "emoji:2139",
+    ui::RoundButton(bar.Owner(), "Info", {1, 0.5f}, {-40, 10}, 130, "Sprites/UI/icon_info.svg",
                     [m] { m->OnBtnInfo(); });
 
     auto& title = ui::Element(content, "Title", {0.5f, 1}, {0, -250}, {1000, 200});
@@ -64,9 +64,11 @@ void BuildMenuScene(engine::Scene& scene) {
     ui::Label(heroCaption, texts.btns.btn_hero, 52, ui::kParchment).outline = ui::kShadow;
     menu.btnHero = hero.Owner();
 
-    auto& play = ui::TextButton(content, "Play", {0.5f, 0.5f}, {0, -50}, {640, 190}, "▶",
+    auto& play = ui::TextButton(content, "Play", {0.5f, 0.5f}, {0, -50}, {640, 190}, "",
                                 [m] { m->OnPlay(); });
-    play.Owner().FindPath("Caption")->GetComponent<engine::Text>()->settings.maxSize = 110;
+    ui::Picture(ui::Element(play.Owner(), "Icon", {0.5f, 0.5f}, {0, 8}, {124, 124}),
+                "Sprites/UI/icon_play.svg")
+        .preserveAspect = true;
 
     const MenuWindows others = BuildMenuWindows(scene);
     SettingsWindow& settings = BuildSettingsWindow(scene);

@@ -35,7 +35,7 @@ void RewardSlot(engine::SceneObject& container, int day, engine::Vec2 at) {
     auto& cover = ui::Fill(s, "Claimed");
     ui::Picture(cover, "Sprites/UI/slot.svg", engine::Color{0.1f, 0.08f, 0.05f, 0.6f});
     ui::Picture(ui::Element(cover.Owner(), "Check", {0.5f, 0.5f}, {0, 20}, {120, 120}),
-                "emoji:2714")
+                "Sprites/UI/check.svg")
         .preserveAspect = true;
     ui::Label(ui::Element(s, "DayNumber", {0, 1}, {12, -8}, {60, 50}), std::to_string(day + 1), 34,
               ui::kGold, engine::TextAnchor::UpperLeft);
@@ -49,7 +49,7 @@ RateUsWindow& BuildRateUsWindow(engine::Scene& scene) {
     auto& stars = ui::Element(p, "Stars", {0.5f, 1}, {0, -90}, {560, 120});
     for (int i = 0; i < 5; ++i) {
         ui::Picture(ui::Element(stars.Owner(), "Star", {0, 0.5f}, {i * 112.0f, 0}, {110, 110}),
-                    "emoji:2B50")
+                    "Sprites/UI/star.svg")
             .preserveAspect = true;
     }
     ui::InkLabel(p, "Text", {0.5f, 1}, {0, -240}, {760, 220}, texts.labels.rate_us, 52);

@@ -16,7 +16,8 @@ namespace {
 constexpr engine::Color kFloorColor = engine::Color::FromHex(0xFFFFFF);
 constexpr engine::Color kBossColor = engine::Color::FromHex(0xF0A48C);
 constexpr engine::Color kLockShade{0.08f, 0.06f, 0.05f, 0.72f};
-const char* const kDungeonIcons[] = {"emoji:1F3DA", "emoji:26CF", "emoji:26B0"};
+const char* const kDungeonIcons[] = {"Sprites/UI/dungeon_0.svg", "Sprites/UI/dungeon_1.svg",
+                                     "Sprites/UI/dungeon_2.svg"};
 
 // A dark veil with a padlock over an item; it takes the press, so a locked item cannot be chosen.
 engine::SceneObject& Lock(engine::SceneObject& item, float padlockSize, float padlockX = 0.5f) {
@@ -51,7 +52,8 @@ LevelSelectFloorItem& FloorItem(engine::SceneObject& content) {
     number.settings.alignment = engine::TextAnchor::MiddleLeft;
     item.number = number;
     auto& boss = ui::Element(o, "Boss", {1, 0.5f}, {-40, 0}, {260, 130});
-    ui::Picture(ui::Element(boss.Owner(), "Skull", {0, 0.5f}, {0, 0}, {110, 110}), "emoji:1F480")
+    ui::Picture(ui::Element(boss.Owner(), "Skull", {0, 0.5f}, {0, 0}, {110, 110}),
+                "Sprites/UI/skull.svg")
         .preserveAspect = true;
     ui::InkLabel(boss.Owner(), "Caption", {1, 0.5f}, {0, 0}, {140, 90}, texts.labels.boss, 44);
     item.bossMark = boss.Owner();

@@ -25,8 +25,8 @@ engine::Button& Toggle(engine::SceneObject& panel, std::string name, float x, st
 SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
     const LanguageHelper& texts = ui::Texts();
     auto& window = ui::WindowRoot<SettingsWindow>(scene, "SettingsWindow");
-    window.soundOn = "emoji:1F50A";
-    window.soundOff = "emoji:1F507";
+    window.soundOn = "Sprites/UI/icon_sound_on.svg";
+    window.soundOff = "Sprites/UI/icon_sound_off.svg";
     auto& panel = ui::Panel(window.Owner(), {900, 1110});
     ui::PanelTitle(panel, texts.labels.settings);
     engine::SceneObject& p = panel.Owner();
@@ -35,10 +35,10 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
     engine::Button& sound =
         Toggle(p, "Sound", -170, window.soundOn, texts.labels.sound, [w] { w->OnBtnSound(); });
     window.soundImg = sound.Owner().FindPath("Icon")->GetComponent<engine::Image>();
-    engine::Button& music =
-        Toggle(p, "Music", 170, "emoji:1F3B5", texts.labels.music, [w] { w->OnBtnMusic(); });
+    engine::Button& music = Toggle(p, "Music", 170, "Sprites/UI/icon_music.svg", texts.labels.music,
+                                   [w] { w->OnBtnMusic(); });
     auto& cross = ui::Element(music.Owner(), "Cross", {0.5f, 0.5f}, {0, 0}, {150, 150});
-    ui::Picture(cross, "emoji:274C").preserveAspect = true;
+    ui::Picture(cross, "Sprites/UI/cross.svg").preserveAspect = true;
     window.musicCross = cross.Owner();
 
     ui::TextButton(p, "RateUs", {0.5f, 1}, {0, -500}, {620, 140}, texts.btns.btn_rate_us,
@@ -51,10 +51,11 @@ SettingsWindow& BuildSettingsWindow(engine::Scene& scene) {
         const char* picture;
         void (SettingsWindow::*press)();
     };
-    const Social socials[] = {{"Instagram", "emoji:1F4F7", &SettingsWindow::OnBtnInst},
-                              {"VK", "emoji:1F4AC", &SettingsWindow::OnBtnVK},
-                              {"YouTube", "emoji:1F4FA", &SettingsWindow::OnBtnYT},
-                              {"Discord", "emoji:1F3AE", &SettingsWindow::OnBtnDiscord}};
+    const Social socials[] = {
+        {"Instagram", "Sprites/UI/social_photo.svg", &SettingsWindow::OnBtnInst},
+        {"VK", "Sprites/UI/social_chat.svg", &SettingsWindow::OnBtnVK},
+        {"YouTube", "Sprites/UI/social_video.svg", &SettingsWindow::OnBtnYT},
+        {"Discord", "Sprites/UI/social_game.svg", &SettingsWindow::OnBtnDiscord}};
     float x = -255;
     for (const Social& s : socials) {
         ui::RoundButton(p, s.name, {0.5f, 1}, {x, -920}, 150, s.picture,

@@ -28,7 +28,7 @@ void BuildPacks(ShopWindow& window, engine::SceneObject& area) {
     auto& card = ui::Element(page.Owner(), "FreePack", {0.5f, 1}, {0, -10}, {860, 780});
     Sheet(card, "Sprites/UI/panel_dark.svg");
     auto& gift = ui::Picture(ui::Element(card.Owner(), "Picture", {0.5f, 1}, {0, -50}, {260, 260}),
-                             "emoji:1F381");
+                             "Sprites/UI/gift.svg");
     gift.preserveAspect = true;
     gift.raycastTarget = false;
     // What the pack holds, as icons under the gift.

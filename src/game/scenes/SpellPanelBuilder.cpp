@@ -41,7 +41,7 @@ SpellItem& MakeSpellButton(engine::SceneObject& panel, int index) {
     item.reloadImg = reload.Owner();
     auto& ad = ui::Element(root.Owner(), "Advert", {0.5f, 0.5f}, {0, 4},
                            {kButtonSize * 0.5f, kButtonSize * 0.5f});
-    ui::Picture(ad, "emoji:1F4FA").raycastTarget = false;
+    ui::Picture(ad, "Sprites/UI/advert.svg").raycastTarget = false;
     item.adImg = ad.Owner();
     ad.Owner().SetActive(false);
 

@@ -10,6 +10,7 @@
 #include "game/level/StoryController.h"
 #include "game/level/TutorialFlowManager.h"
 #include "game/level/TutorialPassPanel.h"
+#include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/WindowSkin.h"
 #include "game/spells/SpellHelper.h"
@@ -83,7 +84,7 @@ engine::SceneObject& BuildFinger(engine::Scene& scene) {
     engine::SceneObject& hand = finger.CreateChild("Hand");
     hand.localPosition = {0.35f, -1.0f, 0};
     auto& sprite = hand.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = "emoji:1F446";
+    sprite.sprite = "Sprites/UI/finger.svg";
     sprite.size = {1.3f, 1.3f};
     sprite.sortingOrder = 900;
     auto& anim = finger.AddComponent<engine::Animator>();
@@ -106,14 +107,6 @@ engine::SceneObject& BuildFinger(engine::Scene& scene) {
     anim.AddClip(tap);
     finger.SetActive(false);
     return finger;
-}
-
-engine::Button& RoundButton(engine::SceneObject& panel, std::string name, engine::Vec2 offset,
-                            const char* glyph) {
-    auto& rect = ui::Element(panel, std::move(name), {0.5f, 0}, offset, {150, 150});
-    ui::Picture(rect, "Sprites/UI/button_round.svg");
-    ui::Label(ui::Fill(rect.Owner(), "Caption"), glyph, 70, ui::kInk);
-    return rect.Owner().AddComponent<engine::Button>();
 }
 
 void BuildPassPanel(engine::Scene& scene) {
@@ -141,12 +134,10 @@ void BuildPassPanel(engine::Scene& scene) {
         ui::SkinButton(body, "BtnNextLevel", {0.5f, 0}, {0, 200}, {560, 140}, "btn_next_level");
     next.onClick.Subscribe([&panel] { panel.OnBtnNextLevel(); });
     panel.btnNextLevel = next;
-    RoundButton(body, "BtnHome", {-150, 40}, "⌂").onClick.Subscribe([&panel] {
-        panel.OnBtnHome();
-    });
-    RoundButton(body, "BtnReplay", {150, 40}, "↻").onClick.Subscribe([&panel] {
-        panel.OnBtnReplay();
-    });
+    ui::RoundButton(body, "BtnHome", {0.5f, 0}, {-150, 40}, 150, "Sprites/UI/icon_home.svg",
+                    [&panel] { panel.OnBtnHome(); });
+    ui::RoundButton(body, "BtnReplay", {0.5f, 0}, {150, 40}, 150, "Sprites/UI/icon_replay.svg",
+                    [&panel] { panel.OnBtnReplay(); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/localization/LanguageHelper.h"
 #include "game/progression/WeaponUpgradeWindow.h"
+#include "game/scenes/MenuKit.h"
 #include "game/scenes/MenuWindowBuilders.h"
 #include "game/scenes/MenuWindowKit.h"
 #include "game/scenes/UiKit.h"
@@ -64,14 +65,12 @@ engine::Window& BuildWeaponWindow(engine::Scene& scene) {
     image.preserveAspect = true;
     image.raycastTarget = false;
     window.weaponImg = image;
-    auto& prev = ui::CaptionButton(sheet, "Prev", {0.5f, 1}, {-330, -360}, {140, 140}, "◀", 56,
-                                   "Sprites/UI/button_round.svg");
-    auto& next = ui::CaptionButton(sheet, "Next", {0.5f, 1}, {330, -360}, {140, 140}, "▶", 56,
-                                   "Sprites/UI/button_round.svg");
-    window.btnPrev = prev;
-    window.btnNext = next;
-    prev.onClick.Subscribe([&window] { window.PreviousWeapon(); });
-    next.onClick.Subscribe([&window] { window.NextWeapon(); });
+    window.btnPrev =
+        ui::RoundButton(sheet, "Prev", {0.5f, 1}, {-330, -360}, 140, "Sprites/UI/icon_prev.svg",
+                        [&window] { window.PreviousWeapon(); });
+    window.btnNext =
+        ui::RoundButton(sheet, "Next", {0.5f, 1}, {330, -360}, 140, "Sprites/UI/icon_next.svg",
+                        [&window] { window.NextWeapon(); });
     window.weaponName =
         ui::Label(ui::Element(sheet, "Name", {0.5f, 1}, {0, -600}, {820, 80}), "", 62, ui::kGold);
     window.weaponName->outline = ui::kShadow;

@@ -109,6 +109,41 @@ TEST_F(ContentData, EveryLootCountIsAFixedCountOrARealRange) {
     }
 }
 
+// Spells are found as spells on the floors (scrolls only upgrade them), so every spell is in the
+// loot of some card a floor deals, with a chance above nothing.
+TEST_F(ContentData, EverySpellIsFoundOnSomeFloor) {
+    std::set<const DataAsset*> found;
+    const auto search = [&found](const std::vector<PileItem>& items) {
+        for (const PileItem& item : items) {
+            if (item.type == PileItemType::SpellItem && item.chanceMinMax[1] > 0) {
+                found.insert(item.itemData);
+            }
+        }
+    };
+    const auto loot = [&search](const TileData* card) {
+        if (const auto* monster = dynamic_cast<const MonsterData*>(card)) {
+            search(monster->ItemsInside());
+        } else if (const auto* chest = dynamic_cast<const ChestData*>(card)) {
+            search(chest->ItemsInside());
+        } else if (const auto* pile = dynamic_cast<const PileData*>(card)) {
+            search(pile->ItemsInside());
+        }
+    };
+    for (const Level* floor : FloorsInPlayOrder()) {
+        for (const auto* list :
+             {&floor->MonstersDatas(), &floor->ChestsDatas(), &floor->PilesDatas()}) {
+            for (const TileData* card : *list) {
+                loot(card);
+            }
+        }
+        loot(floor->BossData());
+    }
+    ASSERT_FALSE(Defs().Spells().empty());
+    for (const SpellData* spell : Defs().Spells()) {
+        EXPECT_TRUE(found.count(spell)) << spell->AssetName() << " is in no floor's loot";
+    }
+}
+
 // The tutorial tells the opening pages of the prologue and of the first chapter; each later floor
 // tells the page its data names when it starts. Every page of every chapter is told exactly once
 // on the way down, each chapter in page order, so nothing is repeated right after it was read and

@@ -1,7 +1,9 @@
 // The texts say what the data does: a hero's passive skill names the weapons that favour the
-// class, and a quest's task line calls the item it asks for by the name the bag shows.
+// class, a quest's task line calls the item it asks for by the name the bag shows, and no two
+// cards nor two things in the bag go by one name.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,36 @@ TEST_P(ContentTexts, QuestTaskLinesCallTheItemWhatTheBagCallsIt) {
             << "' asks for what the bag calls '" << needed->ItemName << "'";
     }
     EXPECT_GT(asking, 0);
+}
+
+// Three chests that open with three different codes, or two bosses, under one name would leave
+// the player guessing which is which.
+TEST_P(ContentTexts, NoTwoCardsAndNoTwoBagItemsShareAName) {
+    std::map<std::string, std::string> cards;
+    const auto card = [&](const auto& list) {
+        for (const TileData* data : list) {
+            const auto [first, added] = cards.emplace(data->Name, data->AssetName());
+            EXPECT_TRUE(added) << data->AssetName() << " and " << first->second << " are both '"
+                               << data->Name << "'";
+        }
+    };
+    card(defs.Monsters());
+    card(defs.Bosses());
+    card(defs.QuestMonsters());
+    card(defs.NPCs());
+    card(defs.Chests());
+    card(defs.Piles());
+    card(defs.Traps());
+    card(defs.Coins());
+    card(defs.Drinkables());
+    std::map<std::string, std::string> items;
+    for (const InventoryItemData* item : defs.InventoryItems()) {
+        const auto [first, added] = items.emplace(item->ItemName, item->AssetName());
+        EXPECT_TRUE(added) << item->AssetName() << " and " << first->second << " are both '"
+                           << item->ItemName << "'";
+    }
+    EXPECT_GT(cards.size(), 30u);
+    EXPECT_GT(items.size(), 15u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ContentTexts, ::testing::Values("en_US", "ru_RU"));

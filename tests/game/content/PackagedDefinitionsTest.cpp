@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include "game/content/DefinitionsLoader.h"
 #include "game/content/FloorReport.h"
@@ -72,7 +74,8 @@ TEST_F(PackagedDefinitions, TutorialDeckLetsEveryStageHappen) {
 }
 
 TEST_F(PackagedDefinitions, DungeonsEndWithTheirBosses) {
-    const std::array<const char*, 3> bosses = {"Dungeon1Boss", "Dungeon2Boss", "Dungeon2Boss"};
+    const std::array<const char*, 3> bosses = {"Dungeon1Boss", "Dungeon2Boss", "Dungeon3Boss"};
+    std::set<std::string> pictures;  // each dungeon's boss looks like no other
     for (int d = 0; d < 3; ++d) {
         const auto& floors = Defs().DungeonLevels(d);
         ASSERT_GE(floors.size(), 10u) << "dungeon " << d;
@@ -81,6 +84,7 @@ TEST_F(PackagedDefinitions, DungeonsEndWithTheirBosses) {
         }
         ASSERT_NE(floors.back()->BossData(), nullptr);
         EXPECT_EQ(floors.back()->BossData()->AssetName(), bosses[static_cast<std::size_t>(d)]);
+        pictures.insert(floors.back()->BossData()->ObjectSprite());
         // The tutorial opens the first chapter; the first dungeon's first floors tell the rest
         // of the prologue instead.
         const std::size_t opening = d == 0 ? 2 : 0;
@@ -90,6 +94,7 @@ TEST_F(PackagedDefinitions, DungeonsEndWithTheirBosses) {
             EXPECT_EQ(floors[i]->AssignedChapter(), d + 1) << floors[i]->AssetName();
         }
     }
+    EXPECT_EQ(pictures.size(), 3u);
 }
 
 TEST_F(PackagedDefinitions, QuestsAreOfTheAgreedKinds) {

@@ -158,13 +158,13 @@ const std::map<std::string, json>& Schemas() {
             "win_traps", "win_piles", "lose_dead", "lose_desc", "lose_revive", "story_chapter",
             "monster_search_desc", "boss", "trap_evasion_chance", "tutorial_passed", "daily_reward",
             "rate_us", "info", "exit", "reward_count", "unknown_item", "sound", "music",
-            "level_caption", "level_in_text", "max_level", "diary_empty"},
+            "level_caption", "level_in_text", "max_level", "diary_empty", "tutorial_floor"},
             "text");
         // clang-format on
         s["flMessages"] =
             Fields({"diary_story_block", "quest_started", "quest_passed", "card_open_more",
                     "trap_evade_failed", "trap_evade_success", "box_code_fail",
-                    "shop_purchase_fail", "rate_us", "rate_us_never"},
+                    "shop_purchase_fail", "rate_us", "rate_us_never", "diary_story_unread"},
                    "text");
         s["spells"] = Fields({"fireball", "water_dome", "shadow_walk"},
                              {{"name", "text"}, {"desc", "text"}, {"stats", "lines"}});
@@ -180,12 +180,13 @@ const std::map<std::string, json>& Schemas() {
                               {"speech", "lines"},
                               {"repeat_speech", "lines"},
                               {"completion_speech", "lines"}});
-        s["inventoryItems"] =
-            Fields({"box_with_key_lock", "crystal_shard", "green_gem", "heal_herbs",
-                    "mini_chest_with_code_lock", "small_golden_key", "note_with_code",
-                    "common_scroll", "epic_scroll", "rare_scroll", "rune", "small_heal_potion",
-                    "heal_potion", "big_heal_potion", "coin"},
-                   {{"name", "text"}, {"desc", "text"}, {"unlok_desc", "text"}});
+        s["inventoryItems"] = Fields(
+            {"box_with_key_lock", "crystal_shard", "green_gem", "heal_herbs",
+             "mini_chest_with_code_lock", "mini_chest_with_code_lock_1",
+             "mini_chest_with_code_lock_2", "small_golden_key", "note_with_code",
+             "note_with_code_1", "note_with_code_2", "common_scroll", "epic_scroll", "rare_scroll",
+             "rune", "small_heal_potion", "heal_potion", "big_heal_potion", "coin"},
+            {{"name", "text"}, {"desc", "text"}, {"unlok_desc", "text"}});
         s["piles"] = Fields({"bones_pile", "briefcase", "crack", "dugout"},
                             {{"name", "text"}, {"desc", "text"}});
         s["traps"] = Fields({"abyss", "gunpowder_barrel", "handful_of_gunpowder", "lifting_loop",
@@ -194,8 +195,9 @@ const std::map<std::string, json>& Schemas() {
                             {{"name", "text"}, {"desc", "text"}});
         s["monsters"] = monsters;
         s["monsterSpeech"] = monsterSpeech;
-        s["bosses"] = Fields({"dungeon_1_boss", "dungeon_2_boss"}, named);
-        s["bossSpeech"] = Fields({"dungeon_1_boss", "dungeon_2_boss"}, MonsterSpeechSchema());
+        s["bosses"] = Fields({"dungeon_1_boss", "dungeon_2_boss", "dungeon_3_boss"}, named);
+        s["bossSpeech"] =
+            Fields({"dungeon_1_boss", "dungeon_2_boss", "dungeon_3_boss"}, MonsterSpeechSchema());
         s["tutorial"] = {{"stages", ListOf({{"text", "lines"}})}};
         s["chests"] = Fields({"small_chest", "chest", "big_chest"}, named);
         const auto npcKeys = {"dungeon_crystal_guardian", "strange_cave_paintings", "warrior_ghost",
@@ -318,6 +320,8 @@ const std::vector<std::string> kValueTexts = {
     "labels.level_caption",
     "labels.level_in_text",
     "inventoryItems.note_with_code.desc",
+    "inventoryItems.note_with_code_1.desc",
+    "inventoryItems.note_with_code_2.desc",
     "inventoryItems.small_heal_potion.desc",
     "inventoryItems.heal_potion.desc",
     "inventoryItems.big_heal_potion.desc",

@@ -198,12 +198,12 @@ TEST_F(CatalogueKeys, InventoryItemsByItemName) {
         {InventoryItemName::GreenGem, "green_gem", true},
         {InventoryItemName::BoxWithLock, "box_with_key_lock", true},
         {InventoryItemName::PocketMiniChestWithCodeLock, "mini_chest_with_code_lock", true},
-        {InventoryItemName::PocketMiniChestWithCodeLock1, "mini_chest_with_code_lock", true},
-        {InventoryItemName::PocketMiniChestWithCodeLock2, "mini_chest_with_code_lock", true},
+        {InventoryItemName::PocketMiniChestWithCodeLock1, "mini_chest_with_code_lock_1", true},
+        {InventoryItemName::PocketMiniChestWithCodeLock2, "mini_chest_with_code_lock_2", true},
         {InventoryItemName::SmallGoldenKey, "small_golden_key", true},
         {InventoryItemName::NoteWithCode, "note_with_code", true},
-        {InventoryItemName::NoteWithCode1, "note_with_code", true},
-        {InventoryItemName::NoteWithCode2, "note_with_code", true},
+        {InventoryItemName::NoteWithCode1, "note_with_code_1", true},
+        {InventoryItemName::NoteWithCode2, "note_with_code_2", true},
         {InventoryItemName::SmallHealPotion, "small_heal_potion", false},
         {InventoryItemName::HealPotion, "heal_potion", false},
         {InventoryItemName::BigHealPotion, "big_heal_potion", false},
@@ -306,7 +306,8 @@ TEST_F(CatalogueKeys, MonstersAndBossesByAssetNameWithTheirOwnSpeech) {
             << c.asset;
     }
     for (const Case c :
-         {Case{"Dungeon1Boss", "dungeon_1_boss"}, Case{"Dungeon2Boss", "dungeon_2_boss"}}) {
+         {Case{"Dungeon1Boss", "dungeon_1_boss"}, Case{"Dungeon2Boss", "dungeon_2_boss"},
+          Case{"Dungeon3Boss", "dungeon_3_boss"}}) {
         MonsterData boss;
         boss.assetName = c.asset;
         Handler().LocalizeBosses(std::vector<MonsterData*>{&boss});

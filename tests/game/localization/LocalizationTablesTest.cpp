@@ -96,9 +96,10 @@ TEST_F(LocalizationTables, PressureTrapsGoByAssetNameOtherTrapsByTrapName) {
     }
 }
 
-TEST_F(LocalizationTables, EachNoteShowsItsOwnCode) {
-    const TR_InventoryItem& note = Helper().inventoryItems.note_with_code;
-    ASSERT_NE(note.desc.find("{0}"), std::string::npos);
+TEST_F(LocalizationTables, EachNoteShowsItsOwnNameAndCode) {
+    const TR_InventoryItems& texts = Helper().inventoryItems;
+    const TR_InventoryItem* entries[] = {&texts.note_with_code, &texts.note_with_code_1,
+                                         &texts.note_with_code_2};
     std::vector<QuestInventoryItem> notes(3);
     const InventoryItemName names[] = {InventoryItemName::NoteWithCode,
                                        InventoryItemName::NoteWithCode1,
@@ -112,6 +113,8 @@ TEST_F(LocalizationTables, EachNoteShowsItsOwnCode) {
     }
     Handler().LocalizeInventory(list);
     for (std::size_t i = 0; i < notes.size(); ++i) {
+        const TR_InventoryItem& note = *entries[i];
+        ASSERT_NE(note.desc.find("{0}"), std::string::npos);
         EXPECT_EQ(notes[i].desc, FormatPattern(note.desc, codes[i]));
         EXPECT_NE(notes[i].desc.find(codes[i]), std::string::npos);
         EXPECT_EQ(notes[i].desc.find("{0}"), std::string::npos);
@@ -138,9 +141,9 @@ TEST_F(LocalizationTables, InventoryKindsDecideWhichTextsAreWritten) {
     Handler().LocalizeInventory(
         std::vector<InventoryItemData*>{&box, &herbs, &plainRowOnQuestItem, &outOfRange});
 
-    EXPECT_EQ(box.ItemName, texts.mini_chest_with_code_lock.name);
-    EXPECT_EQ(box.desc, texts.mini_chest_with_code_lock.desc);
-    EXPECT_EQ(box.unlockDesc, texts.mini_chest_with_code_lock.unlok_desc);
+    EXPECT_EQ(box.ItemName, texts.mini_chest_with_code_lock_2.name);
+    EXPECT_EQ(box.desc, texts.mini_chest_with_code_lock_2.desc);
+    EXPECT_EQ(box.unlockDesc, texts.mini_chest_with_code_lock_2.unlok_desc);
     EXPECT_EQ(herbs.unlockDesc, texts.heal_herbs.unlok_desc);
     EXPECT_EQ(plainRowOnQuestItem.ItemName, texts.rune.name);
     EXPECT_EQ(plainRowOnQuestItem.desc, texts.rune.desc);

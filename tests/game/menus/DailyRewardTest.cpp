@@ -81,7 +81,7 @@ TEST_F(DailyRewardTest, TheFirstRewardIsDueOnTheFirstStartAndGivenOncePerDay) {
     EXPECT_EQ(TextOf(At("DailyRewardWindow", "Panel/Rewards/Day1/Name")), "Coins, x25");
     EXPECT_EQ(
         At("DailyRewardWindow", "Panel/Rewards/Day1/Picture").GetComponent<engine::Image>()->sprite,
-        "emoji:1FA99");
+        "Sprites/UI/coin_icon.svg");
 
     const int before = Coins();
     const int commits = services.prefs.Commits();

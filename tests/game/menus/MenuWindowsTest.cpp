@@ -135,13 +135,13 @@ TEST_F(MenuWindowsTest, SettingsActAtOnceAndSurviveARestart) {
     auto icon = [&] {
         return At("SettingsWindow", "Panel/Sound/Icon").GetComponent<engine::Image>()->sprite;
     };
-    EXPECT_EQ(icon(), "emoji:1F50A");
+    EXPECT_EQ(icon(), "Sprites/UI/icon_sound_on.svg");
     EXPECT_FALSE(At("SettingsWindow", "Panel/Music/Cross").ActiveSelf());
 
     const int clicks = ButtonClicks();
     ASSERT_TRUE(TapAt("SettingsWindow", "Panel/Sound"));
     EXPECT_EQ(ButtonClicks(), clicks + 1) << "switching sounds off still clicks";
-    EXPECT_EQ(icon(), "emoji:1F507");
+    EXPECT_EQ(icon(), "Sprites/UI/icon_sound_off.svg");
     ASSERT_TRUE(TapAt("SettingsWindow", "Panel/Music"));
     EXPECT_EQ(ButtonClicks(), clicks + 1) << "later buttons are silent";
     EXPECT_FALSE(MenuMusicPlaying());
@@ -152,7 +152,7 @@ TEST_F(MenuWindowsTest, SettingsActAtOnceAndSurviveARestart) {
     StartGame();
     EXPECT_FALSE(MenuMusicPlaying());
     ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));
-    EXPECT_EQ(icon(), "emoji:1F507");
+    EXPECT_EQ(icon(), "Sprites/UI/icon_sound_off.svg");
     EXPECT_TRUE(At("SettingsWindow", "Panel/Music/Cross").ActiveSelf());
     ASSERT_TRUE(TapAt("SettingsWindow", "Panel/Music"));
     EXPECT_TRUE(MenuMusicPlaying());
@@ -281,7 +281,7 @@ TEST_F(MenuWindowsTest, TheMenuShowsTheBalancesAndTheChosenHero) {
     EXPECT_EQ(TextOf(At("MenuCanvas", "Safe/TopBar/Coins/Amount")), "1234");
     EXPECT_EQ(TextOf(At("MenuCanvas", "Safe/TopBar/Runes/Amount")), "56");
     EXPECT_EQ(At("MenuCanvas", "Safe/Hero/Portrait").GetComponent<engine::Image>()->sprite,
-              "emoji:1F9D1");
+              "Sprites/Faces/wanderer.svg");
 
     // A choice and a purchase made while a window is up show as soon as it has closed.
     ASSERT_TRUE(TapAt("MenuCanvas", "Safe/Settings"));

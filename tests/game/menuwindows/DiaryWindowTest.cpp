@@ -120,6 +120,11 @@ TEST_F(DiaryWindowTest, ANewPlayerReadsTheFirstChaptersAndIsToldTheOthersWait) {
     EXPECT_TRUE(MenuNotice().ActiveInHierarchy());
     EXPECT_EQ(MenuNoticeText(), game::LanguageHelper::Instance()->flMessages.diary_story_block);
     EXPECT_FALSE(Shown(w, "Panel/StoryReader"));
+    // The first dungeon's chapter is open but none of its floors is reached: it is not called
+    // locked.
+    ASSERT_TRUE(TapChapter(w, 1));
+    EXPECT_EQ(MenuNoticeText(), game::LanguageHelper::Instance()->flMessages.diary_story_unread);
+    EXPECT_FALSE(Shown(w, "Panel/StoryReader"));
 
     // Chapter 0 reads every page at once, with next until the last line and OK on it.
     ASSERT_TRUE(TapChapter(w, 0));

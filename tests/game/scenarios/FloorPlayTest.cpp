@@ -540,6 +540,8 @@ TEST_F(FloorPlayTest, APackagedFloorIsDealtFromItsDefinition) {
         level->MonstersCount() + level->ChestsCount() + level->TrapsCount() + level->PilesCount();
     EXPECT_EQ(static_cast<int>(d.Occupied().size()), std::min(dealt, 12));
     EXPECT_EQ(d.Find("LevelNumber")->GetComponent<engine::WorldText>()->GetText(), "1");
+    EXPECT_EQ(d.Find("FloorCaption")->GetComponent<engine::WorldText>()->GetText(),
+              game::LanguageHelper::Instance()->labels.floor);
     EXPECT_TRUE(d.BoardIsSound());
 }
 

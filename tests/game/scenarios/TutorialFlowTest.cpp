@@ -53,6 +53,9 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
     const std::string chest = lang.chests.chest.name;
     const std::string knife = lang.monsters.skeleton_with_knife.name;
     const std::string sword = lang.monsters.skeleton_with_sword.name;
+    // The bar calls the training floor what it is, with no floor number.
+    EXPECT_EQ(d.Level().floorCaption->GetText(), lang.labels.tutorial_floor);
+    EXPECT_EQ(d.Level().levelText->GetText(), "");
 
     // The first two chapters, each on its title card over a still game, then its page; the deck
     // is dealt only once the second page is closed.
