@@ -15,13 +15,23 @@ if(NOT SYNTH_SOURCES)
   add_dependencies(torchdeep data)
   return()
 endif()
-add_executable(synth_sounds ${SYNTH_SOURCES})
-target_link_libraries(synth_sounds PRIVATE PkgConfig::VORBIS)
-torchdeep_warnings(synth_sounds)
-# The synthesiser runs during the build whenever it changes; unoptimised it takes seconds, so a
-# Debug build optimises it unless the configuration already chose a level (the asan preset's -O1).
-if(NOT CMAKE_CXX_FLAGS MATCHES "(^| )-O")
-  target_compile_options(synth_sounds PRIVATE $<$<CONFIG:Debug>:-O2>)
+if(EMSCRIPTEN)
+  # The browser build cannot run what it compiles: a desktop build's synthesiser writes the sounds.
+  set(TORCHDEEP_HOST_SYNTH "" CACHE FILEPATH "synth_sounds built for this machine")
+  if(NOT EXISTS "${TORCHDEEP_HOST_SYNTH}")
+    message(FATAL_ERROR "TORCHDEEP_HOST_SYNTH must name a desktop build's synth_sounds (./web sets it)")
+  endif()
+  add_executable(synth_sounds IMPORTED)
+  set_target_properties(synth_sounds PROPERTIES IMPORTED_LOCATION "${TORCHDEEP_HOST_SYNTH}")
+else()
+  add_executable(synth_sounds ${SYNTH_SOURCES})
+  target_link_libraries(synth_sounds PRIVATE PkgConfig::VORBIS)
+  torchdeep_warnings(synth_sounds)
+  # The synthesiser runs during the build whenever it changes; unoptimised it takes seconds, so a
+  # Debug build optimises it unless the configuration already chose a level (asan's -O1).
+  if(NOT CMAKE_CXX_FLAGS MATCHES "(^| )-O")
+    target_compile_options(synth_sounds PRIVATE $<$<CONFIG:Debug>:-O2>)
+  endif()
 endif()
 
 set(SOUND_FILES

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/ParseFloat.h"
+
 namespace sdl {
 
 namespace {
@@ -22,11 +24,10 @@ std::uint64_t ParseSeed(const std::string& text) {
 }
 
 float ParseSeconds(const std::string& text) {
-    float seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    const std::optional<float> parsed = engine::ParseFloat(text);
+    const float seconds = parsed.value_or(-1);
     // A day of game time is far more than any screenshot needs and keeps the frame count sane.
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(seconds) || seconds < 0 || seconds > 86400) {
+    if (!parsed || !std::isfinite(seconds) || seconds < 0 || seconds > 86400) {
         throw OptionsError("--after needs a number of seconds from 0 to 86400, not '" + text + "'");
     }
     return seconds;

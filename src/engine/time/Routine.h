@@ -14,7 +14,16 @@
 // further step once its object, or anything above it, is being destroyed.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// Older libc++ (the browser build's) has the coroutine library only under its earlier name.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -66,16 +75,31 @@ public:
     // Awaiting a routine runs it as a child of the awaiting one.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     // The child starts at once, in the awaiting routine's turn.
+#if defined(__wasm__) && !defined(__wasm_tail_call__)
+    // Without tail calls WebAssembly cannot hand over to another coroutine, so the child is
+    // resumed from here; it suspends back into this call just the same. The resume stays in a
+    // function of its own, or the optimiser turns it into the tail call again.
+    void await_suspend(Handle awaiting) noexcept {
+        ResumeChild(Adopt(awaiting));
+    }
+    [[gnu::noinline]] static void ResumeChild(Handle child) noexcept {
+        child.resume();
+    }
+#else
     std::coroutine_handle<> await_suspend(Handle awaiting) noexcept {
+        return Adopt(awaiting);
+    }
+#endif
+    void await_resume() const noexcept {}
+
+private:
+    Handle Adopt(Handle awaiting) noexcept {
         Handle child = Release();
         awaiting.promise().wait = WaitKind::Child;
         awaiting.promise().child = child;
         child.promise().parent = awaiting;
         return child;
     }
-    void await_resume() const noexcept {}
-
-private:
     void Reset() {
         if (handle_) {
             handle_.destroy();

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/ParseFloat.h"
+
 namespace engine {
 
 namespace {
@@ -40,9 +42,8 @@ bool IsHex(std::string_view s) {
 }
 
 std::optional<float> ParseNumber(std::string_view s) {
-    float value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || value <= 0) {
+    const std::optional<float> value = ParseFloat(s);
+    if (!value || *value <= 0) {
         return std::nullopt;
     }
     return value;

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "NeedsProcesses.h"
 #include "TempFolder.h"
 #include "engine/services/DesktopDevice.h"
 #include "engine/services/TestServices.h"
@@ -149,6 +150,7 @@ protected:
 };
 
 TEST_F(FakeOpener, AddressReachesXdgOpenAsOneLiteralArgument) {
+    TORCHDEEP_NEEDS_PROCESSES();
     DesktopDevice device("1.0", std::nullopt);
     const std::string marker = (folder / "shell-ran").string();
     const std::string address = "https://example.org/a?b=1&c='2';$(touch${IFS}" + marker + ")`id`";
@@ -158,6 +160,7 @@ TEST_F(FakeOpener, AddressReachesXdgOpenAsOneLiteralArgument) {
 }
 
 TEST_F(FakeOpener, OnlyWebAddressesAreOpened) {
+    TORCHDEEP_NEEDS_PROCESSES();
     DesktopDevice device("1.0", std::nullopt);
     for (const char* address : {"file:///etc/passwd", "--help", "javascript:alert(1)", "https://",
                                 "https://a b", "https://a\nb", ""}) {

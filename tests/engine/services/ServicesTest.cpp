@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "NeedsProcesses.h"
 #include "TempFolder.h"
 #include "engine/services/Errors.h"
 #include "engine/services/SaveFolder.h"
@@ -75,6 +76,7 @@ TEST(SaveFolder, CreatesMissingFolders) {
 // Two games on one folder would lose each other's writes: the second is refused while the first
 // runs, and the folder is free again the moment the first process is gone.
 TEST(SaveFolder, OneProcessAtATimeHoldsAFolder) {
+    TORCHDEEP_NEEDS_PROCESSES();
     testing::TempFolder folder;
     int ready[2];
     int release[2];

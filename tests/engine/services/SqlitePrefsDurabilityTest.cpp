@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "NeedsProcesses.h"
 #include "TempFolder.h"
 #include "engine/services/SqlitePrefs.h"
 #include "engine/services/TestServices.h"
@@ -81,6 +82,7 @@ int RunAndKill(const std::filesystem::path& file, int firstStep, std::chrono::mi
 }
 
 TEST(SqlitePrefsDurability, ReportedWritesSurviveSigkill) {
+    TORCHDEEP_NEEDS_PROCESSES();
     // Batched, a step is all there or not at all: the kill can never land between its writes.
     for (const bool batched : {false, true}) {
         SCOPED_TRACE(batched ? "one batch a step" : "one commit a write");

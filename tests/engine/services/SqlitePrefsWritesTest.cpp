@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "NeedsProcesses.h"
 #include "TempFolder.h"
 #include "engine/services/MemoryPrefs.h"
 #include "engine/services/SqlitePrefs.h"
@@ -165,6 +166,7 @@ TEST(SqlitePrefsUnwritable, AStoreThatCannotGrowAtStartIsReadAndPlayedFromMemory
 // The disk fills during play (here: the file may grow no more): the failing action is kept whole
 // in memory, the player is told once, and the file keeps whole actions only.
 TEST(SqlitePrefsUnwritable, FirstFailedWriteInPlayIsToldOnceAndNothingIsLost) {
+    TORCHDEEP_NEEDS_PROCESSES();
     TestServices services;
     testing::TempFolder folder;
     const auto file = folder / SqlitePrefs::kFileName;

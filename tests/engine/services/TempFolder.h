@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace engine::testing {
@@ -14,8 +15,12 @@ class TempFolder {
 public:
     TempFolder() {
         static std::atomic<int> counter{0};
+        // A random part as well: where every process has the same id (the browser build's
+        // runtime), test programs running side by side must not share folders.
+        static const unsigned salt = std::random_device{}();
         path = std::filesystem::temp_directory_path() /
-               ("torchdeep-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+               ("torchdeep-test-" + std::to_string(::getpid()) + "-" + std::to_string(salt) + "-" +
+                std::to_string(counter++));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

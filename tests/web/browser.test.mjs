@@ -1,0 +1,342 @@
+// The browser build played in headless Chromium as a phone (540x960, touch): a first start
+// passes the tutorial's first pages by taps, a reload finds the progress kept (the menu, not the
+// tutorial), the browser's back goes to the game and not away, a second tab is turned away, the
+// game starts with the network off, and the progress outlives the browser. Frames are kept as PNGs in a temporary folder.
+// Needs the build (./web --build); run with `node --test tests/web/`.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+import { serve } from "../../tools/web/serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.TORCHDEEP_WEB_SITE || resolve(here, "../../build/web/site");
+const shots = mkdtempSync(join(tmpdir(), "torchdeep-web-shots-"));
+
+function chromium() {
+  if (process.env.CHROMIUM) {
+    return process.env.CHROMIUM;
+  }
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("which", [name], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no Chromium found on PATH (set CHROMIUM)");
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function until(what, check, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await check();
+    if (value) {
+      return value;
+    }
+    if (Date.now() > end) {
+      throw new Error("timed out waiting for " + what);
+    }
+    await sleep(200);
+  }
+}
+
+const scenes = (page) => page.evaluate(() => (window.Module && Module.torchdeepScenes
+  ? Module.torchdeepScenes() : []));
+
+// The centre of the orange button on screen (the story window's "Next"), found in a screenshot
+// the way a player finds it, so the test does not depend on where the layout puts it.
+async function orangeButton(page) {
+  const png = await page.screenshot({ encoding: "base64" });
+  return page.evaluate(async (data) => {
+    const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + data)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const { data: px, width, height } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    let count = 0;
+    let sx = 0;
+    let sy = 0;
+    for (let y = Math.floor(height / 3); y < height; y += 2) {
+      for (let x = 0; x < width; x += 2) {
+        const i = (y * width + x) * 4;
+        const [r, g, b] = [px[i], px[i + 1], px[i + 2]];
+        if (r > 200 && g > 95 && g < 175 && b < 80) {
+          count += 1;
+          sx += x;
+          sy += y;
+        }
+      }
+    }
+    return count > 200 ? { x: sx / count, y: sy / count } : null;
+  }, png);
+}
+
+async function screenshot(page, name) {
+  const file = join(shots, name + ".png");
+  writeFileSync(file, await page.screenshot());
+  return file;
+}
+
+test("the browser build plays, keeps its progress and starts offline", { timeout: 240000 },
+  async (t) => {
+    if (!existsSync(join(site, "torchdeep.wasm"))) {
+      t.skip("no web build in " + site + " (./web --build makes it)");
+      return;
+    }
+    const server = await serve(site, 0);
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
+    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) {
+      args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
+    }
+    let browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    const errors = [];
+    const open = async () => {
+      const page = await browser.newPage();
+      page.on("pageerror", (error) => errors.push(error.message));
+      await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true,
+        deviceScaleFactor: 1 });
+      return page;
+    };
+    try {
+      const page = await open();
+
+      await t.test("a first start opens the tutorial and its pages turn by taps", async () => {
+        await page.goto(address);
+        await until("the tutorial floor", async () => (await scenes(page)).includes("Game"));
+        await until("the first frame", () => page.evaluate(() => Module.torchdeepFirstFrame));
+        await screenshot(page, "first_start");
+        let turned = 0;
+        for (let guard = 0; guard < 12 && turned < 3; ++guard) {
+          const button = await until("the story's button", () => orangeButton(page), 20);
+          const before = await page.screenshot({ encoding: "base64" });
+          await page.touchscreen.tap(button.x, button.y);
+          await until("the page to turn", async () =>
+            (await page.screenshot({ encoding: "base64" })) !== before, 10);
+          turned += 1;
+          await sleep(700);  // the next page's text comes in
+        }
+        assert.equal(turned, 3);
+        await screenshot(page, "tutorial_pages_turned");
+        await until("the saves in IndexedDB", () => page.evaluate(() => {
+          const saves = Module.torchdeepSaves();
+          return saves.mounted && saves.idle && saves.done > 0;
+        }));
+      });
+
+      await t.test("a reload finds the progress kept: the menu, not the tutorial", async () => {
+        await page.reload();
+        const loaded = await until("a scene after the reload", async () => {
+          const names = await scenes(page);
+          return (names.includes("MainMenu") || names.includes("Game")) && names;
+        });
+        assert.ok(loaded.includes("MainMenu"), "loaded " + loaded.join(","));
+        assert.ok(!loaded.includes("Game"));
+        await sleep(1500);
+        await screenshot(page, "menu_after_reload");
+      });
+
+      await t.test("the browser's back is the game's back key and stays on the page", async () => {
+        await page.evaluate(() => { window.stillThisPage = true; });
+        await page.touchscreen.tap(10, 10);  // history only counts entries made after a touch
+        for (let i = 0; i < 2; ++i) {
+          await page.goBack({ timeout: 1500 }).catch(() => {});  // no navigation is the point
+        }
+        await until("the back keys", () => page.evaluate(() => Module.torchdeepBackKeys === 2));
+        assert.equal(page.url(), address);
+        assert.ok(await page.evaluate(() => window.stillThisPage && history.state.torchdeep));
+        assert.ok((await scenes(page)).includes("MainMenu"));
+        await sleep(1500);  // the question stands
+        await screenshot(page, "menu_back_key");
+        // Escape is the back key too: it closes the question the second back opened.
+        const asking = await page.screenshot({ encoding: "base64" });
+        await page.keyboard.press("Escape");
+        await until("the question to close", async () =>
+          (await page.screenshot({ encoding: "base64" })) !== asking, 10);
+        assert.equal(page.url(), address);
+      });
+
+      await t.test("the canvas follows the page's size and the device's pixel ratio", async () => {
+        const canvas = () => page.evaluate(() => {
+          const c = document.getElementById("canvas");
+          const box = c.getBoundingClientRect();
+          return [c.width, c.height, box.width, box.height].join("x");
+        });
+        for (const [width, height, ratio] of [[360, 800, 3], [540, 960, 1]]) {
+          await page.setViewport({ width, height, hasTouch: true, isMobile: true,
+            deviceScaleFactor: ratio });
+          const want = [width * ratio, height * ratio, width, height].join("x");
+          await until(`a ${want} canvas`, async () => (await canvas()) === want, 10);
+          await screenshot(page, `menu_${width}x${height}_at_${ratio}x`);
+        }
+      });
+
+      await t.test("F11 turns full screen on and off", async () => {
+        const full = () => page.evaluate(() => Boolean(document.fullscreenElement));
+        await page.keyboard.press("F11");
+        await until("full screen", full, 5);
+        await page.keyboard.press("F11");
+        await until("the window again", async () => !(await full()), 5);
+      });
+
+      await t.test("hiding the page is a save point and the game goes on when it is back", async () => {
+        const saved = await page.evaluate(() => Module.torchdeepSaves().done);
+        const other = await browser.newPage();
+        await other.bringToFront();  // the game's tab goes to the background
+        assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
+        await until("the save point's copy", () => page.evaluate((before) =>
+          Module.torchdeepSaves().done > before && Module.torchdeepSaves().idle, saved));
+        await other.close();
+        await page.bringToFront();
+        assert.equal(await page.evaluate(() => document.visibilityState), "visible");
+        assert.ok((await scenes(page)).includes("MainMenu"));
+      });
+
+      await t.test("a second tab says the game is open elsewhere", async () => {
+        const second = await open();
+        await second.goto(address);
+        const text = await until("the message", () =>
+          second.evaluate(() => document.getElementById("message").textContent)
+            .then((m) => m.includes("already open") && m));
+        assert.match(text, /another tab/);
+        assert.deepEqual(await scenes(second), []);
+        await second.close();
+      });
+
+      await t.test("the game starts with the network off", async () => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await until("the service worker to hold the files", () => page.evaluate(async () => {
+          const keys = await caches.keys();
+          const cache = keys.length ? await caches.open(keys[0]) : null;
+          return cache && (await cache.keys()).length >= 9;
+        }));
+        await page.setOfflineMode(true);
+        await page.reload();
+        const names = await until("the menu offline", async () => {
+          const loaded = await scenes(page);
+          return loaded.includes("MainMenu") && loaded;
+        });
+        assert.ok(!names.includes("Game"));
+        await sleep(1000);
+        await screenshot(page, "offline_start");
+        await page.setOfflineMode(false);
+      });
+
+      await t.test("the progress survives closing the browser", async () => {
+        await browser.close();
+        browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+        const again = await open();
+        await again.goto(address);
+        const names = await until("a scene after the restart", async () => {
+          const loaded = await scenes(again);
+          return (loaded.includes("MainMenu") || loaded.includes("Game")) && loaded;
+        });
+        assert.ok(names.includes("MainMenu"), "loaded " + names.join(","));
+      });
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+      server.close();
+      rmSync(profile, { recursive: true, force: true });
+      console.log("frames kept in " + shots);
+    }
+  });
+
+test("without the browser's storage (private browsing) the game plays and says so",
+  { timeout: 120000 }, async (t) => {
+    if (!existsSync(join(site, "torchdeep.wasm"))) {
+      t.skip("no web build in " + site + " (./web --build makes it)");
+      return;
+    }
+    const server = await serve(site, 0);
+    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
+    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) {
+      args.push("--no-sandbox");
+    }
+    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    try {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true });
+      // As some private modes do: the page finds no IndexedDB at all.
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, "indexedDB", { value: undefined });
+      });
+      await page.goto(`http://127.0.0.1:${server.address().port}/`);
+      await until("the tutorial floor", async () => (await scenes(page)).includes("Game"));
+      const problem = await page.evaluate(() => Module.torchdeepStorageProblem);
+      assert.match(problem, /no storage/);
+      assert.equal(await page.evaluate(() => Module.torchdeepSaves().mounted), false);
+      await sleep(1500);
+      await screenshot(page, "no_storage_notice");
+    } finally {
+      await browser.close();
+      server.close();
+      rmSync(profile, { recursive: true, force: true });
+    }
+  });
+
+test("a new build served replaces the offline copy on the next visit", { timeout: 120000 },
+  async (t) => {
+    if (!existsSync(join(site, "torchdeep.wasm"))) {
+      t.skip("no web build in " + site + " (./web --build makes it)");
+      return;
+    }
+    // A copy of the site that is then changed as a new build would change it.
+    const copy = mkdtempSync(join(tmpdir(), "torchdeep-web-site-"));
+    cpSync(site, copy, { recursive: true });
+    const server = await serve(copy, 0);
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
+    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) {
+      args.push("--no-sandbox");
+    }
+    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    try {
+      const page = await browser.newPage();
+      const cached = () => page.evaluate(() => caches.keys());
+      await page.goto(address);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const first = await until("the first offline copy", () => page.evaluate(async () => {
+        const keys = await caches.keys();
+        const whole = keys.length === 1 && (await (await caches.open(keys[0])).keys()).length >= 9;
+        return whole && keys;
+      }));
+      for (const name of ["sw.js", "game.js"]) {
+        rmSync(join(copy, name + ".gz"));
+      }
+      const worker = readFileSync(join(copy, "sw.js"), "utf8");
+      writeFileSync(join(copy, "sw.js"), worker.replace(/const VERSION = "[^"]*"/,
+        'const VERSION = "next"'));
+      writeFileSync(join(copy, "game.js"),
+        readFileSync(join(copy, "game.js"), "utf8") + "\nwindow.nextBuild = true;\n");
+      await page.reload();  // the new worker installs and takes over from the old one
+      await until("only the new copy", async () => {
+        const keys = await cached();
+        return keys.length === 1 && keys[0] === "torchdeep-next";
+      });
+      assert.notEqual(first[0], "torchdeep-next");
+      await page.reload();
+      assert.ok(await page.evaluate(() => window.nextBuild === true));
+    } finally {
+      await browser.close();
+      server.close();
+      rmSync(profile, { recursive: true, force: true });
+      rmSync(copy, { recursive: true, force: true });
+    }
+  });
