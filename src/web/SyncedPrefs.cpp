@@ -33,12 +33,22 @@ void SyncedPrefs::BeginBatch() {
     }
 }
 
-void SyncedPrefs::EndBatch() {
+void SyncedPrefs::EndBatch(bool keep) {
     if (batchDepth == 0 || --batchDepth > 0) {
         return;
     }
-    batch.reset();  // the store commits here
-    Committed();
+    batch.reset();  // the store commits here, or takes the batch back while an exception unwinds
+    if (keep) {
+        Committed();
+    }
+}
+
+bool SyncedPrefs::StartOver() {
+    const bool done = store.StartOver();
+    if (done) {
+        Committed();
+    }
+    return done;
 }
 
 void SyncedPrefs::Committed() {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/services/Prefs.h"
 
@@ -40,10 +42,14 @@ public:
     void DeleteKey(const std::string& key) override;
     void Flush() override;
     std::optional<engine::StoreNotice> TakeNotice() override;
+    bool StartOver() override;
+    std::optional<std::vector<std::pair<std::string, Value>>> Entries() const override {
+        return store.Entries();
+    }
 
 protected:
     void BeginBatch() override;
-    void EndBatch() override;
+    void EndBatch(bool keep) override;
 
 private:
     // A write was committed (or a batch closed): the page copies the folder.

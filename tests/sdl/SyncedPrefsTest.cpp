@@ -39,12 +39,16 @@ public:
     }
     void Flush() override { log.push_back("flush"); }
     std::optional<engine::StoreNotice> TakeNotice() override { return std::exchange(notice, {}); }
+    bool StartOver() override {
+        log.push_back("start over");
+        return true;
+    }
 
     std::optional<engine::StoreNotice> notice;
 
 protected:
     void BeginBatch() override { log.push_back("begin"); }
-    void EndBatch() override { log.push_back("commit"); }
+    void EndBatch(bool keep) override { log.push_back(keep ? "commit" : "roll back"); }
 
 private:
     Log& log;
