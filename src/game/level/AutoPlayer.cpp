@@ -319,7 +319,14 @@ void AutoPlayer::Act() {
             return;
         }
     }
-    if (DrinkFromBag() || CastSpell()) {
+    if (DrinkFromBag()) {
+        // Drunk through the bag's own call, not a tap: the recording says so to replay it.
+        if (recorder) {
+            recorder->Note("drink", false);
+        }
+        return;
+    }
+    if (CastSpell()) {
         return;
     }
     // Apply first: a usable card, potions first when the hero is low, monsters last.

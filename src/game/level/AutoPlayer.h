@@ -39,6 +39,9 @@ public:
 
     // Puts owned spells into free slots, as a player does in the spell window between floors.
     static void FillSpellSlots();
+    // Drinks a potion from the bag when the hero is low, the one that wastes least
+    // (AutoPlayerSpells.cpp); true when one was drunk. A replay repeats it where it was noted.
+    static bool DrinkFromBag();
 
     static constexpr float kFrame = 1.0f / 60;
     static constexpr float kStuckAfter = 60;
@@ -50,9 +53,6 @@ private:
     void Act();
     // Casts a spell when it is worth it (AutoPlayerSpells.cpp); true when it tapped.
     bool CastSpell();
-    // Drinks a potion from the bag when the hero is low, the one that wastes least
-    // (AutoPlayerSpells.cpp); true when one was drunk.
-    static bool DrinkFromBag();
     // Takes the menu's reward and prompt and goes on to the saved floor through level select
     // (AutoPlayerMenu.cpp); true while the menu is up.
     bool ActInMenu();

@@ -402,6 +402,8 @@ struct Replayer {
                                     line["screen"].at(1).get<float>());
             } else if (line.value("bot", std::string()) == "between") {
                 BotBetweenFloors(line.value("lost", false));
+            } else if (line.value("bot", std::string()) == "drink") {
+                AutoPlayer::DrinkFromBag();
             }
             // Focus changes only say that nothing ran for a while.
         }
