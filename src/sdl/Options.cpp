@@ -78,14 +78,17 @@ std::filesystem::path ParseFile(const std::string& name, const std::string& text
 
 engine::SafeInsets ParseSafeArea(const std::string& text) {
     float sides[4] = {-1, -1, -1, -1};
-    const char* at = text.data();
-    const char* const end = text.data() + text.size();
+    std::string_view rest(text);
     bool good = true;
     for (int i = 0; i < 4 && good; ++i) {
-        const auto [next, error] = std::from_chars(at, end, sides[i]);
-        good = error == std::errc() && sides[i] >= 0 && sides[i] <= 4096 &&
-               (i < 3 ? next != end && *next == ',' : next == end);
-        at = next + 1;
+        const std::size_t comma = rest.find(',');
+        const bool last = i == 3;
+        // Three commas exactly: one between each pair of sides, none after the last.
+        good = last ? comma == std::string_view::npos : comma != std::string_view::npos;
+        const std::optional<float> side = engine::ParseFloat(rest.substr(0, comma));
+        good = good && side && *side >= 0 && *side <= 4096;
+        sides[i] = side.value_or(-1);
+        rest = last || comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     }
     if (!good) {
         throw OptionsError(
