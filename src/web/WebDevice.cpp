@@ -9,25 +9,6 @@
 
 namespace web {
 
-namespace {
-
-bool IsWebAddress(const std::string& address) {
-    const auto startsWith = [&](std::string_view prefix) {
-        return address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0;
-    };
-    if (!startsWith("https://") && !startsWith("http://")) {
-        return false;
-    }
-    for (const char c : address) {
-        if (std::iscntrl(static_cast<unsigned char>(c)) || c == ' ') {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 WebDevice::WebDevice(std::string versionText) : version(std::move(versionText)) {}
 
 std::string WebDevice::SystemLanguage() const {
@@ -45,7 +26,7 @@ int WebDevice::Year() const {
 }
 
 bool WebDevice::OpenUrl(const std::string& address) {
-    return IsWebAddress(address) && OpenInNewTab(address);
+    return engine::DesktopDevice::IsWebAddress(address) && OpenInNewTab(address);
 }
 
 }  // namespace web

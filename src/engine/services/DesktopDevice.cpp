@@ -15,9 +15,8 @@
 extern char** environ;
 
 namespace engine {
-namespace {
 
-bool IsWebAddress(const std::string& address) {
+bool DesktopDevice::IsWebAddress(const std::string& address) {
     const auto startsWith = [&](std::string_view prefix) {
         return address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0;
     };
@@ -31,8 +30,6 @@ bool IsWebAddress(const std::string& address) {
     }
     return true;
 }
-
-}  // namespace
 
 DesktopDevice::DesktopDevice(std::string versionText, std::optional<std::string> language,
                              Environment env)

@@ -38,6 +38,8 @@ public:
     // The language code inside a locale name: "ru_RU.UTF-8" gives "ru", "C" and "POSIX" give
     // "en"; empty when the name holds no language.
     static std::string LanguageOfLocale(std::string_view locale);
+    // An http(s) address with no spaces or control characters: the only kind a link may open.
+    static bool IsWebAddress(const std::string& address);
 
     struct CalendarDay {
         int dayOfYear;
