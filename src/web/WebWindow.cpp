@@ -170,7 +170,7 @@ void WebWindow::UpdateMapping() {
     SDL_GetRendererOutputSize(renderer.get(), &pixelsW, &pixelsH);
     const float perPointX = static_cast<float>(pixelsW) / static_cast<float>(std::max(pointsW, 1));
     const float perPointY = static_cast<float>(pixelsH) / static_cast<float>(std::max(pointsH, 1));
-    mapping = {sdl::Letterbox(pixelsW, pixelsH, sdl::Letterbox::CanvasHeightFor(pixelsW, pixelsH)),
+    mapping = {sdl::Letterbox(pixelsW, pixelsH, sdl::Letterbox::CanvasSizeFor(pixelsW, pixelsH)),
                perPointX, perPointY, pixelsW, pixelsH};
     host->ScreenChanged(pixelsW, pixelsH);
     // The notch and rounded corners, as the page's CSS reports them, in drawable pixels.
@@ -182,7 +182,7 @@ void WebWindow::UpdateMapping() {
     const float w = static_cast<float>(pixelsW);
     const float h = static_cast<float>(pixelsH);
     if (left + right < w && top + bottom < h) {
-        engine::Screen::Set(w, h, {left, top, w - left - right, h - top - bottom});
+        engine::Screen::Set(w, h, engine::SafeInsets{left, top, right, bottom});
     }
 }
 

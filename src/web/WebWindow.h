@@ -57,7 +57,7 @@ private:
     sdl::RendererPtr renderer;
     sdl::DrawListRenderer drawer;
     sdl::InputRouter input;
-    sdl::InputRouter::Mapping mapping{sdl::Letterbox(1, 1, sdl::Letterbox::kMinCanvasHeight)};
+    sdl::InputRouter::Mapping mapping{sdl::Letterbox(1, 1, sdl::Letterbox::CanvasSizeFor(1, 1))};
     sdl::FrameTimer timer;
     sdl::FramePacer pacer{0};
     engine::DrawList list;

@@ -83,7 +83,7 @@ void TileController::BossEntrance(engine::Ref<Tile> boss) {
                                                   engine::Color::FromHex(0xB02020), 3.0f);
                                 }
                                 Tw().Scale(boss->Owner(), {1.2f, 1.2f, 1.2f}, 0.8f)
-                                    .OnComplete([this, boss] {
+                                    .OnComplete([boss] {
                                         OnShuffelingStarted.Invoke(false);
                                         if (boss) {
                                             if (auto* fx = EffectManager::Instance()) {
