@@ -176,6 +176,7 @@ TEST_F(FakeOpener, OnlyWebAddressesAreOpened) {
 // Presses while the opener starts open nothing more; once it has finished, a press opens again.
 // Without the opener the press fails, so the game can say the page could not be opened.
 TEST_F(FakeOpener, OnePagePerPressAndNoneWithoutAnOpener) {
+    TORCHDEEP_NEEDS_PROCESSES();
     const auto slow = folder.Write("slow/xdg-open",
                                    "#!/bin/sh\necho \"$1\" >> \"$TORCHDEEP_OPENED\"\nsleep 0.3\n"
                                    "echo x >> \"$TORCHDEEP_OPENED.done\"\n");
