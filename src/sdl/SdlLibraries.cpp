@@ -16,15 +16,22 @@ constexpr const char* kNoDisplay =
     "No display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set or cannot be "
     "reached); --screenshot FILE runs without one";
 
+// A window needs an X or Wayland display, unless SDL is told to use some other video driver;
+// in the browser the page's canvas is the display.
+#ifdef __EMSCRIPTEN__
+bool HasDisplay() {
+    return true;
+}
+#else
 bool Set(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
 
-// A window needs an X or Wayland display, unless SDL is told to use some other video driver.
 bool HasDisplay() {
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
 }
+#endif
 
 }  // namespace
 
