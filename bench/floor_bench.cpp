@@ -10,8 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/TestServices.h"
 #include "engine/ui/Input.h"
-#include "game/Game.h"
 #include "engine/ui/WindowStack.h"
+#include "game/Game.h"
 #include "game/board/TileController.h"
 #include "game/inventory/InventoryHelper.h"
 #include "game/inventory/StoryWindow.h"
@@ -52,8 +52,7 @@ void BM_GameSceneFrameBusyBoard(benchmark::State& state) {
         if (stack && bag && stack->Top() && stack->Top() == bag->storyWindow.Get() &&
             !stack->HasPending() && bag->storyWindow->btnBack) {
             engine::Tap(bag->storyWindow->btnBack->Owner());
-        } else if (auto* window = game::MessageWindow::Instance();
-                   window && window->IsOpen()) {
+        } else if (auto* window = game::MessageWindow::Instance(); window && window->IsOpen()) {
             window->Press(0);
         }
         world.Step(1.0 / 60);

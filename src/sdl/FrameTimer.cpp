@@ -15,7 +15,8 @@ float FrameTimer::Next(std::uint64_t now, double slept) {
     // A counter that went backwards counts as no time at all.
     const double seconds = now > last ? static_cast<double>(now - last) / ticksPerSecond : 0.0;
     last = now;
-    return static_cast<float>(std::min(seconds, static_cast<double>(kMaxFrame) + std::max(slept, 0.0)));
+    return static_cast<float>(
+        std::min(seconds, static_cast<double>(kMaxFrame) + std::max(slept, 0.0)));
 }
 
 }  // namespace sdl

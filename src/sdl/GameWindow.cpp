@@ -27,8 +27,8 @@ WindowPtr OpenWindow(const GameWindow::Settings& settings) {
 // several times what SDL's own software renderer costs blitting straight into the window.
 bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") ==
-                                                         std::string_view::npos) {
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos) {
         return false;
     }
     if (!SDL_GL_GetCurrentContext()) {
@@ -42,7 +42,8 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
         return false;
     }
     const std::string_view driver(reinterpret_cast<const char*>(name));
-    for (const std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+    for (const std::string_view soft :
+         {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
         if (driver.find(soft) != std::string_view::npos) {
             return true;
         }

@@ -88,7 +88,8 @@ engine::SafeInsets ParseSafeArea(const std::string& text) {
         const std::optional<float> side = engine::ParseFloat(rest.substr(0, comma));
         good = good && side && *side >= 0 && *side <= 4096;
         sides[i] = side.value_or(-1);
-        rest = last || comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        rest =
+            last || comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     }
     if (!good) {
         throw OptionsError(

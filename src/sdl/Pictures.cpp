@@ -138,8 +138,8 @@ SurfacePtr Pictures::LoadSvg(const std::string& sprite, const std::filesystem::p
         return nullptr;
     }
     const std::string_view content(static_cast<const char*>(text), size);
-    SurfacePtr kept = rasterCache && w > 0 && h > 0 ? rasterCache->Find(sprite, content, w, h)
-                                                    : nullptr;
+    SurfacePtr kept =
+        rasterCache && w > 0 && h > 0 ? rasterCache->Find(sprite, content, w, h) : nullptr;
     if (!kept) {
         kept = RasteriseSvg(content, w, h);
         if (kept && rasterCache && kept->w == w && kept->h == h) {

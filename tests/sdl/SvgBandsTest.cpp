@@ -116,8 +116,8 @@ TEST(SvgBandsTest, RootsThatCannotBeCutAreDrawnWhole) {
 // keep their proportions would be laid out otherwise than before.
 TEST(SvgBandsTest, DeclaredSizeIsTheSizeDrawingGives) {
     int checked = 0;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::string(TORCHDEEP_DATA_DIR) + "/Sprites")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::string(TORCHDEEP_DATA_DIR) + "/Sprites")) {
         if (entry.path().extension() != ".svg") {
             continue;
         }
@@ -141,7 +141,8 @@ TEST(SvgBandsTest, DeclaredSizeIsTheSizeDrawingGives) {
         bool read;
     } roots[] = {
         {R"s(<svg xmlns="http://www.w3.org/2000/svg" width="12.2" height="7px">)s", true},
-        {R"s(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 9 9">)s", false},
+        {R"s(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 9 9">)s",
+         false},
         {R"s(<svg xmlns="http://www.w3.org/2000/svg" width="2in" height="1in">)s", false},
         {R"s(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">)s", false},
     };

@@ -44,8 +44,8 @@ public:
 
     // Real seconds from now until the world has something to do with no input: 0 while anything
     // moves (a tween, a pending scene load or start, a routine due, a component that asked), a
-    // routine's remaining wait, or infinity when nothing waits at all. A window whose picture stands
-    // still sleeps that long on its event queue.
+    // routine's remaining wait, or infinity when nothing waits at all. A window whose picture
+    // stands still sleeps that long on its event queue.
     double RealSecondsUntilDue() const;
     // A component that watches the clock in its Update (a countdown, a moving scroll) asks to be
     // stepped again within `realSeconds`; asked afresh every frame it needs it.

@@ -78,7 +78,8 @@ double HouseAds::SecondsUntilDue(double realSeconds) const {
         if (!slot.since) {
             return 0;
         }
-        soonest = std::min(soonest, std::max(0.0, *slot.since + settings_.loadSeconds - realSeconds));
+        soonest =
+            std::min(soonest, std::max(0.0, *slot.since + settings_.loadSeconds - realSeconds));
     }
     return soonest;
 }

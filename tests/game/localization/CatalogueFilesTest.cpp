@@ -162,12 +162,11 @@ const std::map<std::string, json>& Schemas() {
             "language", "count", "hero_health", "hero_attack", "tutorial_floor"},
             "text");
         // clang-format on
-        s["flMessages"] =
-            Fields({"diary_story_block", "quest_started", "quest_passed", "card_open_more",
-                    "trap_evade_failed", "trap_evade_success", "revived", "box_code_fail",
-                    "shop_purchase_fail", "rate_us", "rate_us_never", "link_open_fail",
-                    "diary_story_unread"},
-                   "text");
+        s["flMessages"] = Fields({"diary_story_block", "quest_started", "quest_passed",
+                                  "card_open_more", "trap_evade_failed", "trap_evade_success",
+                                  "revived", "box_code_fail", "shop_purchase_fail", "rate_us",
+                                  "rate_us_never", "link_open_fail", "diary_story_unread"},
+                                 "text");
         s["spells"] = Fields({"fireball", "water_dome", "shadow_walk"},
                              {{"name", "text"}, {"desc", "text"}, {"stats", "lines"}});
         s["heroes"] = Fields(

@@ -470,7 +470,8 @@ TEST_F(FloorPlayTest, ABossFloorTellsItsPageWhenTheBossFalls) {
     FloorDriver d(0, 0, 1, &floor);
     EXPECT_TRUE(d.storyLines.empty()) << "told before the boss was fought";
     d.Step(kStartShuffle + 1.2f);
-    ASSERT_TRUE(d.World().StepUntil([&] { return d.CardAt(4) && d.Board().CanApply(*d.CardAt(4)); }, 600));
+    ASSERT_TRUE(
+        d.World().StepUntil([&] { return d.CardAt(4) && d.Board().CanApply(*d.CardAt(4)); }, 600));
     ASSERT_TRUE(d.TapPosition(4));
     ASSERT_TRUE(d.World().StepUntil([&] { return d.StoryOpen(); }, 600))
         << "no page at the boss's fall";
