@@ -54,6 +54,20 @@ protected:
     }
 
     FixtureCards cards;
+    // A floor of `monsters` rats (health 1, attack `attack`) that always drop a coin heap of
+    // `coins` (least, most).
+    game::Level& RatsWithCoins(int monsters, int attack, std::pair<int, int> coins) {
+        game::Level& floor = cards.Floor();
+        floor.monstersCount = monsters;
+        auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, attack));
+        coinItem.ItemName = "Coin";
+        coinItem.itemType = game::InventoryItemType::Coin;
+        rat->datas.push_back(
+            {game::PileItemType::Coin, {100, 100}, {coins.first, coins.second}, &coinItem});
+        floor.monsterDatas = {rat};
+        return floor;
+    }
+    game::InventoryItemData coinItem;
 };
 
 TEST_F(FloorPlayTest, DealFillsTheFirstFreePositionsAndOverflowsIntoTheDeck) {
@@ -319,14 +333,7 @@ TEST_F(FloorPlayTest, ALastCardWithABossBringsTheBossAndItsDeathWinsTheFloor) {
 // The last kill of a floor shows its loot over the end of the floor, taken first; the next floor
 // starts with time running.
 TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
-    game::Level& floor = cards.Floor();
-    floor.monstersCount = 1;
-    auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, 1));
-    game::InventoryItemData coin;
-    coin.ItemName = "Coin";
-    coin.itemType = game::InventoryItemType::Coin;
-    rat->datas.push_back({game::PileItemType::Coin, {100, 100}, {3, 3}, &coin});
-    floor.monsterDatas = {rat};
+    game::Level& floor = RatsWithCoins(1, 1, {3, 3});
     FloorDriver d(0, 0, 1, &floor);
     d.Step(kStartShuffle);
     ASSERT_TRUE(d.Settle());
@@ -355,14 +362,7 @@ TEST_F(FloorPlayTest, ALastKillShowsItsLootBeforeTheWinAndTheNextFloorRuns) {
 // open at once (the game stands still, the board is locked) but shows only once the card has
 // gone, and then takes its OK.
 TEST_F(FloorPlayTest, AKilledCardDiesInSightBeforeItsLootAppears) {
-    game::Level& floor = cards.Floor();
-    floor.monstersCount = 2;
-    auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, 1));
-    game::InventoryItemData coin;
-    coin.ItemName = "Coin";
-    coin.itemType = game::InventoryItemType::Coin;
-    rat->datas.push_back({game::PileItemType::Coin, {100, 100}, {3, 3}, &coin});
-    floor.monsterDatas = {rat};
+    game::Level& floor = RatsWithCoins(2, 1, {3, 3});
     FloorDriver d(0, 0, 2, &floor);
     d.Step(kStartShuffle);
     ASSERT_TRUE(d.Settle());
@@ -412,14 +412,7 @@ TEST_F(FloorPlayTest, ACardPastTheTurnsOpeningsShakesAndStaysShut) {
 
 // Coins found in a range are drawn once: the loot window's line and the purse agree.
 TEST_F(FloorPlayTest, CoinLootOfARangePaysWhatTheLootWindowShows) {
-    game::Level& floor = cards.Floor();
-    floor.monstersCount = 1;
-    auto* rat = const_cast<game::MonsterData*>(cards.Monster("Rat", 1, 0));
-    game::InventoryItemData coin;
-    coin.ItemName = "Coin";
-    coin.itemType = game::InventoryItemType::Coin;
-    rat->datas.push_back({game::PileItemType::Coin, {100, 100}, {2, 60}, &coin});
-    floor.monsterDatas = {rat};
+    game::Level& floor = RatsWithCoins(1, 0, {2, 60});
     FloorDriver d(0, 0, 5, &floor);
     d.Step(kStartShuffle);
     ASSERT_TRUE(d.Settle());
