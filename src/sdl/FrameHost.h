@@ -34,7 +34,6 @@ public:
     // Real seconds until the game has something to do without input: 0 while anything moves (the
     // window keeps stepping it at the display's pace), a timer's remaining wait, or infinity.
     virtual double SecondsUntilDue() const = 0;
-    bool Busy() const { return SecondsUntilDue() <= 0; }
     // A scene is being loaded: its frames are work to finish, not a pace to keep.
     virtual bool Loading() const { return false; }
 
