@@ -186,6 +186,11 @@ void WebWindow::UpdateMapping() {
     }
 }
 
+engine::Vec2 WebWindow::ToPage(engine::Vec2 canvasPoint) const {
+    const engine::Vec2 pixels = mapping.letterbox.ToPixels(canvasPoint);
+    return {pixels.x / mapping.pixelsPerPointX, pixels.y / mapping.pixelsPerPointY};
+}
+
 void WebWindow::Handle(const SDL_Event& event) {
     inputArrived = true;
     if (event.type == SDL_WINDOWEVENT) {

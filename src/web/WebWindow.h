@@ -36,6 +36,9 @@ public:
     void BackKey();
     void PageHidden(bool hidden);
 
+    // A point of the game's canvas on the page, in CSS pixels from its top-left corner.
+    engine::Vec2 ToPage(engine::Vec2 canvasPoint) const;
+
     // The window the page's calls go to; null before one is started.
     static WebWindow* Current() { return current; }
 

@@ -1,7 +1,9 @@
 // The browser build played in headless Chromium as a phone (540x960, touch): a first start
-// passes the tutorial's first pages by taps, a reload finds the progress kept (the menu, not the
-// tutorial), the browser's back goes to the game and not away, a second tab is turned away, the
-// game starts with the network off, and the progress outlives the browser. Frames are kept as PNGs in a temporary folder.
+// turns the tutorial's first pages by taps; a reload in the middle of the tutorial starts it over
+// with nothing of it kept; the whole tutorial played by taps leads to the menu, and a reload then
+// finds the progress kept (the menu, not the tutorial); the browser's back goes to the game and
+// not away, a second tab is turned away, the game starts with the network off, and the progress
+// outlives the browser. Frames are kept as PNGs in a temporary folder.
 // Needs the build (./web --build); run with `node --test tests/web/`.
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -50,6 +52,81 @@ async function until(what, check, seconds = 20) {
 const scenes = (page) => page.evaluate(() => (window.Module && Module.torchdeepScenes
   ? Module.torchdeepScenes() : []));
 
+// What the game says is on the screen (src/web/PageProbe.cpp): the window on top and its buttons
+// a tap reaches, the cards, where the tutorial's finger points, each at its point on the page.
+const screenOf = (page) => page.evaluate(() => (window.Module && Module.torchdeepScreen
+  ? Module.torchdeepScreen() : {}));
+
+// The guide's steps (TutorialFlowManager::Step).
+const Guide = { Story: 1, Chests: 2, SwordFight: 5, FireballButton: 6, Ended: 8 };
+
+// What a player taps on this screen, or nothing while it is on its way somewhere: the button of
+// the window up (the tutorial's panel is left for the menu), else where the finger points, else
+// an open card, else a closed one; `turn` goes round the cards when one did not answer.
+function choose(screen, turn) {
+  if (screen.pending || !screen.scenes) {
+    return null;
+  }
+  if (screen.window) {
+    const buttons = screen.buttons || [];
+    const home = buttons.find((b) => b.name === "BtnHome");
+    return (screen.window === "TutorialPassPanel" ? home : buttons[turn % buttons.length])?.at;
+  }
+  if (screen.busy) {
+    return null;
+  }
+  if (screen.finger) {
+    return screen.finger;
+  }
+  const cards = (screen.cards || []).filter((c) => c.at);
+  const open = cards.filter((c) => c.open);
+  const pick = open.length ? open : cards;
+  return pick.length ? pick[turn % pick.length].at : null;
+}
+
+// Plays by taps on the touch screen until `done(screen)` holds, and returns that screen. `seen`
+// hears every screen on the way. After a tap it waits for the screen to answer, a moment at most.
+async function play(page, what, done, seen = () => {}, seconds = 150) {
+  const end = Date.now() + seconds * 1000;
+  let turn = 0;
+  let last = null;
+  for (;;) {
+    const screen = await screenOf(page);
+    await seen(screen);
+    if (done(screen)) {
+      return screen;
+    }
+    if (Date.now() > end) {
+      throw new Error(`timed out playing to ${what}; the screen: ${JSON.stringify(screen)}`);
+    }
+    const at = choose(screen, turn);
+    if (!at) {
+      await sleep(150);
+      continue;
+    }
+    const before = JSON.stringify(screen);
+    turn = before === last ? turn + 1 : 0;
+    last = before;
+    await page.touchscreen.tap(at[0], at[1]);
+    const answered = Date.now() + 800;
+    while (Date.now() < answered && JSON.stringify(await screenOf(page)) === before) {
+      await sleep(100);
+    }
+  }
+}
+
+// The page hidden a moment, as when the player switches to another app: a save point, and its
+// copy in IndexedDB is waited for.
+async function savePoint(browser, page) {
+  const saved = await page.evaluate(() => Module.torchdeepSaves().done);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until("the save point's copy", () => page.evaluate((before) =>
+    Module.torchdeepSaves().done > before && Module.torchdeepSaves().idle, saved));
+  await other.close();
+  await page.bringToFront();
+}
+
 // The centre of the orange button on screen (the story window's "Next"), found in a screenshot
 // the way a player finds it, so the test does not depend on where the layout puts it.
 async function orangeButton(page) {
@@ -84,7 +161,7 @@ async function screenshot(page, name) {
   return file;
 }
 
-test("the browser build plays, keeps its progress and starts offline", { timeout: 240000 },
+test("the browser build plays, keeps its progress and starts offline", { timeout: 420000 },
   async (t) => {
     if (!existsSync(join(site, "torchdeep.wasm"))) {
       t.skip("no web build in " + site + " (./web --build makes it)");
@@ -134,6 +211,44 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
         }));
       });
 
+      await t.test("a reload in the middle of the tutorial starts it over, none of it kept",
+        async () => {
+          // As far as the fireball: the sword skeleton's loot, then the scroll's text.
+          await play(page, "the fireball's text", (s) => s.guide >= Guide.FireballButton);
+          await screenshot(page, "tutorial_fireball");
+          await savePoint(browser, page);
+          await page.reload();
+          const again = await until("the tutorial again", async () => {
+            const s = await screenOf(page);
+            return s.guide && s;
+          });
+          assert.equal(again.guide, Guide.Story, JSON.stringify(again));
+          assert.deepEqual(again.cards, []);
+        });
+
+      await t.test("the whole tutorial played by taps leads to the menu", async () => {
+        // The fireball comes again as loot: the first try's progress was not kept.
+        let loot = false;
+        let panel = false;
+        const menu = await play(page, "the menu", (s) => s.scenes?.includes("MainMenu"),
+          (s) => {
+            loot ||= s.guide === Guide.SwordFight && s.window === "GetItemWindow";
+            if (s.window === "TutorialPassPanel" && !panel) {
+              panel = true;
+              return screenshot(page, "tutorial_passed");
+            }
+            return null;
+          });
+        assert.ok(loot, "the sword skeleton dropped no fireball");
+        assert.ok(panel);
+        assert.ok(!menu.scenes.includes("Game"));
+        await until("the saves in IndexedDB", () => page.evaluate(() => {
+          const saves = Module.torchdeepSaves();
+          return saves.idle && saves.failures === 0;
+        }));
+        await screenshot(page, "menu_after_tutorial");
+      });
+
       await t.test("a reload finds the progress kept: the menu, not the tutorial", async () => {
         await page.reload();
         const loaded = await until("a scene after the reload", async () => {
@@ -149,21 +264,31 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
       await t.test("the browser's back is the game's back key and stays on the page", async () => {
         await page.evaluate(() => { window.stillThisPage = true; });
         await page.touchscreen.tap(10, 10);  // history only counts entries made after a touch
-        for (let i = 0; i < 2; ++i) {
+        const settled = async (what, want) => until(what, async () => {
+          const s = await screenOf(page);
+          return !s.pending && want(s) && s;
+        }, 10);
+        const back = async () => {
+          const pressed = await page.evaluate(() => Module.torchdeepBackKeys || 0);
           await page.goBack({ timeout: 1500 }).catch(() => {});  // no navigation is the point
+          await until("the back key", () => page.evaluate((before) =>
+            Module.torchdeepBackKeys === before + 1, pressed));
+        };
+        // The day's reward may be offered: the back closes it, as on a phone.
+        if ((await settled("the menu", (s) => s.scenes?.includes("MainMenu"))).window) {
+          await back();
+          await settled("the reward window to close", (s) => s.window === null);
         }
-        await until("the back keys", () => page.evaluate(() => Module.torchdeepBackKeys === 2));
+        await back();
+        await settled("the question whether to leave", (s) => s.window === "ExitWindow");
         assert.equal(page.url(), address);
         assert.ok(await page.evaluate(() => window.stillThisPage && history.state.torchdeep));
-        assert.ok((await scenes(page)).includes("MainMenu"));
-        await sleep(1500);  // the question stands
         await screenshot(page, "menu_back_key");
-        // Escape is the back key too: it closes the question the second back opened.
-        const asking = await page.screenshot({ encoding: "base64" });
+        // Escape is the back key too: it closes the question.
         await page.keyboard.press("Escape");
-        await until("the question to close", async () =>
-          (await page.screenshot({ encoding: "base64" })) !== asking, 10);
+        await settled("the question to close", (s) => s.window === null);
         assert.equal(page.url(), address);
+        assert.ok((await scenes(page)).includes("MainMenu"));
       });
 
       await t.test("the canvas follows the page's size and the device's pixel ratio", async () => {

@@ -104,6 +104,9 @@
     // For tests and the curious: the loaded scenes, and whether every save so far is in IndexedDB.
     torchdeepScenes: () => (ready()
       ? Module.UTF8ToString(Module._torchdeep_scenes()).split(",").filter(Boolean) : []),
+    // What is on the screen, where a tap reaches it (see PageProbe.cpp).
+    torchdeepScreen: () => (ready() ? JSON.parse(Module.UTF8ToString(Module._torchdeep_screen()))
+      : {}),
     torchdeepSaves: () => ({ mounted: saves.mounted, idle: !saves.syncing && !saves.again,
                               failures: saves.failures, done: saves.done }),
   };
