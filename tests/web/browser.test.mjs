@@ -58,7 +58,7 @@ const screenOf = (page) => page.evaluate(() => (window.Module && Module.torchdee
   ? Module.torchdeepScreen() : {}));
 
 // The guide's steps (TutorialFlowManager::Step).
-const Guide = { Story: 1, Chests: 2, SwordFight: 5, FireballButton: 6, Ended: 8 };
+const Guide = { Story: 1, FireballButton: 6 };
 
 // What a player taps on this screen, or nothing while it is on its way somewhere: the button of
 // the window up (the tutorial's panel is left for the menu), else where the finger points, else
@@ -114,6 +114,26 @@ async function play(page, what, done, seen = () => {}, seconds = 150) {
     }
   }
 }
+
+// Whether the saves folder as it came from IndexedDB holds `text` (a key of the store).
+const stored = (page, text) => page.evaluate((wanted) => {
+  const bytes = new TextEncoder().encode(wanted);
+  return Module.FS.readdir("/saves").filter((name) => !name.startsWith(".")).some((name) => {
+    const data = Module.FS.readFile("/saves/" + name);
+    for (let i = 0; i + bytes.length <= data.length; ++i) {
+      let j = 0;
+      while (j < bytes.length && data[i + j] === bytes[j]) {
+        ++j;
+      }
+      if (j === bytes.length) {
+        return true;
+      }
+    }
+    return false;
+  });
+}, text);
+// The tutorial's fireball, once owned (SpellManager's key).
+const kFireballOwned = "SPELL_ITEM_Fireball";
 
 // The page hidden a moment, as when the player switches to another app: a save point, and its
 // copy in IndexedDB is waited for.
@@ -224,22 +244,19 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
           });
           assert.equal(again.guide, Guide.Story, JSON.stringify(again));
           assert.deepEqual(again.cards, []);
+          assert.equal(await stored(page, kFireballOwned), false);
         });
 
       await t.test("the whole tutorial played by taps leads to the menu", async () => {
-        // The fireball comes again as loot: the first try's progress was not kept.
-        let loot = false;
         let panel = false;
         const menu = await play(page, "the menu", (s) => s.scenes?.includes("MainMenu"),
           (s) => {
-            loot ||= s.guide === Guide.SwordFight && s.window === "GetItemWindow";
             if (s.window === "TutorialPassPanel" && !panel) {
               panel = true;
               return screenshot(page, "tutorial_passed");
             }
             return null;
           });
-        assert.ok(loot, "the sword skeleton dropped no fireball");
         assert.ok(panel);
         assert.ok(!menu.scenes.includes("Game"));
         await until("the saves in IndexedDB", () => page.evaluate(() => {
@@ -257,6 +274,7 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
         });
         assert.ok(loaded.includes("MainMenu"), "loaded " + loaded.join(","));
         assert.ok(!loaded.includes("Game"));
+        assert.ok(await stored(page, kFireballOwned), "the tutorial's fireball was not kept");
         await sleep(1500);
         await screenshot(page, "menu_after_reload");
       });
