@@ -1,14 +1,16 @@
 // The browser build's start-up and idle figures for the README: the first drawn frame after
 // navigation (a fresh profile each time, so nothing is cached), with and without a 4x CPU
-// slowdown, and the main thread's busy time per second on the tutorial's first page and in the
-// menu once they stand. Needs the build and Chromium; run from tests/web so puppeteer-core is
-// found: (cd tests/web && node ../../tools/web/measure.mjs [RUNS])
+// slowdown, and what a standing screen costs: the main thread's busy time and the animation
+// frames the page asks for, per second, on the tutorial's first page and in the menu (reached by
+// playing the tutorial through by taps, then a reload). Needs the build and Chromium; run from
+// tests/web so puppeteer-core is found: (cd tests/web && node ../../tools/web/measure.mjs [RUNS])
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { createRequire } from "node:module";
+import { play, screenOf, until } from "../../tests/web/player.mjs";
 import { serve } from "./serve.mjs";
 
 const require = createRequire(join(process.cwd(), "package.json"));
@@ -34,6 +36,15 @@ async function withPage(slowdown, body) {
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true });
+    // Every animation frame the page asks for is counted.
+    await page.evaluateOnNewDocument(() => {
+      const ask = window.requestAnimationFrame.bind(window);
+      window.framesAsked = 0;
+      window.requestAnimationFrame = (callback) => {
+        window.framesAsked += 1;
+        return ask(callback);
+      };
+    });
     const cdp = await page.createCDPSession();
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
     await cdp.send("Performance.enable");
@@ -56,13 +67,28 @@ async function firstFrame(page) {
   throw new Error("no frame drawn");
 }
 
-async function busyPerSecond(cdp, seconds) {
-  const read = async () => Object.fromEntries(
-    (await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+// The main thread's busy milliseconds and the frames asked for, per second, over `seconds`.
+async function cost(page, cdp, seconds) {
+  const read = async () => ({
+    busy: (await cdp.send("Performance.getMetrics")).metrics
+      .find((m) => m.name === "TaskDuration").value,
+    frames: await page.evaluate(() => window.framesAsked),
+  });
   const a = await read();
   await sleep(seconds * 1000);
   const b = await read();
-  return ((b.TaskDuration - a.TaskDuration) / seconds) * 1000;  // ms of main thread per second
+  return `${((b.busy - a.busy) / seconds * 1000).toFixed(1)} ms busy and ` +
+    `${((b.frames - a.frames) / seconds).toFixed(1)} frames asked for per second`;
+}
+
+// The cost of a standing screen with the sound as it is (the music mixed on the main thread,
+// where the browser runs SDL's audio), then with the sound stopped: what the game's frames cost.
+async function standing(page, cdp, what) {
+  const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
+  console.log(`${what}, sound ${sound}: ${await cost(page, cdp, 5)}`);
+  await page.evaluate(() => Module.SDL2?.audioContext?.suspend());
+  console.log(`${what}, sound stopped: ${await cost(page, cdp, 5)}`);
+  await page.evaluate(() => Module.SDL2?.audioContext?.resume());
 }
 
 const median = (values) => [...values].sort((x, y) => x - y)[Math.floor(values.length / 2)];
@@ -76,10 +102,16 @@ for (const slowdown of [1, 4]) {
 }
 await withPage(1, async (page, cdp) => {
   await firstFrame(page);
-  await sleep(6000);  // the title card gives way to the first page
-  console.log(`tutorial page standing: ${(await busyPerSecond(cdp, 5)).toFixed(1)} ms busy per second`);
+  await until("the first page", async () => {
+    const s = await screenOf(page);
+    return s.window === "StoryWindow" && !s.pending;
+  });
+  await sleep(5000);  // its text written out
+  await standing(page, cdp, "the tutorial's first page standing");
+  await play(page, "the menu", (s) => s.scenes?.includes("MainMenu"));
   await page.reload();
-  await sleep(6000);
-  console.log(`menu standing: ${(await busyPerSecond(cdp, 5)).toFixed(1)} ms busy per second`);
+  await until("the menu", async () => (await screenOf(page)).scenes?.includes("MainMenu"));
+  await sleep(5000);  // the day's reward window up
+  await standing(page, cdp, "the menu standing");
 });
 server.close();
