@@ -3,7 +3,9 @@
 // with nothing of it kept; the whole tutorial played by taps leads to the menu, and a reload then
 // finds the progress kept (the menu, not the tutorial); the browser's back goes to the game and
 // not away, a second tab is turned away, the game starts with the network off, and the progress
-// outlives the browser. Frames are kept as PNGs in a temporary folder.
+// outlives the browser. Then, with a notch and a home bar told to the page's CSS, the game keeps
+// to the safe area, and its sound, held back as on a phone, plays after the first touch. Frames
+// are kept as PNGs in a temporary folder.
 // Needs the build (./web --build); run with `node --test tests/web/`.
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -296,6 +298,61 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
       server.close();
       rmSync(profile, { recursive: true, force: true });
       console.log("frames kept in " + shots);
+    }
+  });
+
+test("as on a phone: the safe area from the page's CSS, and sound once the page is touched",
+  { timeout: 120000 }, async (t) => {
+    if (!existsSync(join(site, "torchdeep.wasm"))) {
+      t.skip("no web build in " + site + " (./web --build makes it)");
+      return;
+    }
+    const server = await serve(site, 0);
+    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
+    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) {
+      args.push("--no-sandbox");
+    }
+    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    try {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true,
+        deviceScaleFactor: 1 });
+      // A notch and a home bar, as the browser tells the page's CSS of them.
+      const cdp = await page.createCDPSession();
+      await cdp.send("Emulation.setSafeAreaInsetsOverride",
+        { insets: { top: 44, right: 0, bottom: 34, left: 0 } });
+      // A phone's browser starts sound suspended until the page is touched; headless Chromium
+      // does not, so every audio context here starts suspended as it would there.
+      await page.evaluateOnNewDocument(() => {
+        const Context = window.AudioContext;
+        window.AudioContext = class extends Context {
+          constructor(...options) {
+            super(...options);
+            this.suspend();
+          }
+        };
+      });
+      await page.goto(`http://127.0.0.1:${server.address().port}/`);
+      const screen = await until("the tutorial floor", async () => {
+        const s = await screenOf(page);
+        return s.scenes?.includes("Game") && s;
+      });
+      assert.deepEqual(screen.safe, { left: 0, top: 44, right: 540, bottom: 960 - 34 });
+      await screenshot(page, "safe_area_notch");
+
+      const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
+      await until("the sound opened and held back", async () => (await sound()) === "suspended");
+      await sleep(500);
+      assert.equal(await sound(), "suspended");  // nothing but a touch lets it play
+      await page.touchscreen.tap(10, 10);
+      await until("the sound to play after the touch", async () => (await sound()) === "running");
+    } finally {
+      await browser.close();
+      server.close();
+      rmSync(profile, { recursive: true, force: true });
     }
   });
 
