@@ -3,7 +3,7 @@
 // tutorial. The browser's come from headless Chromium (the tutorial played by taps, then a
 // reload); the desktop's from build/release/torchdeep --screenshot, when it is built. Needs the
 // web build and Chromium; run from tests/web so puppeteer-core is found:
-//   (cd tests/web && node ../../tools/web/frames.mjs OUT_DIR)
+//   (cd tests/web && node ../../tools/web/frames.mjs OUT_DIR [en|ru])
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -17,6 +17,7 @@ const require = createRequire(join(process.cwd(), "package.json"));
 const puppeteer = (await import(require.resolve("puppeteer-core"))).default;
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const out = resolve(process.argv[2] || "frames");
+const lang = process.argv[3] || "en";
 mkdirSync(out, { recursive: true });
 
 // The screen the page shows, once it stands still (the text written out, nothing moving).
@@ -30,7 +31,7 @@ async function still(page, seconds = 20) {
   }, seconds);
 }
 
-const server = await serve(join(root, "build/web/site"), 0);
+const server = await serve(process.env.TORCHDEEP_WEB_SITE || join(root, "build/web/site"), 0);
 const profile = mkdtempSync(join(tmpdir(), "torchdeep-frames-"));
 const args = ["--headless", "--disable-gpu", `--user-data-dir=${profile}`];
 if (process.getuid?.() === 0) {
@@ -42,19 +43,19 @@ try {
   await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true,
     deviceScaleFactor: 1 });
   // The first frame: shot as soon as the page notes it was shown.
-  await page.goto(`http://127.0.0.1:${server.address().port}/?lang=en`);
+  await page.goto(`http://127.0.0.1:${server.address().port}/?lang=${lang}`);
   await until("the first frame", () => page.evaluate(() => window.Module?.torchdeepFirstFrame));
-  writeFileSync(join(out, "web_first_frame.png"), await page.screenshot());
+  writeFileSync(join(out, `web_first_frame_${lang}.png`), await page.screenshot());
   await until("the prologue", async () => {
     const s = await screenOf(page);
     return s.window === "StoryWindow" && !s.pending;
   });
-  writeFileSync(join(out, "web_prologue.png"), Buffer.from(await still(page), "base64"));
+  writeFileSync(join(out, `web_prologue_${lang}.png`), Buffer.from(await still(page), "base64"));
   await play(page, "the menu", (s) => s.scenes?.includes("MainMenu"));
   await page.reload();
   await until("the menu", async () => (await screenOf(page)).scenes?.includes("MainMenu"));
   await sleep(3000);  // the desktop's shot is 3 s of game time in; the torches never stand still
-  writeFileSync(join(out, "web_menu.png"), await page.screenshot());
+  writeFileSync(join(out, `web_menu_${lang}.png`), await page.screenshot());
 } finally {
   await browser.close();
   server.close();
@@ -64,17 +65,18 @@ try {
 const desktop = join(root, "build/release/torchdeep");
 if (existsSync(desktop)) {
   const shot = (name, after, saves) => execFileSync(desktop, ["--screenshot", join(out, name),
-    "--after", String(after), "--size", "540x960", "--lang", "en", "--save-dir", saves],
+    "--after", String(after), "--size", "540x960", "--lang", lang, "--save-dir", saves],
   { stdio: "ignore" });
   const fresh = () => mkdtempSync(join(tmpdir(), "torchdeep-frames-saves-"));
   const first = fresh();
-  shot("desktop_first_frame.png", 0, first);
+  shot(`desktop_first_frame_${lang}.png`, 0, first);
   const prologue = fresh();
-  shot("desktop_prologue.png", 6, prologue);
+  shot(`desktop_prologue_${lang}.png`, 6, prologue);
   // The bot plays the tutorial floor; the menu comes next.
   const played = fresh();
-  execFileSync(desktop, ["--autoplay", "1", "--save-dir", played], { stdio: "ignore" });
-  shot("desktop_menu.png", 3, played);
+  execFileSync(desktop, ["--autoplay", "1", "--lang", lang, "--save-dir", played],
+    { stdio: "ignore" });
+  shot(`desktop_menu_${lang}.png`, 3, played);
   for (const folder of [first, prologue, played]) {
     rmSync(folder, { recursive: true, force: true });
   }
