@@ -102,6 +102,9 @@ for (const slowdown of [1, 4]) {
 }
 await withPage(1, async (page, cdp) => {
   await firstFrame(page);
+  await until("the chapter's title card", async () =>
+    (await screenOf(page)).window === "StoryTitleCard");
+  console.log(`the chapter's title card opening: ${await cost(page, cdp, 1)}`);
   await until("the first page", async () => {
     const s = await screenOf(page);
     return s.window === "StoryWindow" && !s.pending;
