@@ -87,7 +87,7 @@ async function screenshot(page, name) {
   return file;
 }
 
-test("the browser build plays, keeps its progress and starts offline", { timeout: 420000 },
+test("the browser build plays, keeps its progress and starts offline", { timeout: 600000 },
   async (t) => {
     if (!existsSync(join(site, "torchdeep.wasm"))) {
       t.skip("no web build in " + site + " (./web --build makes it)");

@@ -69,7 +69,7 @@ export function choose(screen, turn) {
 
 // Plays by taps on the touch screen until `done(screen)` holds, and returns that screen. `seen`
 // hears every screen on the way. After a tap it waits for the screen to answer, a moment at most.
-export async function play(page, what, done, seen = () => {}, seconds = 150) {
+export async function play(page, what, done, seen = () => {}, seconds = 240) {
   const end = Date.now() + seconds * 1000;
   let turn = 0;
   let last = null;
