@@ -4,8 +4,8 @@
 // finds the progress kept (the menu, not the tutorial); the browser's back goes to the game and
 // not away, a second tab is turned away, the game starts with the network off, and the progress
 // outlives the browser. Then, with a notch and a home bar told to the page's CSS, the game keeps
-// to the safe area, and its sound, held back as on a phone, plays after the first touch, and
-// again after the first touch once the page was away and is back. Frames
+// to the safe area, and its sound, held back as on a phone, plays after the first touch, stops
+// while the page is away and plays again once it is back. Frames
 // are kept as PNGs in a temporary folder.
 // Needs the build (./web --build); run with `node --test tests/web/`.
 import { test } from "node:test";
@@ -325,20 +325,14 @@ test("as on a phone: the safe area from the page's CSS, and sound once the page 
       const cdp = await page.createCDPSession();
       await cdp.send("Emulation.setSafeAreaInsetsOverride",
         { insets: { top: 44, right: 0, bottom: 34, left: 0 } });
-      // A phone's browser starts sound suspended until the page is touched, and suspends it
-      // while the page is away; headless Chromium does neither, so here every audio context
-      // does as it would there.
+      // A phone's browser starts sound suspended until the page is touched; headless Chromium
+      // does not, so every audio context here starts suspended as it would there.
       await page.evaluateOnNewDocument(() => {
         const Context = window.AudioContext;
         window.AudioContext = class extends Context {
           constructor(...options) {
             super(...options);
             this.suspend();
-            document.addEventListener("visibilitychange", () => {
-              if (document.hidden) {
-                this.suspend();
-              }
-            });
           }
         };
       });
@@ -356,7 +350,7 @@ test("as on a phone: the safe area from the page's CSS, and sound once the page 
       assert.equal(await sound(), "suspended");  // nothing but a touch lets it play
       await page.touchscreen.tap(10, 10);
       await until("the sound to play after the touch", async () => (await sound()) === "running");
-      // Away and back: the sound comes back with the first touch.
+      // Away, the page stops the sound; back, it plays again (at the latest with a touch).
       const other = await browser.newPage();
       await other.bringToFront();
       await until("the sound held while away", async () => (await sound()) === "suspended");

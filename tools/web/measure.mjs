@@ -116,5 +116,10 @@ await withPage(1, async (page, cdp) => {
   await until("the menu", async () => (await screenOf(page)).scenes?.includes("MainMenu"));
   await sleep(5000);  // the day's reward window up
   await standing(page, cdp, "the menu standing");
+  const other = await page.browser().newPage();
+  await other.bringToFront();
+  await sleep(1000);
+  console.log(`the menu hidden behind another tab: ${await cost(page, cdp, 5)}`);
+  await other.close();
 });
 server.close();

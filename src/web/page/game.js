@@ -131,11 +131,20 @@
     }
   });
 
-  // Sound may only start after a touch; the browser also stops it in the background.
+  // Sound may only start after a touch; the browser may also stop it in the background. The
+  // page stops it there itself: SDL's audio runs on the main thread, mixing silence while the
+  // game is paused, so a hidden page would go on costing a few milliseconds a second.
+  const soundContext = () => Module.SDL2 && Module.SDL2.audioContext;
   function resumeSound() {
-    const context = Module.SDL2 && Module.SDL2.audioContext;
+    const context = soundContext();
     if (context && context.state === "suspended") {
       context.resume().catch(() => {});
+    }
+  }
+  function suspendSound() {
+    const context = soundContext();
+    if (context && context.state === "running") {
+      context.suspend().catch(() => {});
     }
   }
   for (const type of ["pointerdown", "touchend", "keydown"]) {
@@ -148,12 +157,14 @@
     }
   }, { capture: true });
 
-  // Hidden: no frames, no game time, music paused, and a save point.
+  // Hidden: no frames, no game time, no sound, and a save point.
   function visibility() {
     if (ready()) {
       Module._torchdeep_page_hidden(document.hidden ? 1 : 0);
     }
-    if (!document.hidden) {
+    if (document.hidden) {
+      suspendSound();
+    } else {
       resumeSound();
     }
   }
@@ -162,6 +173,7 @@
     if (ready()) {
       Module._torchdeep_page_hidden(1);
     }
+    suspendSound();
   });
   window.addEventListener("pageshow", visibility);
 
