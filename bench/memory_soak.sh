@@ -1,7 +1,8 @@
 #!/bin/sh
 # Memory over long play in the window: starts the game from a fresh save folder, clicks at random
-# places in its window at a steady rate (xdotool), and reads the game's resident size (VmRSS) and
-# its peak (VmHWM) from /proc once a minute, beside bare SDL2's peak in the same display.
+# places in its window at a steady rate (xdotool), and prints a table a minute of the game's
+# resident size (VmRSS), its peak so far, and what the resident part is (anonymous, file-backed,
+# shared), from /proc, beside bare SDL2's peak (VmHWM) in the same display.
 #   bench/memory_soak.sh [MINUTES] [BUILD_DIR] [-- GAME OPTIONS...]
 # MINUTES defaults to 30, BUILD_DIR to build/release. The game starts on the first floor
 # (`--floor 0:0`): a fresh save otherwise opens the tutorial, whose story pages and guided taps
@@ -102,10 +103,19 @@ start_game "$@"
 
 echo "bare SDL2 peak (VmHWM): $(mib "$bare_hwm") MiB; goal: at most $(mib "$goal") MiB"
 echo "clicks every $interval s at random places in the ${w}x${h} window, seed $seed"
-printf '%7s %10s %10s %9s %9s %9s  %s\n' minute "VmRSS MiB" "VmHWM MiB" "anon" "file" "shared" note
+printf '%7s %10s %10s %9s %9s %9s  %s\n' minute "VmRSS MiB" "peak MiB" "anon" "file" "shared" note
+# The peak: the largest of the kernel's VmHWM and every VmRSS read between two clicks (VmHWM was
+# seen to read lower than a VmRSS read before it, so both are kept).
+peak=0
+sample() {
+    for field in VmRSS VmHWM; do
+        k=$(kib "$gamepid" "$field")
+        [ "${k:-0}" -le "$peak" ] || peak=$k
+    done
+}
 row() {
-    rss=$(kib "$gamepid" VmRSS)
-    printf '%7s %10s %10s %9s %9s %9s  %s\n' "$1" "$(mib "$rss")" "$(mib "$(kib "$gamepid" VmHWM)")" \
+    sample
+    printf '%7s %10s %10s %9s %9s %9s  %s\n' "$1" "$(mib "$(kib "$gamepid" VmRSS)")" "$(mib "$peak")" \
         "$(mib "$(kib "$gamepid" RssAnon)")" "$(mib "$(kib "$gamepid" RssFile)")" \
         "$(mib "$(kib "$gamepid" RssShmem)")" "$2"
 }
@@ -128,6 +138,7 @@ while [ "$elapsed" -lt "$minutes" ]; do
     y=$((lcg % h))
     xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
     clicks=$((clicks + 1))
+    sample
     sleep "$interval"
     if [ "$(date +%s)" -ge "$next" ]; then
         elapsed=$((elapsed + 1))
@@ -136,7 +147,7 @@ while [ "$elapsed" -lt "$minutes" ]; do
         note=""
     fi
 done
-peak=$(kib "$gamepid" VmHWM)
+sample
 echo "$clicks clicks; game started $starts time(s); peak $(mib "$peak") MiB, bare SDL2 + 25 MiB = $(mib "$goal") MiB"
 if [ -s "$work/held.log" ]; then
     echo "held by the game, last minute: $(tail -n 1 "$work/held.log")"
