@@ -107,15 +107,17 @@ printf '%7s %10s %10s %9s %9s %9s  %s\n' minute "VmRSS MiB" "peak MiB" "anon" "f
 # The peak: the largest of the kernel's VmHWM and every VmRSS read between two clicks (VmHWM was
 # seen to read lower than a VmRSS read before it, so both are kept).
 peak=0
+rss=0
 sample() {
-    for field in VmRSS VmHWM; do
-        k=$(kib "$gamepid" "$field")
-        [ "${k:-0}" -le "$peak" ] || peak=$k
+    rss=$(kib "$gamepid" VmRSS)
+    hwm=$(kib "$gamepid" VmHWM)
+    for k in "${rss:-0}" "${hwm:-0}"; do
+        [ "$k" -le "$peak" ] || peak=$k
     done
 }
 row() {
     sample
-    printf '%7s %10s %10s %9s %9s %9s  %s\n' "$1" "$(mib "$(kib "$gamepid" VmRSS)")" "$(mib "$peak")" \
+    printf '%7s %10s %10s %9s %9s %9s  %s\n' "$1" "$(mib "$rss")" "$(mib "$peak")" \
         "$(mib "$(kib "$gamepid" RssAnon)")" "$(mib "$(kib "$gamepid" RssFile)")" \
         "$(mib "$(kib "$gamepid" RssShmem)")" "$2"
 }

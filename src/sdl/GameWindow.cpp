@@ -105,13 +105,14 @@ void GameWindow::LogMemory(std::uint64_t now) {
     }
     memoryLogNext = now + 60 * frequency;
     const auto mib = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
-    std::fprintf(memoryLog.get(),
-                 "%.0f s: pictures and texts %zu + %zu, %.1f MiB of %.1f MiB (%.1f MiB let go); "
-                 "heap %s\n",
-                 static_cast<double>(now - memoryLogStart) / static_cast<double>(frequency),
-                 drawer.CachedPictures(), drawer.CachedTexts(), mib(drawer.CachedBytes()),
-                 mib(drawer.CacheBudget()), mib(drawer.ReleasedBytes()),
-                 heap::Describe(heap::Now()).c_str());
+    std::fprintf(
+        memoryLog.get(),
+        "%.0f s, %llu frames presented: pictures and texts %zu + %zu, %.1f MiB of %.1f MiB "
+        "(%.1f MiB let go); heap %s\n",
+        static_cast<double>(now - memoryLogStart) / static_cast<double>(frequency),
+        static_cast<unsigned long long>(presented), drawer.CachedPictures(), drawer.CachedTexts(),
+        mib(drawer.CachedBytes()), mib(drawer.CacheBudget()), mib(drawer.ReleasedBytes()),
+        heap::Describe(heap::Now()).c_str());
     std::fflush(memoryLog.get());
 }
 
@@ -275,6 +276,7 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
             SDL_RenderPresent(renderer.get());
             std::swap(list, shown);
             mustPresent = false;
+            ++presented;
             GiveBackWhatWasDropped(host.Loading());
             LogMemory(SDL_GetPerformanceCounter());
             if (!visible) {

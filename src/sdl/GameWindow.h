@@ -82,6 +82,7 @@ private:
     std::unique_ptr<std::FILE, FileCloser> memoryLog;
     std::uint64_t memoryLogStart = 0;
     std::uint64_t memoryLogNext = 0;
+    std::uint64_t presented = 0;
 };
 
 }  // namespace sdl

@@ -41,7 +41,7 @@ std::string Describe(const Figures& figures) {
     }
     const auto mib = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
     char text[96];
-    std::snprintf(text, sizeof text, "in use %.1f MiB, free %.1f MiB, mapped %.1f MiB",
+    std::snprintf(text, sizeof text, "in use %.1f MiB, free inside %.1f MiB, mapped %.1f MiB",
                   mib(figures.inUse), mib(figures.free), mib(figures.mapped));
     return text;
 }

@@ -25,7 +25,7 @@ struct Figures {
 };
 Figures Now();
 
-// "in use 20.1 MiB, free 3.2 MiB, mapped 10.0 MiB", or "unknown".
+// "in use 20.1 MiB, free inside 3.2 MiB, mapped 10.0 MiB", or "unknown".
 std::string Describe(const Figures& figures);
 
 }  // namespace sdl::heap
