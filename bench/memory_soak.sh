@@ -10,7 +10,8 @@
 # (`--` alone: the plain fresh start, tutorial and all).
 # Environment: SOAK_CLICK_SECONDS (default 0.15) between clicks, SOAK_SEED (default 1) for the
 # clicks' places and the game's draws, SOAK_KEEP=1 to keep the save folder. With no DISPLAY an
-# Xvfb is started on a free display and stopped at the end. Links the game opens are logged into
+# Xvfb is started on a free display and stopped at the end. Sound goes to SDL's dummy driver
+# unless SDL_AUDIODRIVER names another. Links the game opens are logged into
 # the save folder, never opened. The game's own count of what it holds (TORCHDEEP_MEMORY_LOG)
 # is written beside, one line a minute, and its last line printed at the end.
 # Random clicks over the whole window reach every screen: a floor lost or won lands on the
@@ -49,19 +50,20 @@ trap 'exit 130' INT TERM
 
 if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || { echo "memory_soak: no DISPLAY and no Xvfb" >&2; exit 2; }
-    n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself and says which, so soaks side by side never share one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
-    export DISPLAY=":$n"
     i=0
-    until xdotool getmouselocation >/dev/null 2>&1; do
+    until [ -s "$work/display" ]; do
         i=$((i + 1))
-        [ "$i" -lt 50 ] || { echo "memory_soak: Xvfb did not start" >&2; exit 2; }
+        [ "$i" -lt 100 ] || { echo "memory_soak: Xvfb did not start" >&2; exit 2; }
         sleep 0.1
     done
+    export DISPLAY=":$(cat "$work/display")"
 fi
 
+# Sound plays, as on a player's device, into SDL's dummy driver unless SDL_AUDIODRIVER says.
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # Links go to a log, not a browser.
 printf '#!/bin/sh\necho "$@" >>"%s/links.log"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"

@@ -26,12 +26,16 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || { echo "still_board: no DISPLAY and no Xvfb" >&2; exit 2; }
-    n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and says which, so soaks side by side never share one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
-    export DISPLAY=":$n"
-    sleep 1
+    i=0
+    until [ -s "$work/display" ]; do
+        i=$((i + 1))
+        [ "$i" -lt 100 ] || { echo "still_board: Xvfb did not start" >&2; exit 2; }
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$work/display")"
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
