@@ -9,7 +9,9 @@
 # random clicks take longer than a soak to get through. Options after `--` go to the game instead
 # (`--` alone: the plain fresh start, tutorial and all).
 # Environment: SOAK_CLICK_SECONDS (default 0.15) between clicks, SOAK_SEED (default 1) for the
-# clicks' places and the game's draws, SOAK_KEEP=1 to keep the save folder. With no DISPLAY an
+# clicks' places and the game's draws, SOAK_KEEP=1 to keep the save folder, SOAK_AUTOPLAY=N to
+# have the bot play N floors headless into the fresh save first (with `--` alone the window then
+# opens on a returning player's main menu). With no DISPLAY an
 # Xvfb is started on a free display and stopped at the end. Sound goes to SDL's dummy driver
 # unless SDL_AUDIODRIVER names another. Links the game opens are logged into
 # the save folder, never opened. The game's own count of what it holds (TORCHDEEP_MEMORY_LOG)
@@ -83,6 +85,9 @@ kill "$barepid" 2>/dev/null || true
 wait "$barepid" 2>/dev/null || true
 goal=$((bare_hwm + 25 * 1024))
 
+if [ "${SOAK_AUTOPLAY:-0}" -gt 0 ]; then
+    "$game" --save-dir "$saves" --autoplay "$SOAK_AUTOPLAY" --seed "$seed" >"$work/autoplay.out" 2>&1
+fi
 export TORCHDEEP_MEMORY_LOG="$work/held.log"
 starts=0
 start_game() {
