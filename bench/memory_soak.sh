@@ -61,7 +61,8 @@ if [ -z "${DISPLAY:-}" ]; then
         [ "$i" -lt 100 ] || { echo "memory_soak: Xvfb did not start" >&2; exit 2; }
         sleep 0.1
     done
-    export DISPLAY=":$(cat "$work/display")"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
 fi
 
 # Sound plays, as on a player's device, into SDL's dummy driver unless SDL_AUDIODRIVER says.

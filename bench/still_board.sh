@@ -35,7 +35,8 @@ if [ -z "${DISPLAY:-}" ]; then
         [ "$i" -lt 100 ] || { echo "still_board: Xvfb did not start" >&2; exit 2; }
         sleep 0.1
     done
-    export DISPLAY=":$(cat "$work/display")"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
