@@ -20,7 +20,7 @@ void GiveBackFreePages();
 struct Figures {
     bool known = false;
     std::size_t inUse = 0;   // bytes handed out, heaps and mapped blocks together
-    std::size_t free = 0;    // bytes free inside the heaps, still held from the system
+    std::size_t free = 0;    // bytes free inside the heaps, their pages given back or not
     std::size_t mapped = 0;  // bytes in blocks mapped on their own
 };
 Figures Now();
