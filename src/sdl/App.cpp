@@ -26,6 +26,7 @@
 #include "sdl/DeferredAudio.h"
 #include "sdl/Fonts.h"
 #include "sdl/GameWindow.h"
+#include "sdl/Heap.h"
 #include "sdl/RecordingHost.h"
 #include "sdl/Screenshot.h"
 #include "sdl/SdlFontMetrics.h"
@@ -96,6 +97,7 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 int RunGame(const Options& options) {
+    heap::MapLargeBlocksApart();
     std::string language =
         engine::DesktopDevice(std::string(game::VersionText()), options.language).SystemLanguage();
     bool started = false;

@@ -57,7 +57,8 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer_, std::filesystem::pat
       fonts(fonts_),
       pictureFiles(std::move(dataFolder), fonts_),
       pictures(cacheBytes * 3 / 4),
-      texts(cacheBytes / 4) {
+      texts(cacheBytes / 4),
+      cacheCap(cacheBytes) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -78,6 +79,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     box = Letterbox(w, h, {list.canvasWidth, list.canvasHeight});
+    FitBudgets(w, h);
     ++frame;
     pictures.NextFrame(kKeepUnusedFrames);
     texts.NextFrame(kKeepUnusedFrames);
@@ -121,6 +123,13 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
             command);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void DrawListRenderer::FitBudgets(int w, int h) {
+    screenBytes =
+        static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+    pictures.SetCapacity(std::min(cacheCap * 3 / 4, screenBytes * kPictureScreens));
+    texts.SetCapacity(std::min(cacheCap / 4, screenBytes * kTextScreens));
 }
 
 void DrawListRenderer::BarsBackdrop(const engine::DrawList& list, int w, int h) {
@@ -235,28 +244,77 @@ const DrawListRenderer::CachedTexture* DrawListRenderer::Picture(const std::stri
     return &pictures.Insert(key, std::move(uploaded), bytes);
 }
 
-std::pair<int, int> DrawListRenderer::RasterSize(const std::string& sprite,
-                                                 const engine::Rect& dest) {
+const DrawListRenderer::CachedTexture* DrawListRenderer::MovingPicture(const std::string& sprite,
+                                                                       int w, int h) {
+    // Drawn up to a quarter smaller, a raster still looks right while it moves.
+    const auto serves = [](int have, int want) { return have >= want && have <= want * 5 / 4 + 4; };
+    std::vector<std::pair<int, int>>& made = moving[sprite];
+    for (const auto& [mw, mh] : made) {
+        if (serves(mw, w) && serves(mh, h)) {
+            const std::string key = sprite + '@' + std::to_string(mw) + 'x' + std::to_string(mh);
+            if (const CachedTexture* found = pictures.Find(key)) {
+                return found;
+            }
+        }
+    }
+    const CachedTexture* const picture = Picture(sprite, w, h);
+    if (!picture) {
+        return nullptr;
+    }
+    std::erase(made, std::pair{w, h});
+    made.insert(made.begin(), {w, h});
+    // Together they hold at most a screen's pixels, the newest always kept.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        bytes +=
+            static_cast<std::size_t>(made[i].first) * static_cast<std::size_t>(made[i].second) * 4;
+        if (i > 0 && bytes > screenBytes) {
+            for (std::size_t old = i; old < made.size(); ++old) {
+                pictures.EraseUnlessUsed(sprite + '@' + std::to_string(made[old].first) + 'x' +
+                                         std::to_string(made[old].second));
+            }
+            made.resize(i);
+            break;
+        }
+    }
+    return picture;
+}
+
+DrawListRenderer::RasterChoice DrawListRenderer::RasterSize(const std::string& sprite,
+                                                            const engine::Rect& dest) {
     // Frames in a row at one size before a picture counts as settled again after a tween.
     constexpr std::uint64_t kSettleFrames = 10;
-    constexpr std::size_t kMaxHistories = 4096;
-    const int bucketW = Bucket(dest.w);
-    const int bucketH = Bucket(dest.h);
+    // A new size this soon after the picture last took a new size is a tween going on.
+    constexpr std::uint64_t kTweenGapFrames = 4;
+    constexpr std::size_t kMaxRuns = 4096;
     const int exactW = std::max(1, static_cast<int>(std::lround(dest.w)));
     const int exactH = std::max(1, static_cast<int>(std::lround(dest.h)));
-    if (sizes.size() > kMaxHistories) {
-        sizes.clear();
+    if (sizes.size() > kMaxRuns) {
+        // What the last frame drew stays; runs that ended go.
+        std::erase_if(sizes, [this](const auto& entry) { return entry.second.last + 1 < frame; });
+        if (resizes.size() > kMaxRuns) {
+            resizes.clear();
+        }
     }
-    const std::string key = sprite + '@' + std::to_string(bucketW) + 'x' + std::to_string(bucketH);
-    const auto [entry, first] = sizes.try_emplace(key, SizeHistory{exactW, exactH, frame, false});
-    SizeHistory& history = entry->second;
-    if (!first && (history.w != exactW || history.h != exactH)) {
-        history = {exactW, exactH, frame, true};
+    const std::string key = sprite + '@' + std::to_string(exactW) + 'x' + std::to_string(exactH);
+    SizeRun& run = sizes[key];
+    if (run.last == 0 || run.last + 1 < frame) {
+        // A new run at this size. Whether the picture was taking new sizes just before tells a
+        // tween from a picture newly shown; new sizes in this same frame are copies shown at once.
+        Resizes& resized = resizes[sprite];
+        const std::uint64_t before = resized.last == frame ? resized.before : resized.last;
+        run.tween = before != 0 && frame - before <= kTweenGapFrames;
+        run.first = frame;
+        if (resized.last != frame) {
+            resized.before = resized.last;
+            resized.last = frame;
+        }
     }
-    if (history.moving && frame - history.since >= kSettleFrames) {
-        history.moving = false;
+    run.last = frame;
+    if (run.tween && frame - run.first < kSettleFrames) {
+        return {Bucket(dest.w), Bucket(dest.h), true};
     }
-    return history.moving ? std::pair{bucketW, bucketH} : std::pair{exactW, exactH};
+    return {exactW, exactH, false};
 }
 
 void DrawListRenderer::Placeholder(const engine::Rect& dest) {

@@ -22,13 +22,19 @@ namespace sdl {
 
 class DrawListRenderer {
 public:
-    // `renderer` and `fonts` must outlive this. Pictures are read from `dataFolder`.
+    // `renderer` and `fonts` must outlive this. Pictures are read from `dataFolder`. Pictures and
+    // texts are kept within `cacheBytes`, and within what a few screens of the output hold.
     DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path dataFolder, Fonts& fonts,
                      std::size_t cacheBytes = kDefaultCacheBytes);
 
     // What a small phone spares a game for its pictures and texts; a screen that needs more keeps
     // what it shows.
     static constexpr std::size_t kDefaultCacheBytes = 64u << 20;
+    // Within that, the pictures of this many whole screens of the output and the texts of this
+    // many: coming back to the last few screens finds their pictures, and a small window does
+    // not hold what a large one would.
+    static constexpr std::size_t kPictureScreens = 6;
+    static constexpr std::size_t kTextScreens = 2;
     // Presented frames a picture or text is kept after it was last drawn (ten seconds of animation
     // at 60 a second; a still screen presents none): coming back to a screen soon after finds it,
     // a screen long left behind gives its memory back.
@@ -43,6 +49,11 @@ public:
     }
 
     std::size_t CachedBytes() const { return pictures.UsedBytes() + texts.UsedBytes(); }
+    std::size_t CachedPictures() const { return pictures.Size(); }
+    std::size_t CachedTexts() const { return texts.Size(); }
+    std::size_t CacheBudget() const { return pictures.Capacity() + texts.Capacity(); }
+    // The bytes of pictures and texts let go so far (the memory is free for others to reuse).
+    std::size_t ReleasedBytes() const { return pictures.ReleasedBytes() + texts.ReleasedBytes(); }
 
     // The size pictures are rasterised at for `pixels` on screen: rounded up in steps of about an
     // eighth, so a scale tween re-rasterises a few times rather than every frame.
@@ -56,13 +67,18 @@ private:
         // Every pixel fully covered: drawn upright and untransparent it is copied, not blended.
         bool opaque = false;
     };
-    // The sizes one picture was last asked for at about one size, to tell a settled picture
-    // from one being scaled by a tween.
-    struct SizeHistory {
-        int w = 0;
-        int h = 0;
-        std::uint64_t since = 0;
-        bool moving = false;
+    // A run of frames in a row that drew one picture at one size: a tween passes through sizes
+    // a frame or two each, a settled picture stays at its size, and several copies of one
+    // picture at different places each keep their own.
+    struct SizeRun {
+        std::uint64_t first = 0;  // the frame the run began
+        std::uint64_t last = 0;   // the last frame that drew it
+        bool tween = false;       // it began as the picture was changing size
+    };
+    // When a picture last began a run at a new size, and the time before.
+    struct Resizes {
+        std::uint64_t last = 0;
+        std::uint64_t before = 0;
     };
 
     // Commands.
@@ -80,9 +96,20 @@ private:
                 const engine::Rect& dest);
     void Placeholder(const engine::Rect& dest);
     const CachedTexture* Picture(const std::string& sprite, int w, int h);
+    // A raster for a picture a tween is scaling: one made for it earlier in the tween that is as
+    // large as `w` x `h` and not much larger, or a new one. What one picture's tween made holds
+    // at most a screen's pixels: the oldest rasters go first, never one the frame uses.
+    const CachedTexture* MovingPicture(const std::string& sprite, int w, int h);
+    struct RasterChoice {
+        int w = 0;
+        int h = 0;
+        bool moving = false;
+    };
     // The raster size for a picture shown at `dest`: exactly its pixels once it has settled, so
     // it is copied without scaling; a bucketed size while a tween keeps changing it.
-    std::pair<int, int> RasterSize(const std::string& sprite, const engine::Rect& dest);
+    RasterChoice RasterSize(const std::string& sprite, const engine::Rect& dest);
+    // Sets the budgets for an output of `w` x `h` pixels.
+    void FitBudgets(int w, int h);
     const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold,
                                      bool underline, int outline, SDL_Color colour);
     CachedTexture Upload(SDL_Surface* surface) const;
@@ -97,7 +124,12 @@ private:
     LruCache<CachedTexture> texts;
     // Pictures found missing are looked for once and reported once.
     std::set<std::string> missing;
-    std::unordered_map<std::string, SizeHistory> sizes;
+    std::unordered_map<std::string, SizeRun> sizes;
+    // The sizes of the rasters made for each picture while it moved, newest first.
+    std::unordered_map<std::string, std::vector<std::pair<int, int>>> moving;
+    std::unordered_map<std::string, Resizes> resizes;
+    std::size_t cacheCap;
+    std::size_t screenBytes = 0;
     std::uint64_t frame = 0;
 };
 

@@ -60,8 +60,10 @@ void DrawListRenderer::Image(const engine::DrawImage& image) {
             return;
         }
     }
-    const auto [rasterW, rasterH] = RasterSize(image.sprite, dest);
-    const CachedTexture* const picture = Picture(image.sprite, rasterW, rasterH);
+    const RasterChoice raster = RasterSize(image.sprite, dest);
+    const CachedTexture* const picture = raster.moving
+                                             ? MovingPicture(image.sprite, raster.w, raster.h)
+                                             : Picture(image.sprite, raster.w, raster.h);
     if (!picture) {
         Placeholder(dest);
         return;

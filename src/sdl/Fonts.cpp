@@ -6,10 +6,6 @@
 
 namespace sdl {
 
-namespace {
-constexpr std::size_t kMaxOpenFonts = 48;
-}
-
 Fonts::Fonts(FontFiles files_) : files(std::move(files_)) {
     for (const bool bold : {false, true}) {
         Text(32, bold);
@@ -23,19 +19,23 @@ FontPtr Fonts::Open(const std::filesystem::path& file, int pixelSize) const {
 TTF_Font* Fonts::Text(int pixelSize, bool bold) {
     const int size = std::clamp(pixelSize, 1, 512);
     const std::uint32_t key = static_cast<std::uint32_t>(size) * 2 + (bold ? 1 : 0);
-    if (const auto found = textFonts.find(key); found != textFonts.end()) {
-        return found->second.get();
+    for (auto open = textFonts.begin(); open != textFonts.end(); ++open) {
+        if (open->first == key) {
+            textFonts.splice(textFonts.begin(), textFonts, open);
+            return open->second.get();
+        }
     }
     const std::filesystem::path& file = bold ? files.bold : files.regular;
     FontPtr font = Open(file, size);
     if (!font) {
         throw std::runtime_error("Cannot open the font " + file.string() + ": " + TTF_GetError());
     }
-    if (textFonts.size() >= kMaxOpenFonts) {
-        textFonts.clear();
-    }
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    return textFonts.emplace(key, std::move(font)).first->second.get();
+    textFonts.emplace_front(key, std::move(font));
+    if (textFonts.size() > kMaxOpenFonts) {
+        textFonts.pop_back();
+    }
+    return textFonts.front().second.get();
 }
 
 FontPtr Fonts::OpenForMeasuring(bool bold) const {

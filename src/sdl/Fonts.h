@@ -2,10 +2,12 @@
 // Cyrillic text, opened at each pixel size in use, and Noto Color Emoji for emoji pictures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <list>
 #include <string>
+#include <utility>
 
 #include "sdl/SdlHandles.h"
 
@@ -24,7 +26,7 @@ public:
     // missing emoji font only turns emoji pictures into placeholders. TTF must be initialised.
     explicit Fonts(FontFiles files = FontFiles());
 
-    // The text font at `pixelSize` (clamped to 1..512). Never null.
+    // The text font at `pixelSize` (clamped to 1..512). Never null; valid until the next call.
     TTF_Font* Text(int pixelSize, bool bold);
     // A text font of its own for measuring at changing sizes (TTF_SetFontSize), so measuring
     // many sizes does not open the font file again for each. Never null.
@@ -35,13 +37,17 @@ public:
     // The one size the colour emoji font carries its bitmaps at.
     static constexpr int kEmojiStrikeSize = 109;
 
+    // Text fonts open at this many sizes at most, each with its glyphs cached: a tween of a
+    // text's size passes through many, and texts once drawn are kept as pictures anyway.
+    static constexpr std::size_t kMaxOpenFonts = 8;
+    std::size_t OpenTextFonts() const { return textFonts.size(); }
+
 private:
     FontPtr Open(const std::filesystem::path& file, int pixelSize) const;
 
     FontFiles files;
-    // Few distinct sizes are in use at once; the map is emptied when it grows past a bound
-    // rather than tracking use.
-    std::map<std::uint32_t, FontPtr> textFonts;
+    // The text fonts open, the most recently used first, by size and weight.
+    std::list<std::pair<std::uint32_t, FontPtr>> textFonts;
     FontPtr emoji;
     bool emojiTried = false;
 };

@@ -7,6 +7,7 @@
 
 #include "sdl/FramePacer.h"
 #include "sdl/FrameTimer.h"
+#include "sdl/Heap.h"
 
 namespace sdl {
 
@@ -60,6 +61,8 @@ RendererPtr OpenRenderer(SDL_Window* window) {
         // Without a GPU, the window's own pixels (shared memory on X11) are the cheapest way out.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+        // The graphics driver's tens of megabytes are free again, but held inside the heap.
+        heap::GiveBackFreePages();
     }
     if (!renderer) {
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
@@ -76,7 +79,42 @@ GameWindow::GameWindow(const Settings& settings, const std::filesystem::path& da
                        Fonts& fonts)
     : window(OpenWindow(settings)),
       renderer(OpenRenderer(window.get())),
-      drawer(renderer.get(), dataFolder, fonts) {}
+      drawer(renderer.get(), dataFolder, fonts) {
+    if (const char* file = SDL_getenv("TORCHDEEP_MEMORY_LOG"); file && *file) {
+        memoryLog.reset(std::fopen(file, "a"));
+    }
+}
+
+void GameWindow::GiveBackWhatWasDropped(bool loading) {
+    const std::size_t released = drawer.ReleasedBytes();
+    const bool loaded = wasLoading && !loading;
+    wasLoading = loading;
+    if (loaded || released - releasedAtLastGiveBack >= kGiveBackAfterBytes) {
+        heap::GiveBackFreePages();
+        releasedAtLastGiveBack = released;
+    }
+}
+
+void GameWindow::LogMemory(std::uint64_t now) {
+    if (!memoryLog || now < memoryLogNext) {
+        return;
+    }
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    if (memoryLogNext == 0) {
+        memoryLogStart = now;
+    }
+    memoryLogNext = now + 60 * frequency;
+    const auto mib = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+    std::fprintf(
+        memoryLog.get(),
+        "%.0f s, %llu frames presented: pictures and texts %zu + %zu, %.1f MiB of %.1f MiB "
+        "(%.1f MiB let go); heap %s\n",
+        static_cast<double>(now - memoryLogStart) / static_cast<double>(frequency),
+        static_cast<unsigned long long>(presented), drawer.CachedPictures(), drawer.CachedTexts(),
+        mib(drawer.CachedBytes()), mib(drawer.CacheBudget()), mib(drawer.ReleasedBytes()),
+        heap::Describe(heap::Now()).c_str());
+    std::fflush(memoryLog.get());
+}
 
 const char* GameWindow::RendererName() const {
     SDL_RendererInfo info;
@@ -238,6 +276,9 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
             SDL_RenderPresent(renderer.get());
             std::swap(list, shown);
             mustPresent = false;
+            ++presented;
+            GiveBackWhatWasDropped(host.Loading());
+            LogMemory(SDL_GetPerformanceCounter());
             if (!visible) {
                 // The window comes up with its first picture, never black; shown, it is drawn
                 // again in case the system dropped what was presented while hidden.

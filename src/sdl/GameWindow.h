@@ -4,8 +4,11 @@
 // queue, and nothing runs while the window is minimised or in the background.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -51,6 +54,13 @@ private:
     double RefreshRate() const;
     void UpdateMapping(FrameHost& host);
     void ToggleFullscreen();
+    // Once a scene has loaded (its loading let go of what it read), and after the pictures and
+    // texts dropped since the last time add up to a few megabytes, the allocator's free pages go
+    // back to the system. `loading`: whether a scene is being loaded now.
+    void GiveBackWhatWasDropped(bool loading);
+    static constexpr std::size_t kGiveBackAfterBytes = 4u << 20;
+    // With TORCHDEEP_MEMORY_LOG naming a file, a line a minute of what the window holds.
+    void LogMemory(std::uint64_t now);
 
     WindowPtr window;
     RendererPtr renderer;
@@ -64,6 +74,15 @@ private:
     bool inputArrived = false;
     bool minimised = false;
     bool focused = true;
+    std::size_t releasedAtLastGiveBack = 0;
+    bool wasLoading = false;
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> memoryLog;
+    std::uint64_t memoryLogStart = 0;
+    std::uint64_t memoryLogNext = 0;
+    std::uint64_t presented = 0;
 };
 
 }  // namespace sdl

@@ -58,17 +58,33 @@ public:
             return;
         }
         used -= found->second->bytes;
+        released += found->second->bytes;
         entries.erase(found->second);
         index.erase(found);
     }
 
+    // Drops the entry unless the current frame has used it.
+    void EraseUnlessUsed(const std::string& key) {
+        if (const auto found = index.find(key);
+            found != index.end() && found->second->frame != frame) {
+            Erase(key);
+        }
+    }
+
+    // A new budget, kept from the next insertion on.
+    void SetCapacity(std::size_t capacityBytes) { capacity = capacityBytes; }
+
     void Clear() {
+        released += used;
         entries.clear();
         index.clear();
         used = 0;
     }
 
     std::size_t UsedBytes() const { return used; }
+    std::size_t Capacity() const { return capacity; }
+    // The bytes of all entries dropped so far, for a caller that hands freed memory back.
+    std::size_t ReleasedBytes() const { return released; }
     std::size_t Size() const { return entries.size(); }
 
 private:
@@ -82,6 +98,7 @@ private:
     std::size_t capacity;
     unsigned long frame = 0;
     std::size_t used = 0;
+    std::size_t released = 0;
     std::list<Entry> entries;
     std::unordered_map<std::string, typename std::list<Entry>::iterator> index;
 };

@@ -65,6 +65,9 @@ void MixerAudio::CreateSoundPool(int count) {
 }
 
 int MixerAudio::LoadSound(const std::string& path) {
+    if (const auto loaded = soundHandles.find(path); loaded != soundHandles.end()) {
+        return loaded->second;
+    }
     ChunkPtr chunk;
     if (assets.Exists(path)) {
         chunk = ChunkPtr(mix.LoadWAV(assets.FullPath(path).c_str()), MixerDeleter{&mix});
@@ -74,7 +77,7 @@ int MixerAudio::LoadSound(const std::string& path) {
         return 0;
     }
     sounds.push_back(std::move(chunk));
-    return static_cast<int>(sounds.size());
+    return soundHandles[path] = static_cast<int>(sounds.size());
 }
 
 void MixerAudio::PlaySound(int sound, float volume) {
@@ -98,6 +101,9 @@ void MixerAudio::PlaySound(int sound, float volume) {
 }
 
 int MixerAudio::LoadMusic(const std::string& path) {
+    if (const auto loaded = trackHandles.find(path); loaded != trackHandles.end()) {
+        return loaded->second;
+    }
     MusicPtr music;
     if (assets.Exists(path)) {
         music = MusicPtr(mix.LoadMUS(assets.FullPath(path).c_str()), MixerDeleter{&mix});
@@ -107,7 +113,7 @@ int MixerAudio::LoadMusic(const std::string& path) {
         return 0;
     }
     tracks.push_back(Track{std::move(music)});
-    return static_cast<int>(tracks.size());
+    return trackHandles[path] = static_cast<int>(tracks.size());
 }
 
 MixerAudio::Track* MixerAudio::Find(int track) {

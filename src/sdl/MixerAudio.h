@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
                                                const std::string& library = MixerLibrary::kName);
 
     void CreateSoundPool(int streams) override;
+    // A file loaded before keeps its handle: a game built afresh (a start over, a change of
+    // language) asks for its sounds and tracks again, and gets them without a second copy.
     int LoadSound(const std::string& path) override;
     void PlaySound(int sound, float volume) override;
 
@@ -62,6 +65,8 @@ private:
     engine::Assets assets;
     std::vector<ChunkPtr> sounds;
     std::vector<Track> tracks;
+    std::map<std::string, int> soundHandles;
+    std::map<std::string, int> trackHandles;
     std::unique_ptr<engine::SoundStreams> streams;
     // The track the mixer holds (playing or paused), or 0.
     int current = 0;

@@ -279,6 +279,68 @@ TEST_F(RendererTest, ScaleTweensReuseOneRasterisationUntilTheySettle) {
     EXPECT_EQ(renderer->CachedBytes(), tweening + 207u * 207u * 4u);
 }
 
+// A full-screen picture zooming in grows through a new size every frame: what it leaves behind
+// is let go as it goes, not kept at every size it passed.
+TEST_F(RendererTest, AZoomHoldsAboutAScreenOfRastersAndSettlesExactly) {
+    constexpr std::size_t kScreen = 540u * 960u * 4u;
+    engine::DrawList list = ListWith();
+    list.commands.push_back(Picture("Sprites/solid.svg", {0, 0, 40, 72}));
+    std::size_t most = 0;
+    for (float scale = 1; scale < 27; scale *= 1.15f) {
+        std::get<DrawImage>(list.commands[0]).rect = {0, 0, 40 * scale, 72 * scale};
+        Draw(list);
+        most = std::max(most, renderer->CachedBytes());
+        ASSERT_TRUE(Near(At(20 * scale, 36 * scale), kPicture, 4)) << scale;
+    }
+    EXPECT_LE(most, 2 * kScreen + kScreen / 8);
+    // Held at its last size, it is drawn from a raster of exactly its pixels.
+    const Rect last = std::get<DrawImage>(list.commands[0]).rect;
+    const std::size_t exact = static_cast<std::size_t>(std::lround(last.w / 2)) *
+                              static_cast<std::size_t>(std::lround(last.h / 2)) * 4;
+    const std::size_t pictures = renderer->CachedPictures();
+    for (int frame = 0; frame < 12; ++frame) {
+        Draw(list);
+    }
+    EXPECT_EQ(renderer->CachedPictures(), pictures + 1);
+    EXPECT_LE(renderer->CachedBytes(), most + exact);
+}
+
+// Copies of one picture a pixel apart in size (cards whose edges round differently) each keep
+// their own exact raster rather than taking turns as one that keeps changing size.
+TEST_F(RendererTest, CopiesAPixelApartStaySettled) {
+    engine::DrawList list = ListWith();
+    list.commands.push_back(Picture("Sprites/solid.svg", {100, 100, 132, 186}));
+    list.commands.push_back(Picture("Sprites/solid.svg", {300, 100, 134, 186}));
+    for (int frame = 0; frame < 15; ++frame) {
+        Draw(list);
+    }
+    EXPECT_EQ(renderer->CachedPictures(), 2u);
+    EXPECT_EQ(renderer->CachedBytes(), (66u + 67u) * 93u * 4u);
+}
+
+// The pictures and texts kept follow the output: a few screens of a small window, at most the
+// cap on a large phone screen.
+TEST_F(RendererTest, TheBudgetFollowsTheOutput) {
+    Draw(ListWith());
+    EXPECT_EQ(renderer->CacheBudget(),
+              (sdl::DrawListRenderer::kPictureScreens + sdl::DrawListRenderer::kTextScreens) *
+                  540u * 960u * 4u);
+    sdl::OffscreenTarget large(1080, 2400);
+    sdl::DrawListRenderer onLarge(large.Renderer(), dataFolder, *fonts);
+    onLarge.Draw(ListWith());
+    EXPECT_EQ(onLarge.CacheBudget(), sdl::DrawListRenderer::kDefaultCacheBytes);
+}
+
+// Text fonts stay open at a few sizes, the most recently used kept.
+TEST_F(RendererTest, TextFontsStayOpenAtAFewSizes) {
+    TTF_Font* const recent = fonts->Text(20, false);
+    for (int size = 21; size < 60; ++size) {
+        fonts->Text(size, size % 2 == 0);
+        ASSERT_EQ(fonts->Text(20, false), recent) << size;
+        EXPECT_LE(fonts->OpenTextFonts(), sdl::Fonts::kMaxOpenFonts);
+    }
+}
+
 TEST_F(RendererTest, WideOutputsLetterboxTheCanvas) {
     sdl::OffscreenTarget wide(960, 540);
     sdl::DrawListRenderer onWide(wide.Renderer(), dataFolder, *fonts);

@@ -340,6 +340,21 @@ TEST(LruCacheTest, NeverDropsWhatTheCurrentFrameUses) {
     }
     EXPECT_EQ(cache.Find("a"), nullptr) << "unused for six frames";
     EXPECT_EQ(cache.UsedBytes(), 40u);
+
+    // Dropping on purpose spares what this frame used too.
+    cache.Insert("e", 1, 10);
+    cache.EraseUnlessUsed("e");
+    EXPECT_NE(cache.Find("e"), nullptr);
+    cache.NextFrame(5);
+    cache.EraseUnlessUsed("e");
+    EXPECT_EQ(cache.Find("e"), nullptr);
+    EXPECT_EQ(cache.ReleasedBytes(), 40u * 3 + 10u);
+
+    // A smaller budget holds from the next insertion, with the same care.
+    cache.SetCapacity(50);
+    cache.Insert("f", 1, 30);
+    EXPECT_EQ(cache.Find("d"), nullptr);
+    EXPECT_EQ(cache.UsedBytes(), 30u);
 }
 
 TEST(EmojiNameTest, SpellsCodePointsAsUtf8) {

@@ -55,6 +55,22 @@ TEST_F(MixerAudioTest, AFullPoolStopsItsOldestSound) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Sounds/Sounds/none.ogg"));
 }
 
+// A game built again in the same run (a start over, a change of language) loads its sounds and
+// tracks again: each file is held once, under the handle it first had.
+TEST_F(MixerAudioTest, AFileLoadedAgainKeepsItsHandle) {
+    const int click = audio->LoadSound("Sounds/Sounds/button.ogg");
+    const int menu = audio->LoadMusic("Sounds/Music/MainMenu.ogg");
+    ASSERT_GT(click, 0);
+    ASSERT_GT(menu, 0);
+    audio->Play(menu);
+    EXPECT_EQ(audio->LoadSound("Sounds/Sounds/button.ogg"), click);
+    EXPECT_EQ(audio->LoadMusic("Sounds/Music/MainMenu.ogg"), menu);
+    EXPECT_TRUE(audio->IsPlaying(menu)) << "the track playing goes on";
+    const int game = audio->LoadMusic("Sounds/Music/Game.ogg");
+    EXPECT_NE(game, menu);
+    EXPECT_EQ(audio->LoadMusic("Sounds/Music/Game.ogg"), game);
+}
+
 TEST_F(MixerAudioTest, OneTrackSoundsAtATimeAndPausedIsNotPlaying) {
     const int menu = audio->LoadMusic("Sounds/Music/MainMenu.ogg");
     const int game = audio->LoadMusic("Sounds/Music/Game.ogg");

@@ -1,0 +1,71 @@
+#!/bin/sh
+# What the board costs between taps: starts the first floor from a fresh save folder, waits for
+# the deal to finish and stand still, then counts over a stretch of seconds the wake-ups
+# (context switches, from /proc/PID/task/*/status) of each of the game's threads and the CPU
+# time it used. A board that presents nothing between taps wakes its main thread 0 times.
+#   bench/still_board.sh [BUILD_DIR] [SECONDS] [SETTLE_SECONDS]
+# Defaults: build/release, 30 s, after 15 s. With no DISPLAY an Xvfb is started on a free display.
+# Sound goes to SDL's dummy driver unless SDL_AUDIODRIVER says otherwise: its mixing thread
+# wakes while music plays, as a sound device's would; the table shows it apart.
+set -eu
+build=${1:-build/release}
+seconds=${2:-30}
+settle=${3:-15}
+game=$build/torchdeep
+[ -x "$game" ] || { echo "still_board: build $build first" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb=""
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+if [ -z "${DISPLAY:-}" ]; then
+    command -v Xvfb >/dev/null || { echo "still_board: no DISPLAY and no Xvfb" >&2; exit 2; }
+    # Xvfb picks a free display itself and says which, so soaks side by side never share one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    i=0
+    until [ -s "$work/display" ]; do
+        i=$((i + 1))
+        [ "$i" -lt 100 ] || { echo "still_board: Xvfb did not start" >&2; exit 2; }
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+fi
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+"$game" --save-dir "$work" --floor 0:0 --seed 1 >/dev/null 2>&1 &
+pid=$!
+sleep "$settle"
+kill -0 "$pid" 2>/dev/null || { echo "still_board: the game ended" >&2; exit 1; }
+
+# "thread-id name switches cpu-ticks" for every thread of the game.
+threads() {
+    for task in /proc/"$pid"/task/*; do
+        printf '%s %s %s %s\n' "${task##*/}" "$(tr ' ' _ <"$task/comm")" \
+            "$(awk '/ctxt_switches/ { s += $2 } END { print s }' "$task/status")" \
+            "$(awk '{ print $14 + $15 }' "$task/stat")"
+    done | sort
+}
+threads >"$work/before"
+sleep "$seconds"
+threads >"$work/after"
+echo "still floor, $seconds s after $settle s to settle:"
+join "$work/before" "$work/after" | awk -v s="$seconds" -v hz="$(getconf CLK_TCK)" -v main="$pid" '
+    {
+        n = ($1 == main) ? "main thread" : $2
+        sub(/-[0-9]+$/, "", n)
+        w[n] += $6 - $3; t[n] += $7 - $4; c[n]++
+    }
+    END {
+        for (n in w) {
+            printf "  %-22s %6d wake-ups (%.1f a second), %.2f %% of a core\n", \
+                n (c[n] > 1 ? " (" c[n] " threads)" : ""), w[n], w[n] / s, 100 * t[n] / hz / s
+        }
+    }' | sort
