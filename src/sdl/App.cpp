@@ -211,6 +211,11 @@ int Run(const Options& options, std::string& language, bool& started) {
             })
                               : std::function<bool()>());
         prefs.Flush();
+        if (options.frames > 0 || options.untilMenu) {
+            // For timing start-up from outside: when the last frame reached the screen.
+            std::printf("{\"presented_at\":%.6f}\n", window->LastPresentedAt());
+            std::fflush(stdout);
+        }
     } while (game::TakeRestartRequest());
     if (recorder) {
         recorder->Finish();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <type_traits>
+#include <variant>
 
 #include "engine/services/Log.h"
 #include "engine/services/Services.h"
@@ -81,6 +83,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     ++frame;
     pictures.NextFrame(kKeepUnusedFrames);
     texts.NextFrame(kKeepUnusedFrames);
+    drawing = nullptr;
 
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -100,7 +103,10 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     // Nothing spills into the bars beside the canvas.
     clips.assign(1, canvas);
     ApplyClip();
-    for (const engine::DrawCommand& command : list.commands) {
+    drawing = &list;
+    readAhead = false;
+    for (drawingAt = 0; drawingAt < list.commands.size(); ++drawingAt) {
+        const engine::DrawCommand& command = list.commands[drawingAt];
         std::visit(
             [this](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
@@ -120,7 +126,98 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
             },
             command);
     }
+    drawing = nullptr;
     SDL_RenderSetClipRect(renderer, nullptr);
+    FinishDecoding();
+}
+
+void DrawListRenderer::ReadAhead() {
+    readAhead = true;
+    collecting = true;
+    // The rest of the frame's walk, clips and all, so exactly the pictures drawn are read.
+    const std::vector<SDL_Rect> drawnClips = clips;
+    for (std::size_t at = drawingAt; at < drawing->commands.size(); ++at) {
+        const engine::DrawCommand& command = drawing->commands[at];
+        if (const auto* push = std::get_if<engine::PushClip>(&command)) {
+            SDL_Rect inner = Covering(box.ToPixels(push->rect));
+            SDL_Rect both{0, 0, 0, 0};
+            if (!SDL_IntersectRect(&inner, &clips.back(), &both)) {
+                both = {0, 0, 0, 0};
+            }
+            clips.push_back(both);
+        } else if (std::holds_alternative<engine::PopClip>(command)) {
+            if (clips.size() > 1) {
+                clips.pop_back();
+            }
+        } else if (const auto* image = std::get_if<engine::DrawImage>(&command);
+                   image && clips.back().w > 0 && clips.back().h > 0) {
+            Image(*image);
+        }
+    }
+    clips = drawnClips;
+    collecting = false;
+    if (decodes.size() < 2) {
+        decodes.clear();  // one picture is read where it is drawn, as always
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    // The drawing thread reads too, in drawing order; helpers take the rest from the front.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>({decodes.size() - 1, cores - 1, 3});
+    // The first is the one being drawn: the drawing thread reads it now.
+    auto next = std::make_shared<std::atomic<std::size_t>>(1);
+    for (std::size_t i = 0; i < helpers; ++i) {
+        try {
+            decoders.emplace_back([this, next] {
+                for (std::size_t at = (*next)++; at < decodes.size(); at = (*next)++) {
+                    int waiting = Decode::Waiting;
+                    if (decodes[at]->state.compare_exchange_strong(waiting, Decode::Taken)) {
+                        RunDecode(*decodes[at]);
+                    }
+                }
+            });
+        } catch (const std::system_error&) {
+            break;  // no thread to spare: the drawing thread reads them
+        }
+    }
+#endif
+}
+
+void DrawListRenderer::RunDecode(Decode& decode) {
+    decode.surface = pictureFiles.Load(decode.sprite, decode.w, decode.h);
+    decode.opaque = decode.surface && Opaque(*decode.surface);
+    {
+        const std::lock_guard<std::mutex> guard(decodeLock);
+        decode.state = Decode::Done;
+    }
+    decodeDone.notify_all();
+}
+
+bool DrawListRenderer::TakeDecoded(const std::string& key, SurfacePtr& surface, bool& opaque) {
+    const auto found = std::find_if(decodes.begin(), decodes.end(),
+                                    [&key](const auto& decode) { return decode->key == key; });
+    if (found == decodes.end()) {
+        return false;
+    }
+    Decode& decode = **found;
+    int waiting = Decode::Waiting;
+    if (decode.state.compare_exchange_strong(waiting, Decode::Taken)) {
+        RunDecode(decode);
+    } else {
+        std::unique_lock<std::mutex> guard(decodeLock);
+        decodeDone.wait(guard, [&decode] { return decode.state == Decode::Done; });
+    }
+    surface = std::move(decode.surface);
+    opaque = decode.opaque;
+    return true;
+}
+
+void DrawListRenderer::FinishDecoding() {
+    for (std::thread& decoder : decoders) {
+        decoder.join();
+    }
+    decoders.clear();
+    decodes.clear();
 }
 
 void DrawListRenderer::BarsBackdrop(const engine::DrawList& list, int w, int h) {
@@ -200,6 +297,10 @@ void DrawListRenderer::FilledRect(const engine::DrawRect& rect) {
 }
 
 DrawListRenderer::CachedTexture DrawListRenderer::Upload(SDL_Surface* surface) const {
+    return Upload(surface, surface && Opaque(*surface));
+}
+
+DrawListRenderer::CachedTexture DrawListRenderer::Upload(SDL_Surface* surface, bool opaque) const {
     CachedTexture cached;
     if (!surface) {
         return cached;
@@ -210,7 +311,7 @@ DrawListRenderer::CachedTexture DrawListRenderer::Upload(SDL_Surface* surface) c
         cached.h = surface->h;
         SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
-        cached.opaque = Opaque(*surface);
+        cached.opaque = opaque;
     }
     return cached;
 }
@@ -224,8 +325,29 @@ const DrawListRenderer::CachedTexture* DrawListRenderer::Picture(const std::stri
     if (const CachedTexture* found = pictures.Find(key)) {
         return found;
     }
-    const SurfacePtr surface = pictureFiles.Load(sprite, w, h);
-    CachedTexture uploaded = Upload(surface.get());
+    if (!collecting && !readAhead && drawing) {
+        ReadAhead();  // the frame's first picture to read: look at what else it will need
+    }
+    if (collecting) {
+        const bool noted = std::any_of(decodes.begin(), decodes.end(),
+                                       [&key](const auto& decode) { return decode->key == key; });
+        if (!noted && !sprite.starts_with(Pictures::kEmojiPrefix)) {
+            auto decode = std::make_unique<Decode>();
+            decode->key = key;
+            decode->sprite = sprite;
+            decode->w = w;
+            decode->h = h;
+            decodes.push_back(std::move(decode));
+        }
+        return nullptr;
+    }
+    SurfacePtr surface;
+    bool opaque = false;
+    if (!TakeDecoded(key, surface, opaque)) {
+        surface = pictureFiles.Load(sprite, w, h);
+        opaque = surface && Opaque(*surface);
+    }
+    CachedTexture uploaded = Upload(surface.get(), opaque);
     if (!uploaded.texture) {
         missing.insert(sprite);
         engine::Services::Log().Warning("Picture not found or unreadable: " + sprite);
@@ -260,6 +382,9 @@ std::pair<int, int> DrawListRenderer::RasterSize(const std::string& sprite,
 }
 
 void DrawListRenderer::Placeholder(const engine::Rect& dest) {
+    if (collecting) {
+        return;
+    }
     // Loud on purpose: a missing picture must be seen, not silently skipped.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);

@@ -2,11 +2,16 @@
 // rectangles, letterboxed into the renderer's output. Rasterised pictures and text are cached.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -65,6 +70,30 @@ private:
         bool moving = false;
     };
 
+    // A picture the frame needs and the cache does not hold, read ahead of drawing.
+    struct Decode {
+        std::string key;
+        std::string sprite;
+        int w = 0;
+        int h = 0;
+        SurfacePtr surface;
+        bool opaque = false;
+        enum State { Waiting, Taken, Done };
+        std::atomic<int> state{Waiting};
+    };
+
+    // At the frame's first picture the cache lacks: walks the rest of the frame without drawing
+    // and reads the pictures it lacks on a few threads while the frame draws on (a new screen's
+    // pictures are read at once, not one after another); the frame uploads each as it comes to
+    // it. A frame that lacks nothing walks nothing. Emoji go through the fonts, which only the
+    // drawing thread uses.
+    void ReadAhead();
+    void RunDecode(Decode& decode);
+    // The pixels read ahead for `key`, read now if no thread has started on it, waited for if
+    // one has; false when the frame did not ask for it ahead.
+    bool TakeDecoded(const std::string& key, SurfacePtr& surface, bool& opaque);
+    void FinishDecoding();
+
     // Commands.
     void Image(const engine::DrawImage& image);
     // Covers the bars beside a letterboxed canvas with the frame's backdrop picture.
@@ -86,6 +115,7 @@ private:
     const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold,
                                      bool underline, int outline, SDL_Color colour);
     CachedTexture Upload(SDL_Surface* surface) const;
+    CachedTexture Upload(SDL_Surface* surface, bool opaque) const;
     void ApplyClip();
 
     SDL_Renderer* renderer;
@@ -99,6 +129,16 @@ private:
     std::set<std::string> missing;
     std::unordered_map<std::string, SizeHistory> sizes;
     std::uint64_t frame = 0;
+    // The frame being drawn and the command it is at; null outside Draw's walk.
+    const engine::DrawList* drawing = nullptr;
+    std::size_t drawingAt = 0;
+    bool readAhead = false;  // this frame has looked ahead
+    // The walk of ReadAhead: pictures are noted, nothing is drawn.
+    bool collecting = false;
+    std::vector<std::unique_ptr<Decode>> decodes;
+    std::vector<std::thread> decoders;
+    std::mutex decodeLock;
+    std::condition_variable decodeDone;
 };
 
 }  // namespace sdl

@@ -40,6 +40,10 @@ public:
 
     const char* RendererName() const;
 
+    // When the last frame was presented, in seconds of the system clock since 1970 (for timing
+    // start-up from outside); 0 before the first.
+    double LastPresentedAt() const { return lastPresentedAt; }
+
 private:
     // Handles one event; false once the loop should end.
     bool Handle(const SDL_Event& event, FrameHost& host);
@@ -64,6 +68,7 @@ private:
     bool inputArrived = false;
     bool minimised = false;
     bool focused = true;
+    double lastPresentedAt = 0;
 };
 
 }  // namespace sdl

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -45,6 +46,10 @@ std::string Prefix(const std::string& name) {
 }
 
 constexpr const char* kExtension = ".px";
+
+// Pictures are read on several threads at once; storing (with the replacing and trimming that
+// walk the folder) goes one at a time.
+std::mutex storing;
 
 }  // namespace
 
@@ -91,6 +96,7 @@ void RasterCache::Store(const std::string& name, std::string_view content,
     if (w * h < kSmallestKept || pixels.format->format != SDL_PIXELFORMAT_ARGB8888) {
         return;
     }
+    const std::lock_guard<std::mutex> guard(storing);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {

@@ -1,6 +1,8 @@
 // Pixels of frames drawn by the SDL front end, offscreen with the software renderer.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "OffscreenFixture.h"
 #include "sdl/SdlFontMetrics.h"
 
@@ -293,6 +295,67 @@ TEST_F(RendererTest, WideOutputsLetterboxTheCanvas) {
     EXPECT_EQ(bar & 0xFFFFFF, 0u);
     EXPECT_EQ(canvas & 0xFFFFFF, 0x336699u);
     EXPECT_EQ(rect & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// A new screen's pictures are read side by side before it is drawn; the frame must come out as
+// it does when its pictures are read one at a time (here one new picture a frame).
+TEST_F(RendererTest, PicturesReadAheadTogetherDrawAsReadOneByOne) {
+    // A round picture, its corners clear: drawn as if untransparent it would hide what is under.
+    std::ofstream(dataFolder / "Sprites/round.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+           "viewBox='0 0 100 100'><circle cx='50' cy='50' r='40' fill='#00ff00'/></svg>";
+    engine::DrawList list = ListWith();
+    const auto add = [&list](DrawImage image) { list.commands.push_back(image); };
+    add(Picture("Sprites/solid.svg", {20, 20, 300, 300}));
+    add(Picture("Sprites/round.svg", {20, 20, 300, 300}));
+    add(Picture("Sprites/halves.svg", {340, 20, 300, 300}));
+    DrawImage turned = Picture("Sprites/halves.svg", {660, 20, 300, 200});
+    turned.rotation = 30;
+    add(turned);
+    DrawImage panel = Picture("Sprites/framed.svg", {20, 360, 700, 300});
+    panel.sliceBorder = 20;
+    add(panel);
+    DrawImage kept = Picture("Sprites/framed.svg", {740, 360, 300, 150});
+    kept.preserveAspect = true;
+    add(kept);
+    add(Picture("Sprites/blue.png", {20, 700, 128, 128}));
+    add(Picture("Sprites/blue.png", {200, 700, 40, 40}));  // averaged down
+    add(Picture("Sprites/nowhere.svg", {300, 700, 100, 100}));
+    add(Picture("emoji:1F480", {450, 700, 200, 200}));
+    DrawImage tinted = Picture("Sprites/solid.svg", {700, 700, 300, 300});  // the same raster
+    tinted.tint = {0.3f, 1, 1, 0.6f};
+    add(tinted);
+    list.commands.push_back(engine::PushClip{{20, 1100, 400, 200}});
+    add(Picture("Sprites/halves.svg", {0, 1000, 800, 400}));
+    list.commands.push_back(engine::PopClip{});
+    list.commands.push_back(engine::PushClip{{600, 1100, 0, 0}});
+    add(Picture("Sprites/hidden.svg", {600, 1100, 100, 100}));  // never drawn, never looked for
+    list.commands.push_back(engine::PopClip{});
+    add(Picture("Sprites/framed.svg", {500, 1500, 500, 400}));
+
+    Draw(list);
+    const SDL_Surface& together = target->Pixels();
+    const std::vector<Uint32> first(
+        static_cast<const Uint32*>(together.pixels),
+        static_cast<const Uint32*>(together.pixels) + together.w * together.h);
+    const std::size_t reported = log.Entries().size();
+    EXPECT_EQ(reported, 1u) << "only the missing picture is reported";
+
+    sdl::DrawListRenderer oneByOne(target->Renderer(), dataFolder, *fonts);
+    engine::DrawList growing = ListWith();
+    for (const engine::DrawCommand& command : list.commands) {
+        growing.commands.push_back(command);
+        oneByOne.Draw(growing);
+    }
+    const SDL_Surface& alone = target->Pixels();
+    ASSERT_EQ(alone.pitch, together.w * 4);
+    int differing = 0;
+    for (int i = 0; i < alone.w * alone.h; ++i) {
+        differing +=
+            static_cast<const Uint32*>(alone.pixels)[i] != first[static_cast<std::size_t>(i)];
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(log.Entries().size(), 2 * reported);
 }
 
 TEST_F(RendererTest, FontMetricsMeasureTheDrawnFont) {
