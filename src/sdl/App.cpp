@@ -72,6 +72,9 @@ std::filesystem::path CheckedDataFolder(const Options& options) {
     return folder;
 }
 
+// Beside the kept pictures: what the labels measured, for the next start.
+constexpr const char* kTextMeasuresFile = "text_measures";
+
 // The run itself; throws what stops it. `language` follows what is known of the player's
 // language as start-up goes on, and `started` turns true once the window is up.
 int Run(const Options& options, std::string& language, bool& started);
@@ -148,7 +151,7 @@ int Run(const Options& options, std::string& language, bool& started) {
     }
 
     Fonts fonts;
-    const SdlFontMetrics metrics(fonts);
+    SdlFontMetrics metrics(fonts);
     const InstalledMetrics installedMetrics(metrics);
     DeferredAudio deferredAudio(libraries, dataFolder);
 
@@ -172,6 +175,7 @@ int Run(const Options& options, std::string& language, bool& started) {
             return 0;
         }
         if (!window) {
+            metrics.Load(saves.File("cache") / kTextMeasuresFile);
             window.emplace(GameWindow::Settings{options.width, options.height, "Torchdeep"},
                            dataFolder, fonts);
             window->UseRasterCache(saves.File("cache"));
@@ -220,6 +224,7 @@ int Run(const Options& options, std::string& language, bool& started) {
     if (recorder) {
         recorder->Finish();
     }
+    metrics.Save(saves.File("cache") / kTextMeasuresFile);
     return 0;
 }
 

@@ -1,6 +1,9 @@
 #include "sdl/SdlFontMetrics.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
 
 namespace sdl {
 
@@ -49,6 +52,7 @@ float SdlFontMetrics::Width(std::string_view text, float size, bool bold) const 
             widths.clear();
         }
         widths.emplace(std::move(key), width);
+        measured = true;
     }
     return width * size / static_cast<float>(pixels);
 }
@@ -58,8 +62,96 @@ float SdlFontMetrics::LineHeight(float size) const {
         return 0;
     }
     const int pixels = PixelSize(size);
-    const float skip = static_cast<float>(TTF_FontLineSkip(Measuring(pixels, false)));
-    return skip * size / static_cast<float>(pixels);
+    auto found = lineSkips.find(pixels);
+    if (found == lineSkips.end()) {
+        found = lineSkips
+                    .emplace(pixels, static_cast<float>(TTF_FontLineSkip(Measuring(pixels, false))))
+                    .first;
+        measured = true;
+    }
+    return found->second * size / static_cast<float>(pixels);
+}
+
+namespace {
+constexpr const char* kWidthsHeader = "torchdeep text measures 1";
+}
+
+// The file: the header line, the fonts' identity line, then one record a measure: "w", the
+// width and the key's length on a line, then the key's bytes and a newline; "l", a pixel size
+// and its line skip.
+void SdlFontMetrics::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string header;
+    std::string identity;
+    if (!std::getline(in, header) || header != kWidthsHeader || !std::getline(in, identity) ||
+        identity != fonts.TextFontsIdentity()) {
+        return;
+    }
+    std::unordered_map<std::string, float> readWidths;
+    std::unordered_map<int, float> readSkips;
+    std::string kind;
+    while (in >> kind) {
+        if (kind == "w") {
+            float width = 0;
+            std::size_t length = 0;
+            if (!(in >> width >> length) || in.get() != '\n' || length > 4096) {
+                return;
+            }
+            std::string key(length, '\0');
+            if (!in.read(key.data(), static_cast<std::streamsize>(length)) || in.get() != '\n') {
+                return;
+            }
+            readWidths.emplace(std::move(key), width);
+        } else if (kind == "l") {
+            int pixels = 0;
+            float skip = 0;
+            if (!(in >> pixels >> skip)) {
+                return;
+            }
+            readSkips.emplace(pixels, skip);
+        } else {
+            return;  // damaged: measure afresh
+        }
+    }
+    if (readWidths.size() > kMaxCachedWidths) {
+        return;
+    }
+    widths = std::move(readWidths);
+    lineSkips = std::move(readSkips);
+    measured = false;
+}
+
+void SdlFontMetrics::Save(const std::filesystem::path& file) const {
+    if (!measured) {
+        return;
+    }
+    std::ostringstream out;
+    out.precision(9);
+    out << kWidthsHeader << '\n' << fonts.TextFontsIdentity() << '\n';
+    for (const auto& [key, width] : widths) {
+        out << "w " << width << ' ' << key.size() << '\n' << key << '\n';
+    }
+    for (const auto& [pixels, skip] : lineSkips) {
+        out << "l " << pixels << ' ' << skip << '\n';
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    // Written whole under another name first, so a crash never leaves half a table behind.
+    const std::filesystem::path partial = file.string() + ".partial";
+    {
+        std::ofstream write(partial, std::ios::binary | std::ios::trunc);
+        write << out.str();
+        if (!write.flush()) {
+            std::filesystem::remove(partial, error);
+            return;
+        }
+    }
+    std::filesystem::rename(partial, file, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return;
+    }
+    measured = false;
 }
 
 }  // namespace sdl

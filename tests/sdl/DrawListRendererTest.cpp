@@ -1,7 +1,10 @@
 // Pixels of frames drawn by the SDL front end, offscreen with the software renderer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "OffscreenFixture.h"
 #include "sdl/SdlFontMetrics.h"
@@ -356,6 +359,53 @@ TEST_F(RendererTest, PicturesReadAheadTogetherDrawAsReadOneByOne) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(log.Entries().size(), 2 * reported);
+}
+
+// What was measured is kept for the next start, for the same font files only.
+TEST_F(RendererTest, FontMetricsKeptBetweenRunsServeOnlyTheFontsTheyWereMeasuredWith) {
+    const std::filesystem::path folder = dataFolder / "measures";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "text_measures";
+    const sdl::SdlFontMetrics first(*fonts);
+    const float coins = first.Width("Coins", 40, false);
+    const float runes = first.Width("Руны\nx2", 33, true);
+    const float line = first.LineHeight(40);
+    first.Save(file);
+
+    sdl::SdlFontMetrics next(*fonts);
+    next.Load(file);
+    EXPECT_EQ(next.Width("Coins", 40, false), coins);
+    EXPECT_EQ(next.Width("Руны\nx2", 33, true), runes);
+    EXPECT_EQ(next.LineHeight(40), line);
+    // Nothing new was measured: nothing is written.
+    next.Save(folder / "unchanged");
+    EXPECT_FALSE(std::filesystem::exists(folder / "unchanged"));
+
+    // A kept answer is used as it stands (this one on purpose not what the font says)...
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string header = text.substr(0, text.find('\n', text.find('\n') + 1) + 1);
+    std::ofstream(file, std::ios::binary) << header
+                                          << "w 12345 9\nCoins\x1f"
+                                             "40r\n";
+    sdl::SdlFontMetrics kept(*fonts);
+    kept.Load(file);
+    EXPECT_EQ(kept.Width("Coins", 40, false), 12345);
+    // ...but not for other font files, nor from a damaged file.
+    const std::filesystem::path copy = folder / "DejaVuSans.ttf";
+    std::filesystem::copy_file(sdl::FontFiles().regular, copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    sdl::Fonts other(sdl::FontFiles{copy, sdl::FontFiles().bold, sdl::FontFiles().emoji});
+    sdl::SdlFontMetrics otherFonts(other);
+    otherFonts.Load(file);
+    EXPECT_EQ(otherFonts.Width("Coins", 40, false), coins);
+    std::ofstream(file, std::ios::binary) << header << "w 12345 9\nCoins\x1f";
+    sdl::SdlFontMetrics damaged(*fonts);
+    damaged.Load(file);
+    EXPECT_EQ(damaged.Width("Coins", 40, false), coins);
 }
 
 TEST_F(RendererTest, FontMetricsMeasureTheDrawnFont) {
