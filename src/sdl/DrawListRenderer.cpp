@@ -61,6 +61,29 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer_, std::filesystem::pat
       pictures(cacheBytes * 3 / 4),
       texts(cacheBytes / 4) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+#ifndef __EMSCRIPTEN__
+    // Started now, before anything else loads libraries: a thread started while another one is
+    // in the dynamic loader waits for it.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < std::min(cores - 1, kMostHelpers); ++i) {
+        try {
+            helpers.emplace_back([this] { Help(); });
+        } catch (const std::system_error&) {
+            break;  // no thread to spare: the drawing thread reads every picture
+        }
+    }
+#endif
+}
+
+DrawListRenderer::~DrawListRenderer() {
+    {
+        const std::lock_guard<std::mutex> guard(decodeLock);
+        stopping = true;
+    }
+    helpersWake.notify_all();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
 }
 
 int DrawListRenderer::Bucket(float pixels) {
@@ -160,27 +183,38 @@ void DrawListRenderer::ReadAhead() {
         decodes.clear();  // one picture is read where it is drawn, as always
         return;
     }
-#ifndef __EMSCRIPTEN__
-    // The drawing thread reads too, in drawing order; helpers take the rest from the front.
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min<std::size_t>({decodes.size() - 1, cores - 1, 3});
-    // The first is the one being drawn: the drawing thread reads it now.
-    auto next = std::make_shared<std::atomic<std::size_t>>(1);
-    for (std::size_t i = 0; i < helpers; ++i) {
-        try {
-            decoders.emplace_back([this, next] {
-                for (std::size_t at = (*next)++; at < decodes.size(); at = (*next)++) {
-                    int waiting = Decode::Waiting;
-                    if (decodes[at]->state.compare_exchange_strong(waiting, Decode::Taken)) {
-                        RunDecode(*decodes[at]);
-                    }
-                }
-            });
-        } catch (const std::system_error&) {
-            break;  // no thread to spare: the drawing thread reads them
+    // The first is the one being drawn: the drawing thread reads it now, the helpers take the
+    // rest from the front.
+    {
+        const std::lock_guard<std::mutex> guard(decodeLock);
+        nextDecode = 1;
+        handedOut = decodes.size();
+    }
+    helpersWake.notify_all();
+}
+
+void DrawListRenderer::Help() {
+    std::unique_lock<std::mutex> guard(decodeLock);
+    for (;;) {
+        // Parked until a frame has pictures to read: a still screen wakes no helper.
+        helpersWake.wait(guard, [this] { return stopping || nextDecode < handedOut; });
+        if (stopping) {
+            return;
+        }
+        Decode& decode = *decodes[nextDecode++];
+        int waiting = Decode::Waiting;
+        if (!decode.state.compare_exchange_strong(waiting, Decode::Taken)) {
+            continue;  // the drawing thread came to it first
+        }
+        ++helping;
+        guard.unlock();
+        RunDecode(decode);
+        guard.lock();
+        --helping;
+        if (helping == 0) {
+            decodeDone.notify_all();
         }
     }
-#endif
 }
 
 void DrawListRenderer::RunDecode(Decode& decode) {
@@ -213,10 +247,14 @@ bool DrawListRenderer::TakeDecoded(const std::string& key, SurfacePtr& surface, 
 }
 
 void DrawListRenderer::FinishDecoding() {
-    for (std::thread& decoder : decoders) {
-        decoder.join();
+    if (decodes.empty()) {
+        return;
     }
-    decoders.clear();
+    std::unique_lock<std::mutex> guard(decodeLock);
+    // Nothing more is handed out; what a helper is reading is waited for.
+    handedOut = 0;
+    nextDecode = 0;
+    decodeDone.wait(guard, [this] { return helping == 0; });
     decodes.clear();
 }
 

@@ -30,6 +30,9 @@ public:
     // `renderer` and `fonts` must outlive this. Pictures are read from `dataFolder`.
     DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path dataFolder, Fonts& fonts,
                      std::size_t cacheBytes = kDefaultCacheBytes);
+    ~DrawListRenderer();
+    DrawListRenderer(const DrawListRenderer&) = delete;
+    DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
     // What a small phone spares a game for its pictures and texts; a screen that needs more keeps
     // what it shows.
@@ -89,6 +92,10 @@ private:
     // drawing thread uses.
     void ReadAhead();
     void RunDecode(Decode& decode);
+    // A helper's life: parked until a frame hands out pictures to read, until the end.
+    void Help();
+    // Helpers beside the drawing thread; more gain little while the drawing thread uploads.
+    static constexpr unsigned kMostHelpers = 3;
     // The pixels read ahead for `key`, read now if no thread has started on it, waited for if
     // one has; false when the frame did not ask for it ahead.
     bool TakeDecoded(const std::string& key, SurfacePtr& surface, bool& opaque);
@@ -135,10 +142,17 @@ private:
     bool readAhead = false;  // this frame has looked ahead
     // The walk of ReadAhead: pictures are noted, nothing is drawn.
     bool collecting = false;
+    // The frame's pictures to read; those below `handedOut` from `nextDecode` on are the
+    // helpers' to take, under `decodeLock` (the list is only changed while none is handed out).
     std::vector<std::unique_ptr<Decode>> decodes;
-    std::vector<std::thread> decoders;
+    std::size_t nextDecode = 0;
+    std::size_t handedOut = 0;
+    int helping = 0;  // helpers reading a picture now
+    bool stopping = false;
     std::mutex decodeLock;
     std::condition_variable decodeDone;
+    std::condition_variable helpersWake;
+    std::vector<std::thread> helpers;  // last: started once everything they use is made
 };
 
 }  // namespace sdl
