@@ -154,6 +154,10 @@ int Run(const Options& options, std::string& language, bool& started) {
     SdlFontMetrics metrics(fonts);
     const InstalledMetrics installedMetrics(metrics);
     DeferredAudio deferredAudio(libraries, dataFolder);
+    // The sound device opens once the first screen the loading leads to is up: its libraries
+    // and device are not what the player waits for, and opening them beside the first screens'
+    // drawing slows that down.
+    deferredAudio.Hold();
 
     const InstalledServices installed(
         {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log, &looks});
@@ -213,7 +217,8 @@ int Run(const Options& options, std::string& language, bool& started) {
                 return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
                        !world.FindObjectOfType<game::LoadingController>();
             })
-                              : std::function<bool()>());
+                              : std::function<bool()>(),
+            [&deferredAudio] { deferredAudio.LetGo(); });
         prefs.Flush();
         if (options.frames > 0 || options.untilMenu) {
             // For timing start-up from outside: when the last frame reached the screen.

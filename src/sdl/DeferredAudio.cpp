@@ -54,7 +54,7 @@ engine::Audio* DeferredAudio::Ready(bool start) const {
         return readyAudio;
     }
     auto* const self = const_cast<DeferredAudio*>(this);
-    if (!started && !start) {
+    if (!started && (!start || held)) {
         return nullptr;
     }
     if (!started) {
@@ -84,7 +84,15 @@ engine::Audio* DeferredAudio::Ready(bool start) const {
     return readyAudio;
 }
 
+void DeferredAudio::LetGo() {
+    held = false;
+    if (asked) {
+        Ready();
+    }
+}
+
 void DeferredAudio::Do(std::function<void(engine::Audio&)> call) {
+    asked = true;
     if (!Ready()) {
         const std::lock_guard<std::mutex> guard(lock);
         if (!ready) {

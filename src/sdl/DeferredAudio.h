@@ -57,6 +57,11 @@ public:
     // Pauses everything while the window is in the background; kept in order while opening.
     void Suspend(bool suspended);
 
+    // While held, what is asked is kept and nothing is opened (the first screens are drawing);
+    // let go, the opening starts if sound was asked for. Not held unless told.
+    void Hold() { held = true; }
+    void LetGo();
+
     // True once the real audio is open and everything asked before is done (tests).
     bool Opened() const { return Ready(false) != nullptr; }
 
@@ -72,6 +77,8 @@ private:
     Opener open;
     mutable std::thread opener;
     mutable bool started = false;  // the opening was started (the game's thread only)
+    bool held = false;
+    bool asked = false;  // something was asked of the audio
     // Handed over from the opening thread under `lock`; the game thread's alone once `ready`.
     mutable std::mutex lock;
     std::deque<std::function<void(engine::Audio&)>> waiting;

@@ -192,7 +192,7 @@ bool GameWindow::WaitForNextFrame(double seconds, bool still, FrameHost& host) {
 }
 
 void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit,
-                     const std::function<bool()>& stopWhen) {
+                     const std::function<bool()>& stopWhen, const std::function<void()>& onShown) {
     int frames = 0;
     double sleptStill = 0;
     FrameTimer timer(SDL_GetPerformanceFrequency());
@@ -265,6 +265,9 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
         // A frame that showed the same picture again still counts as shown.
         if (frameLimit > 0 && ++frames >= frameLimit) {
             break;
+        }
+        if (presentNow && onShown && !host.Loading()) {
+            onShown();
         }
         if (presentNow && stopWhen && stopWhen()) {
             break;

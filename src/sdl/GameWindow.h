@@ -35,8 +35,9 @@ public:
     // presented frames when it is above 0. `onSuspend` hears true when play stops for the
     // background and false when it resumes (to pause the sound).
     // `stopWhen`, when given, ends the run after the first presented frame for which it holds.
+    // `onShown`, when given, hears of every presented frame that no scene load is behind.
     void Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit = 0,
-             const std::function<bool()>& stopWhen = {});
+             const std::function<bool()>& stopWhen = {}, const std::function<void()>& onShown = {});
 
     const char* RendererName() const;
 

@@ -95,7 +95,7 @@ TEST(DeferredAudioTest, WhatIsAskedWhileOpeningIsDoneInOrderWithTheRealHandles) 
     EXPECT_FALSE(audio.IsPlaying(menu));
 }
 
-TEST(DeferredAudioTest, NothingIsOpenedBeforeTheGameAsksAndAnEndDuringTheOpeningWaitsForIt) {
+TEST(DeferredAudioTest, NothingIsOpenedBeforeAskedOrWhileHeldAndAnEndDuringTheOpeningWaitsForIt) {
     int opened = 0;
     {
         sdl::DeferredAudio unused([&opened](engine::Log&) -> std::unique_ptr<engine::Audio> {
@@ -106,6 +106,25 @@ TEST(DeferredAudioTest, NothingIsOpenedBeforeTheGameAsksAndAnEndDuringTheOpening
         EXPECT_FALSE(unused.IsPlaying(1));
     }
     EXPECT_EQ(opened, 0);
+
+    // Held while the first screens draw: asks are kept, the opening waits to be let go.
+    {
+        sdl::DeferredAudio held([&opened](engine::Log&) -> std::unique_ptr<engine::Audio> {
+            ++opened;
+            return std::make_unique<engine::RecordingAudio>();
+        });
+        held.Hold();
+        const int track = held.LoadMusic("Sounds/Music/MainMenu.ogg");
+        held.Play(track);
+        held.PlaySound(held.LoadSound("Sounds/Sounds/button.ogg"), 1);
+        EXPECT_TRUE(held.IsPlaying(track));
+        EXPECT_FALSE(held.Opened());
+        EXPECT_EQ(opened, 0);
+        held.LetGo();
+        ASSERT_TRUE(OpensSoon(held));
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(held.IsPlaying(track));
+    }
 
     // The game ends while the device is still opening: the end waits for the opening, which
     // still does what was asked, and nothing is left running.
