@@ -62,7 +62,9 @@ public:
     void Hold() { held = true; }
     void LetGo();
 
-    // True once the real audio is open and everything asked before is done (tests).
+    // True once the opening has started, and once the real audio is open and everything asked
+    // before is done (tests).
+    bool OpeningStarted() const { return started; }
     bool Opened() const { return Ready(false) != nullptr; }
 
 private:

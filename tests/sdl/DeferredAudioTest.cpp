@@ -103,7 +103,9 @@ TEST(DeferredAudioTest, NothingIsOpenedBeforeAskedOrWhileHeldAndAnEndDuringTheOp
             return std::make_unique<engine::RecordingAudio>();
         });
         unused.Suspend(true);  // the window went to the background before any sound
+        unused.LetGo();
         EXPECT_FALSE(unused.IsPlaying(1));
+        EXPECT_FALSE(unused.OpeningStarted());
     }
     EXPECT_EQ(opened, 0);
 
@@ -118,9 +120,9 @@ TEST(DeferredAudioTest, NothingIsOpenedBeforeAskedOrWhileHeldAndAnEndDuringTheOp
         held.Play(track);
         held.PlaySound(held.LoadSound("Sounds/Sounds/button.ogg"), 1);
         EXPECT_TRUE(held.IsPlaying(track));
-        EXPECT_FALSE(held.Opened());
-        EXPECT_EQ(opened, 0);
+        EXPECT_FALSE(held.OpeningStarted());
         held.LetGo();
+        EXPECT_TRUE(held.OpeningStarted());
         ASSERT_TRUE(OpensSoon(held));
         EXPECT_EQ(opened, 1);
         EXPECT_TRUE(held.IsPlaying(track));
