@@ -56,8 +56,10 @@ std::string Fonts::TextFontsIdentity() const {
         std::error_code error;
         const auto bytes = std::filesystem::file_size(file, error);
         const auto changed = std::filesystem::last_write_time(file, error);
-        identity += file.string() + ' ' + std::to_string(error ? 0 : bytes) + ' ' +
-                    std::to_string(error ? 0 : changed.time_since_epoch().count()) + ';';
+        const auto since = static_cast<long long>(changed.time_since_epoch().count());
+        identity += file.string() + ' ' +
+                    std::to_string(error ? 0ull : static_cast<unsigned long long>(bytes)) + ' ' +
+                    std::to_string(error ? 0ll : since) + ';';
     }
     return identity;
 }
