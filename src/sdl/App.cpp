@@ -162,6 +162,7 @@ int Run(const Options& options, std::string& language, bool& started) {
     const InstalledServices installed(
         {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log, &looks});
     std::optional<GameWindow> window;
+    bool measuresKept = false;
     // --record: the run is written down, and the game steps in even frames a replay repeats.
     std::ofstream recordFile;
     std::optional<game::Recorder> recorder;
@@ -218,7 +219,14 @@ int Run(const Options& options, std::string& language, bool& started) {
                        !world.FindObjectOfType<game::LoadingController>();
             })
                               : std::function<bool()>(),
-            [&deferredAudio] { deferredAudio.LetGo(); });
+            [&deferredAudio, &metrics, &measuresKept, &saves] {
+                deferredAudio.LetGo();
+                // What the first screens measured, for the next start's.
+                if (!measuresKept) {
+                    metrics.Save(saves.File("cache") / kTextMeasuresFile);
+                    measuresKept = true;
+                }
+            });
         prefs.Flush();
         if (options.frames > 0 || options.untilMenu) {
             // For timing start-up from outside: when the last frame reached the screen.
@@ -229,7 +237,6 @@ int Run(const Options& options, std::string& language, bool& started) {
     if (recorder) {
         recorder->Finish();
     }
-    metrics.Save(saves.File("cache") / kTextMeasuresFile);
     return 0;
 }
 

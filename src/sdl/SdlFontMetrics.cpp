@@ -40,7 +40,8 @@ float SdlFontMetrics::Width(std::string_view text, float size, bool bold) const 
     key += bold ? 'b' : 'r';
     float width = 0;
     if (const auto found = widths.find(key); found != widths.end()) {
-        width = found->second;
+        found->second.asked = true;
+        width = found->second.value;
     } else {
         int w = 0;
         int h = 0;
@@ -51,7 +52,7 @@ float SdlFontMetrics::Width(std::string_view text, float size, bool bold) const 
         if (widths.size() >= kMaxCachedWidths) {
             widths.clear();
         }
-        widths.emplace(std::move(key), width);
+        widths.emplace(std::move(key), Measure{width, true});
         measured = true;
     }
     return width * size / static_cast<float>(pixels);
@@ -65,11 +66,14 @@ float SdlFontMetrics::LineHeight(float size) const {
     auto found = lineSkips.find(pixels);
     if (found == lineSkips.end()) {
         found = lineSkips
-                    .emplace(pixels, static_cast<float>(TTF_FontLineSkip(Measuring(pixels, false))))
+                    .emplace(pixels,
+                             Measure{static_cast<float>(TTF_FontLineSkip(Measuring(pixels, false))),
+                                     true})
                     .first;
         measured = true;
     }
-    return found->second * size / static_cast<float>(pixels);
+    found->second.asked = true;
+    return found->second.value * size / static_cast<float>(pixels);
 }
 
 namespace {
@@ -87,8 +91,8 @@ void SdlFontMetrics::Load(const std::filesystem::path& file) {
         identity != fonts.TextFontsIdentity()) {
         return;
     }
-    std::unordered_map<std::string, float> readWidths;
-    std::unordered_map<int, float> readSkips;
+    std::unordered_map<std::string, Measure> readWidths;
+    std::unordered_map<int, Measure> readSkips;
     std::string kind;
     while (in >> kind) {
         if (kind == "w") {
@@ -101,14 +105,14 @@ void SdlFontMetrics::Load(const std::filesystem::path& file) {
             if (!in.read(key.data(), static_cast<std::streamsize>(length)) || in.get() != '\n') {
                 return;
             }
-            readWidths.emplace(std::move(key), width);
+            readWidths.emplace(std::move(key), Measure{width, false});
         } else if (kind == "l") {
             int pixels = 0;
             float skip = 0;
             if (!(in >> pixels >> skip)) {
                 return;
             }
-            readSkips.emplace(pixels, skip);
+            readSkips.emplace(pixels, Measure{skip, false});
         } else {
             return;  // damaged: measure afresh
         }
@@ -118,21 +122,33 @@ void SdlFontMetrics::Load(const std::filesystem::path& file) {
     }
     widths = std::move(readWidths);
     lineSkips = std::move(readSkips);
+    loaded = widths.size() + lineSkips.size();
     measured = false;
 }
 
 void SdlFontMetrics::Save(const std::filesystem::path& file) const {
-    if (!measured) {
-        return;
+    std::size_t asked = 0;
+    for (const auto& [key, width] : widths) {
+        asked += width.asked ? 1 : 0;
+    }
+    for (const auto& [pixels, skip] : lineSkips) {
+        asked += skip.asked ? 1 : 0;
+    }
+    if (!measured && asked == loaded) {
+        return;  // the same measures as were read
     }
     std::ostringstream out;
     out.precision(9);
     out << kWidthsHeader << '\n' << fonts.TextFontsIdentity() << '\n';
     for (const auto& [key, width] : widths) {
-        out << "w " << width << ' ' << key.size() << '\n' << key << '\n';
+        if (width.asked) {
+            out << "w " << width.value << ' ' << key.size() << '\n' << key << '\n';
+        }
     }
     for (const auto& [pixels, skip] : lineSkips) {
-        out << "l " << pixels << ' ' << skip << '\n';
+        if (skip.asked) {
+            out << "l " << pixels << ' ' << skip.value << '\n';
+        }
     }
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
@@ -152,6 +168,7 @@ void SdlFontMetrics::Save(const std::filesystem::path& file) const {
         return;
     }
     measured = false;
+    loaded = asked;
 }
 
 }  // namespace sdl

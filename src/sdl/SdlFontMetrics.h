@@ -24,7 +24,8 @@ public:
     // The file names the font files it was measured with: for other fonts, or damaged, it is
     // ignored. Best effort: a file that cannot be read or written only means measuring again.
     void Load(const std::filesystem::path& file);
-    // Writes only when something was measured since the load.
+    // Keeps the measures asked for since the load (a start's first screens, when saved as
+    // they are up); writes only when they differ from what was loaded.
     void Save(const std::filesystem::path& file) const;
 
 private:
@@ -35,9 +36,14 @@ private:
     mutable FontPtr measuring[2];
     mutable int measuringSize[2] = {0, 0};
     // Labels are measured again every layout; the answers are kept, within a bound.
-    mutable std::unordered_map<std::string, float> widths;
-    mutable std::unordered_map<int, float> lineSkips;  // by pixel size
-    mutable bool measured = false;                     // since the load
+    struct Measure {
+        float value = 0;
+        bool asked = false;  // since the load
+    };
+    mutable std::unordered_map<std::string, Measure> widths;
+    mutable std::unordered_map<int, Measure> lineSkips;  // by pixel size
+    mutable bool measured = false;                       // something new since the load
+    mutable std::size_t loaded = 0;                      // measures in the file
 };
 
 }  // namespace sdl

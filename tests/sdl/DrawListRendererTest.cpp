@@ -380,6 +380,15 @@ TEST_F(RendererTest, FontMetricsKeptBetweenRunsServeOnlyTheFontsTheyWereMeasured
     // Nothing new was measured: nothing is written.
     next.Save(folder / "unchanged");
     EXPECT_FALSE(std::filesystem::exists(folder / "unchanged"));
+    // Only what this start asked for is kept again: the file does not gather every label ever.
+    sdl::SdlFontMetrics fewer(*fonts);
+    fewer.Load(file);
+    EXPECT_EQ(fewer.Width("Coins", 40, false), coins);
+    fewer.Save(folder / "fewer");
+    std::ifstream fewerFile(folder / "fewer", std::ios::binary);
+    const std::string fewerText{std::istreambuf_iterator<char>(fewerFile), {}};
+    EXPECT_NE(fewerText.find("Coins"), std::string::npos);
+    EXPECT_EQ(fewerText.find("Руны"), std::string::npos);
 
     // A kept answer is used as it stands (this one on purpose not what the font says)...
     std::string text;
