@@ -157,40 +157,53 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
 void DrawListRenderer::ReadAhead() {
     readAhead = true;
     collecting = true;
-    // The rest of the frame's walk, clips and all, so exactly the pictures drawn are read.
+    // The rest of the frame's walk, clips and all, so exactly what is drawn is made ready.
     const std::vector<SDL_Rect> drawnClips = clips;
-    for (std::size_t at = drawingAt; at < drawing->commands.size(); ++at) {
-        const engine::DrawCommand& command = drawing->commands[at];
-        if (const auto* push = std::get_if<engine::PushClip>(&command)) {
-            SDL_Rect inner = Covering(box.ToPixels(push->rect));
-            SDL_Rect both{0, 0, 0, 0};
-            if (!SDL_IntersectRect(&inner, &clips.back(), &both)) {
-                both = {0, 0, 0, 0};
+    const auto walk = [this, &drawnClips](auto&& visit) {
+        clips = drawnClips;
+        for (std::size_t at = drawingAt; at < drawing->commands.size(); ++at) {
+            const engine::DrawCommand& command = drawing->commands[at];
+            if (const auto* push = std::get_if<engine::PushClip>(&command)) {
+                SDL_Rect inner = Covering(box.ToPixels(push->rect));
+                SDL_Rect both{0, 0, 0, 0};
+                if (!SDL_IntersectRect(&inner, &clips.back(), &both)) {
+                    both = {0, 0, 0, 0};
+                }
+                clips.push_back(both);
+            } else if (std::holds_alternative<engine::PopClip>(command)) {
+                if (clips.size() > 1) {
+                    clips.pop_back();
+                }
+            } else if (clips.back().w > 0 && clips.back().h > 0) {
+                visit(command);
             }
-            clips.push_back(both);
-        } else if (std::holds_alternative<engine::PopClip>(command)) {
-            if (clips.size() > 1) {
-                clips.pop_back();
-            }
-        } else if (const auto* image = std::get_if<engine::DrawImage>(&command);
-                   image && clips.back().w > 0 && clips.back().h > 0) {
+        }
+        clips = drawnClips;
+    };
+    walk([this](const engine::DrawCommand& command) {
+        if (const auto* image = std::get_if<engine::DrawImage>(&command)) {
             Image(*image);
         }
-    }
-    clips = drawnClips;
-    collecting = false;
+    });
     if (decodes.size() < 2) {
         decodes.clear();  // one picture is read where it is drawn, as always
+        collecting = false;
         return;
     }
-    // The first is the one being drawn: the drawing thread reads it now, the helpers take the
-    // rest from the front.
     {
         const std::lock_guard<std::mutex> guard(decodeLock);
-        nextDecode = 1;
+        nextDecode = 0;
         handedOut = decodes.size();
     }
     helpersWake.notify_all();
+    // Meanwhile the drawing thread renders the frame's new labels (the fonts are its alone);
+    // then it draws, reading in drawing order what no helper has taken yet.
+    walk([this](const engine::DrawCommand& command) {
+        if (const auto* text = std::get_if<engine::DrawText>(&command)) {
+            Text(*text);
+        }
+    });
+    collecting = false;
 }
 
 void DrawListRenderer::Help() {

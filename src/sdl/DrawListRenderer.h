@@ -86,10 +86,10 @@ private:
     };
 
     // At the frame's first picture the cache lacks: walks the rest of the frame without drawing
-    // and reads the pictures it lacks on a few threads while the frame draws on (a new screen's
-    // pictures are read at once, not one after another); the frame uploads each as it comes to
-    // it. A frame that lacks nothing walks nothing. Emoji go through the fonts, which only the
-    // drawing thread uses.
+    // and reads the pictures it lacks on a few threads (a new screen's pictures are read at once,
+    // not one after another) while the drawing thread renders the frame's new labels; the frame
+    // then uploads each picture as it comes to it. A frame that lacks nothing walks nothing.
+    // Emoji go through the fonts, which only the drawing thread uses.
     void ReadAhead();
     void RunDecode(Decode& decode);
     // A helper's life: parked until a frame hands out pictures to read, until the end.
@@ -140,7 +140,7 @@ private:
     const engine::DrawList* drawing = nullptr;
     std::size_t drawingAt = 0;
     bool readAhead = false;  // this frame has looked ahead
-    // The walk of ReadAhead: pictures are noted, nothing is drawn.
+    // The walks of ReadAhead: pictures are noted, labels rendered, nothing is drawn.
     bool collecting = false;
     // The frame's pictures to read; those below `handedOut` from `nextDecode` on are the
     // helpers' to take, under `decodeLock` (the list is only changed while none is handed out).

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "OffscreenFixture.h"
 #include "sdl/SdlFontMetrics.h"
@@ -335,6 +336,22 @@ TEST_F(RendererTest, PicturesReadAheadTogetherDrawAsReadOneByOne) {
     add(Picture("Sprites/hidden.svg", {600, 1100, 100, 100}));  // never drawn, never looked for
     list.commands.push_back(engine::PopClip{});
     add(Picture("Sprites/framed.svg", {500, 1500, 500, 400}));
+    // Labels between and over them, one outlined: rendered ahead while the pictures are read.
+    for (const auto& [words, y, outlined] :
+         {std::tuple{"Daily reward", 1450.0f, true}, std::tuple{"Забрать", 1700.0f, false}}) {
+        engine::DrawText label;
+        engine::DrawTextRun run;
+        run.text = words;
+        run.position = {520, y};
+        run.size = 60;
+        run.color = Color::FromHex(0xF0E0A0);
+        label.runs.push_back(run);
+        if (outlined) {
+            label.outline = Color::FromHex(0x402010);
+        }
+        list.commands.push_back(label);
+    }
+    add(Picture("Sprites/round.svg", {500, 1650, 200, 200}));
 
     Draw(list);
     const SDL_Surface& together = target->Pixels();
