@@ -35,9 +35,8 @@
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "game/scenes/GameContent.h"
-#include "sdl/Fonts.h"
-#include "sdl/SdlFontMetrics.h"
-#include "sdl/SdlLibraries.h"
+
+#include "RealFonts.h"
 
 namespace {
 
@@ -46,17 +45,10 @@ using game::TasksAndIndexes;
 
 class MenuLabelsFitTest : public ::testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite() {
-        libraries = std::make_unique<sdl::SdlLibraries>(sdl::SdlLibraries::Mode::Offscreen);
-        fonts = std::make_unique<sdl::Fonts>();
-    }
-    static void TearDownTestSuite() {
-        fonts.reset();
-        libraries.reset();
-    }
+    static void SetUpTestSuite() { sdltest::RealFonts::Open(); }
+    static void TearDownTestSuite() { sdltest::RealFonts::Close(); }
     void SetUp() override {
-        metrics = std::make_unique<sdl::SdlFontMetrics>(*fonts);
-        engine::FontMetrics::Install(metrics.get());
+        sdltest::RealFonts::Install();
         engine::Screen::Set(540, 960);
         services.device.language = GetParam();
         services.device.version = "10.20.300-rc4";
@@ -66,18 +58,12 @@ protected:
         services.prefs.SetInt(std::string(PrefsNames::RUNES_AMOUNT), INT_MAX);
         TasksAndIndexes::CURRENT_TASK.clear();
         world = std::make_unique<engine::World>();
-        world->Scenes().LoadScene(game::RegisterScenes(*world));
-        ASSERT_TRUE(world->StepUntil(
-            [&] {
-                return world->Scenes().IsLoaded(TasksAndIndexes::MENU_SCENE_INDEX) &&
-                       !world->Scenes().IsLoaded(TasksAndIndexes::LOADING_SCENE_INDEX);
-            },
-            600));
+        ASSERT_TRUE(sdltest::ReachMainMenu(*world));
         world->Advance(1);
     }
     void TearDown() override {
         world.reset();
-        engine::FontMetrics::Install(nullptr);
+        sdltest::RealFonts::Uninstall();
         engine::Screen::Reset();
     }
 
@@ -116,8 +102,8 @@ protected:
                 smallest.fontSize = smallest.minSize;
                 smallest.bestFit = false;
             }
-            const engine::TextLayoutResult layout =
-                engine::TextLayout::Layout(text->Runs(), smallest, {box.w, box.h}, *metrics);
+            const engine::TextLayoutResult layout = engine::TextLayout::Layout(
+                text->Runs(), smallest, {box.w, box.h}, *sdltest::RealFonts::metrics);
             const bool fits =
                 !layout.brokeWord && layout.width <= box.w + 0.5f && layout.height <= box.h + 0.5f;
             EXPECT_TRUE(fits) << text->Owner().Name() << " \"" << text->GetText() << "\" needs "
@@ -130,9 +116,6 @@ protected:
         world->Advance(0.5f);
     }
 
-    static inline std::unique_ptr<sdl::SdlLibraries> libraries;
-    static inline std::unique_ptr<sdl::Fonts> fonts;
-    std::unique_ptr<sdl::SdlFontMetrics> metrics;
     engine::TestServices services{TORCHDEEP_DATA_DIR};
     std::unique_ptr<engine::World> world;
 };

@@ -27,10 +27,9 @@
 #include "game/progression/PrefsNames.h"
 #include "game/progression/TasksAndIndexes.h"
 #include "sdl/DrawListRenderer.h"
-#include "sdl/Fonts.h"
 #include "sdl/OffscreenTarget.h"
-#include "sdl/SdlFontMetrics.h"
-#include "sdl/SdlLibraries.h"
+
+#include "RealFonts.h"
 
 namespace {
 
@@ -44,21 +43,14 @@ struct Size {
 
 class MenuScreensTest : public ::testing::TestWithParam<std::tuple<const char*, Size>> {
 protected:
-    static void SetUpTestSuite() {
-        libraries = std::make_unique<sdl::SdlLibraries>(sdl::SdlLibraries::Mode::Offscreen);
-        fonts = std::make_unique<sdl::Fonts>();
-    }
-    static void TearDownTestSuite() {
-        fonts.reset();
-        libraries.reset();
-    }
+    static void SetUpTestSuite() { sdltest::RealFonts::Open(); }
+    static void TearDownTestSuite() { sdltest::RealFonts::Close(); }
     void SetUp() override {
         const auto [language, size] = GetParam();
         target = std::make_unique<sdl::OffscreenTarget>(size.w, size.h);
-        renderer =
-            std::make_unique<sdl::DrawListRenderer>(target->Renderer(), TORCHDEEP_DATA_DIR, *fonts);
-        metrics = std::make_unique<sdl::SdlFontMetrics>(*fonts);
-        engine::FontMetrics::Install(metrics.get());
+        renderer = std::make_unique<sdl::DrawListRenderer>(target->Renderer(), TORCHDEEP_DATA_DIR,
+                                                           *sdltest::RealFonts::fonts);
+        sdltest::RealFonts::Install();
         engine::Screen::Set(static_cast<float>(size.w), static_cast<float>(size.h));
         services.device.language = language;
         services.prefs.SetString(std::string(PrefsNames::FIRST_RUN), "Passed");
@@ -68,13 +60,7 @@ protected:
         services.prefs.SetInt(std::string(PrefsNames::RATE_NEVER_ASK), 1);
         TasksAndIndexes::CURRENT_TASK.clear();
         world = std::make_unique<engine::World>();
-        world->Scenes().LoadScene(game::RegisterScenes(*world));
-        ASSERT_TRUE(world->StepUntil(
-            [&] {
-                return world->Scenes().IsLoaded(TasksAndIndexes::MENU_SCENE_INDEX) &&
-                       !world->Scenes().IsLoaded(TasksAndIndexes::LOADING_SCENE_INDEX);
-            },
-            600));
+        ASSERT_TRUE(sdltest::ReachMainMenu(*world));
         world->Advance(1);
         prefix = std::string("menu_") + language + "_" + std::to_string(size.w) + "x" +
                  std::to_string(size.h) + "_";
@@ -83,7 +69,7 @@ protected:
         world.reset();
         renderer.reset();
         target.reset();
-        engine::FontMetrics::Install(nullptr);
+        sdltest::RealFonts::Uninstall();
         engine::Screen::Reset();
     }
 
@@ -114,11 +100,8 @@ protected:
         world->Advance(1);
     }
 
-    static inline std::unique_ptr<sdl::SdlLibraries> libraries;
-    static inline std::unique_ptr<sdl::Fonts> fonts;
     std::unique_ptr<sdl::OffscreenTarget> target;
     std::unique_ptr<sdl::DrawListRenderer> renderer;
-    std::unique_ptr<sdl::SdlFontMetrics> metrics;
     engine::TestServices services{TORCHDEEP_DATA_DIR};
     std::unique_ptr<engine::World> world;
     std::string prefix;

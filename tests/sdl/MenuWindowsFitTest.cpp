@@ -21,36 +21,19 @@
 #include "game/scenes/GameContent.h"
 #include "game/services/AdsHelper.h"
 #include "game/spells/SpellManager.h"
-#include "sdl/Fonts.h"
-#include "sdl/SdlFontMetrics.h"
-#include "sdl/SdlLibraries.h"
+
+#include "RealFonts.h"
 
 namespace sdltest {
 namespace {
 
-std::string PathOf(const engine::SceneObject& object) {
-    std::string path = object.Name();
-    for (const engine::SceneObject* o = object.Parent(); o != nullptr; o = o->Parent()) {
-        path = o->Name() + "/" + path;
-    }
-    return path;
-}
-
 class MenuWindowsFitTest : public menutest::MenuWindowsTest,
                            public ::testing::WithParamInterface<const char*> {
 protected:
-    static void SetUpTestSuite() {
-        libraries = std::make_unique<sdl::SdlLibraries>(sdl::SdlLibraries::Mode::Offscreen);
-        fonts = std::make_unique<sdl::Fonts>();
-        metrics = std::make_unique<sdl::SdlFontMetrics>(*fonts);
-    }
-    static void TearDownTestSuite() {
-        metrics.reset();
-        fonts.reset();
-        libraries.reset();
-    }
+    static void SetUpTestSuite() { sdltest::RealFonts::Open(); }
+    static void TearDownTestSuite() { sdltest::RealFonts::Close(); }
     void SetUp() override {
-        engine::FontMetrics::Install(metrics.get());
+        sdltest::RealFonts::Install();
         engine::Screen::Set(540, 960);
         services.device.language = GetParam();
         // The largest counts a save can hold, in every balance.
@@ -60,7 +43,7 @@ protected:
         }
     }
     void TearDown() override {
-        engine::FontMetrics::Install(nullptr);
+        sdltest::RealFonts::Uninstall();
         engine::Screen::Reset();
     }
 
@@ -79,16 +62,13 @@ protected:
             const engine::TextLayoutResult& layout = label->CurrentLayout();
             const bool fits =
                 !layout.brokeWord && layout.width <= box.x + 0.5f && layout.height <= box.y + 0.5f;
-            EXPECT_TRUE(fits) << state << ": " << PathOf(label->Owner()) << " \""
+            EXPECT_TRUE(fits) << state << ": " << sdltest::PathOf(label->Owner()) << " \""
                               << label->GetText() << "\" needs " << layout.width << "x"
                               << layout.height << " at " << layout.fontSize << ", box " << box.x
                               << "x" << box.y;
         }
     }
 
-    static inline std::unique_ptr<sdl::SdlLibraries> libraries;
-    static inline std::unique_ptr<sdl::Fonts> fonts;
-    static inline std::unique_ptr<sdl::SdlFontMetrics> metrics;
     int checked = 0;
 };
 

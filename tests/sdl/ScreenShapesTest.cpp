@@ -47,10 +47,9 @@
 #include "game/spells/SpellHelper.h"
 #include "game/spells/SpellItem.h"
 #include "sdl/DrawListRenderer.h"
-#include "sdl/Fonts.h"
 #include "sdl/OffscreenTarget.h"
-#include "sdl/SdlFontMetrics.h"
-#include "sdl/SdlLibraries.h"
+
+#include "RealFonts.h"
 
 namespace {
 
@@ -85,13 +84,7 @@ struct Control {
     engine::Rect rect;
 };
 
-std::string PathOf(const engine::SceneObject& o) {
-    std::string path = o.Name();
-    for (const engine::SceneObject* p = o.Parent(); p; p = p->Parent()) {
-        path = p->Name() + "/" + path;
-    }
-    return path;
-}
+using sdltest::PathOf;
 
 engine::Rect Bounds(const engine::Affine2& m, engine::Rect r) {
     const engine::Vec2 corners[] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}),
@@ -228,23 +221,16 @@ void ExpectBubblesClear(engine::World& world) {
 
 class ScreenShapesTest : public ::testing::TestWithParam<std::tuple<const char*, Shape>> {
 protected:
-    static void SetUpTestSuite() {
-        libraries = std::make_unique<sdl::SdlLibraries>(sdl::SdlLibraries::Mode::Offscreen);
-        fonts = std::make_unique<sdl::Fonts>();
-    }
-    static void TearDownTestSuite() {
-        fonts.reset();
-        libraries.reset();
-    }
+    static void SetUpTestSuite() { sdltest::RealFonts::Open(); }
+    static void TearDownTestSuite() { sdltest::RealFonts::Close(); }
     void SetUp() override {
         const auto [language, shape] = GetParam();
-        metrics = std::make_unique<sdl::SdlFontMetrics>(*fonts);
-        engine::FontMetrics::Install(metrics.get());
+        sdltest::RealFonts::Install();
         engine::Screen::Set(static_cast<float>(shape.w), static_cast<float>(shape.h), shape.insets);
         if (shape.shots) {
             target = std::make_unique<sdl::OffscreenTarget>(shape.w, shape.h);
-            renderer = std::make_unique<sdl::DrawListRenderer>(target->Renderer(),
-                                                               TORCHDEEP_DATA_DIR, *fonts);
+            renderer = std::make_unique<sdl::DrawListRenderer>(
+                target->Renderer(), TORCHDEEP_DATA_DIR, *sdltest::RealFonts::fonts);
         }
         prefix = std::string("shape_") + language + "_" + std::to_string(shape.w) + "x" +
                  std::to_string(shape.h) + "_";
@@ -252,7 +238,7 @@ protected:
     void TearDown() override {
         renderer.reset();
         target.reset();
-        engine::FontMetrics::Install(nullptr);
+        sdltest::RealFonts::Uninstall();
         engine::Screen::Reset();
     }
 
@@ -272,11 +258,8 @@ protected:
         }
     }
 
-    static inline std::unique_ptr<sdl::SdlLibraries> libraries;
-    static inline std::unique_ptr<sdl::Fonts> fonts;
     std::unique_ptr<sdl::OffscreenTarget> target;
     std::unique_ptr<sdl::DrawListRenderer> renderer;
-    std::unique_ptr<sdl::SdlFontMetrics> metrics;
     std::string prefix;
 };
 

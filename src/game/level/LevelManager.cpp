@@ -108,6 +108,8 @@ void LevelManager::Start() {
     }
     if (floorCaption) {
         floorCaption->SetText(texts::Label(isTutorial ? "tutorial_floor" : "floor"));
+        // Without a number beside it the caption stands in the middle of the bar.
+        floorCaption->Owner().localPosition.x = isTutorial ? 0.0f : captionBesideNumberX;
     }
     state = State::Playing;
 }

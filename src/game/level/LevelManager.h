@@ -66,6 +66,7 @@ public:
     // Set by the scene.
     engine::Ref<engine::WorldText> levelText;
     engine::Ref<engine::WorldText> floorCaption;  // "Floor" beside the number
+    float captionBesideNumberX = 0;               // the caption's place in the bar beside a number
     MessageWindow* windows = nullptr;
     engine::Ref<WinPanel> winPanel;
     engine::Ref<LosePanel> losePanel;

@@ -279,6 +279,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto& level = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     level.levelText = levelText;
     level.floorCaption = floorCaption;
+    level.captionBesideNumberX = floorCaption.Owner().localPosition.x;
     level.windows = &window;
     level.tutorial = tuning.tutorial;
     level.dungeon1Levels = tuning.dungeon1Levels;

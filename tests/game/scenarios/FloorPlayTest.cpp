@@ -827,6 +827,7 @@ TEST_F(FloorPlayTest, APackagedFloorIsDealtFromItsDefinition) {
     EXPECT_EQ(d.Find("LevelNumber")->GetComponent<engine::WorldText>()->GetText(), "1");
     EXPECT_EQ(d.Find("FloorCaption")->GetComponent<engine::WorldText>()->GetText(),
               game::LanguageHelper::Instance()->labels.floor);
+    EXPECT_LT(d.Find("FloorCaption")->localPosition.x, 0.0f) << "beside its number";
     EXPECT_TRUE(d.BoardIsSound());
 }
 

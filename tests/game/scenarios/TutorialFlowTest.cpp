@@ -58,6 +58,7 @@ TEST_P(TutorialFlowTest, FirstStartPlaysTheTutorialThroughItsStepsToThePassPanel
     // The bar calls the training floor what it is, with no floor number.
     EXPECT_EQ(d.Level().floorCaption->GetText(), lang.labels.tutorial_floor);
     EXPECT_EQ(d.Level().levelText->GetText(), "");
+    EXPECT_EQ(d.Level().floorCaption->Owner().localPosition.x, 0.0f) << "alone, in the middle";
 
     // The first two chapters, each on its title card over a still game, then its page; the deck
     // is dealt only once the second page is closed.
