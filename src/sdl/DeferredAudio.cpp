@@ -3,6 +3,8 @@
 #include <system_error>
 #include <utility>
 
+#include <SDL.h>
+
 #include "engine/services/Log.h"
 #include "engine/services/Services.h"
 #include "engine/services/SilentAudio.h"
@@ -64,7 +66,12 @@ engine::Audio* DeferredAudio::Ready(bool start) const {
         self->OpenAndCatchUp(log);  // one thread in the browser: open now
 #else
         try {
-            opener = std::thread([self, &log] { self->OpenAndCatchUp(log); });
+            opener = std::thread([self, &log] {
+                self->OpenAndCatchUp(log);
+                // SDL keeps per-thread data (its error text) for any thread that calls it; a
+                // thread it did not start gives that back itself.
+                SDL_TLSCleanup();
+            });
         } catch (const std::system_error&) {
             self->OpenAndCatchUp(log);  // no thread to spare: open now
         }

@@ -3,14 +3,20 @@
 // first.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/services/Log.h"
 #include "engine/services/RecordingAudio.h"
+#include "engine/services/Services.h"
 #include "sdl/DeferredAudio.h"
+#include "sdl/MixerAudio.h"
 
 namespace sdltest {
 namespace {
@@ -145,6 +151,28 @@ TEST(DeferredAudioTest, NothingIsOpenedBeforeAskedOrWhileHeldAndAnEndDuringTheOp
     }
     releaser.join();
     EXPECT_NE(opening.real, nullptr);
+}
+
+// The real mixer, opened on the opening thread on SDL's dummy driver: the tracks asked for while
+// it opened play, and the thread leaves nothing of SDL's behind (the leak check sees to that).
+TEST(DeferredAudioTest, TheMixerOpensOnItsThreadAndPlaysWhatWasAsked) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::CaptureLog log;
+    {
+        sdl::DeferredAudio audio([](engine::Log& opening) {
+            return sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR, opening);
+        });
+        engine::Services::InstallLog(&log);
+        audio.CreateSoundPool(4);
+        const int menu = audio.LoadMusic("Sounds/Music/MainMenu.ogg");
+        audio.SetLooping(menu, true);
+        audio.Play(menu);
+        ASSERT_TRUE(OpensSoon(audio));
+        EXPECT_TRUE(audio.IsPlaying(menu));
+        EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    engine::Services::InstallLog(nullptr);
 }
 
 }  // namespace
