@@ -212,6 +212,9 @@ void DrawListRenderer::Help() {
         // Parked until a frame has pictures to read: a still screen wakes no helper.
         helpersWake.wait(guard, [this] { return stopping || nextDecode < handedOut; });
         if (stopping) {
+            guard.unlock();
+            SDL_TLSCleanup();  // what SDL kept for this thread (an error text), as it did not start
+                               // it
             return;
         }
         Decode& decode = *decodes[nextDecode++];
