@@ -379,6 +379,22 @@ TEST_F(RendererTest, PicturesReadAheadTogetherDrawAsReadOneByOne) {
 }
 
 // What was measured is kept for the next start, for the same font files only.
+// Damaged pictures read ahead, side by side, come out as missing ones do: magenta, reported once.
+TEST_F(RendererTest, DamagedPicturesReadAheadShowAsMissing) {
+    engine::DrawList list = ListWith();
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "Sprites/damaged_" + std::to_string(i) + ".png";
+        std::ofstream(dataFolder / name, std::ios::binary) << "\x89PNG not really";
+        list.commands.push_back(Picture(name, {100.0f + 150 * i, 100, 100, 100}));
+    }
+    Draw(list);
+    Draw(list);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(Near(At(150.0f + 150 * i, 150), kMagenta)) << i;
+    }
+    EXPECT_EQ(log.Entries().size(), 6u);
+}
+
 TEST_F(RendererTest, FontMetricsKeptBetweenRunsServeOnlyTheFontsTheyWereMeasuredWith) {
     const std::filesystem::path folder = dataFolder / "measures";
     std::filesystem::create_directories(folder);
