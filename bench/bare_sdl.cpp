@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 int main(int argc, char** argv) {
     const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
@@ -30,6 +31,14 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(renderer, 16, 20, 24, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        if (!idle) {
+            // As the game's timing runs print it: when the frame reached the screen.
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::printf("{\"presented_at\":%.6f}\n",
+                        static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+            std::fflush(stdout);
+        }
         SDL_Event event;
         while (idle && SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
         }

@@ -16,8 +16,9 @@ bare=$build/bench/bare_sdl
 
 saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
-# A first start plays the tutorial; the next ones open on the main menu.
-"$game" --save-dir "$saves" --frames 60 >/dev/null 2>&1
+# A returning player's save: the bot passes the tutorial headless, so the game opens on the main
+# menu (a tutorial left unfinished would be opened again instead).
+"$game" --save-dir "$saves" --autoplay 1 --seed 1 >/dev/null 2>&1
 
 ticks() {  # user + system clock ticks of process $1
     awk '{ print $14 + $15 }' "/proc/$1/stat"

@@ -73,6 +73,9 @@ std::filesystem::path CheckedDataFolder(const Options& options) {
     return folder;
 }
 
+// Beside the kept pictures: what the labels measured, for the next start.
+constexpr const char* kTextMeasuresFile = "text_measures";
+
 // The run itself; throws what stops it. `language` follows what is known of the player's
 // language as start-up goes on, and `started` turns true once the window is up.
 int Run(const Options& options, std::string& language, bool& started);
@@ -150,13 +153,18 @@ int Run(const Options& options, std::string& language, bool& started) {
     }
 
     Fonts fonts;
-    const SdlFontMetrics metrics(fonts);
+    SdlFontMetrics metrics(fonts);
     const InstalledMetrics installedMetrics(metrics);
     DeferredAudio deferredAudio(libraries, dataFolder);
+    // The sound device opens once the first screen the loading leads to is up: its libraries
+    // and device are not what the player waits for, and opening them beside the first screens'
+    // drawing slows that down.
+    deferredAudio.Hold();
 
     const InstalledServices installed(
         {&prefs, &random, &deferredAudio, &device, &analytics, &assets, &log, &looks});
     std::optional<GameWindow> window;
+    bool measuresKept = false;
     // --record: the run is written down, and the game steps in even frames a replay repeats.
     std::ofstream recordFile;
     std::optional<game::Recorder> recorder;
@@ -174,6 +182,7 @@ int Run(const Options& options, std::string& language, bool& started) {
             return 0;
         }
         if (!window) {
+            metrics.Load(saves.File("cache") / kTextMeasuresFile);
             window.emplace(GameWindow::Settings{options.width, options.height, "Torchdeep"},
                            dataFolder, fonts);
             window->UseRasterCache(saves.File("cache"));
@@ -211,8 +220,21 @@ int Run(const Options& options, std::string& language, bool& started) {
                 return game::MainMenuController::Instance() && !world.Scenes().Busy() &&
                        !world.FindObjectOfType<game::LoadingController>();
             })
-                              : std::function<bool()>());
+                              : std::function<bool()>(),
+            [&deferredAudio, &metrics, &measuresKept, &saves] {
+                deferredAudio.LetGo();
+                // What the first screens measured, for the next start's.
+                if (!measuresKept) {
+                    metrics.Save(saves.File("cache") / kTextMeasuresFile);
+                    measuresKept = true;
+                }
+            });
         prefs.Flush();
+        if (options.frames > 0 || options.untilMenu) {
+            // For timing start-up from outside: when the last frame reached the screen.
+            std::printf("{\"presented_at\":%.6f}\n", window->LastPresentedAt());
+            std::fflush(stdout);
+        }
     } while (game::TakeRestartRequest());
     if (recorder) {
         recorder->Finish();

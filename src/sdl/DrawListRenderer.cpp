@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <type_traits>
+#include <variant>
 
 #include "engine/services/Log.h"
 #include "engine/services/Services.h"
@@ -60,6 +62,29 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer_, std::filesystem::pat
       texts(cacheBytes / 4),
       cacheCap(cacheBytes) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+#ifndef __EMSCRIPTEN__
+    // Started now, before anything else loads libraries: a thread started while another one is
+    // in the dynamic loader waits for it.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < std::min(cores - 1, kMostHelpers); ++i) {
+        try {
+            helpers.emplace_back([this] { Help(); });
+        } catch (const std::system_error&) {
+            break;  // no thread to spare: the drawing thread reads every picture
+        }
+    }
+#endif
+}
+
+DrawListRenderer::~DrawListRenderer() {
+    {
+        const std::lock_guard<std::mutex> guard(decodeLock);
+        stopping = true;
+    }
+    helpersWake.notify_all();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
 }
 
 int DrawListRenderer::Bucket(float pixels) {
@@ -83,6 +108,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     ++frame;
     pictures.NextFrame(kKeepUnusedFrames);
     texts.NextFrame(kKeepUnusedFrames);
+    drawing = nullptr;
 
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -102,7 +128,10 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     // Nothing spills into the bars beside the canvas.
     clips.assign(1, canvas);
     ApplyClip();
-    for (const engine::DrawCommand& command : list.commands) {
+    drawing = &list;
+    readAhead = false;
+    for (drawingAt = 0; drawingAt < list.commands.size(); ++drawingAt) {
+        const engine::DrawCommand& command = list.commands[drawingAt];
         std::visit(
             [this](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
@@ -122,7 +151,129 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
             },
             command);
     }
+    drawing = nullptr;
     SDL_RenderSetClipRect(renderer, nullptr);
+    FinishDecoding();
+}
+
+void DrawListRenderer::ReadAhead() {
+    readAhead = true;
+    collecting = true;
+    // The rest of the frame's walk, clips and all, so exactly what is drawn is made ready.
+    const std::vector<SDL_Rect> drawnClips = clips;
+    const auto walk = [this, &drawnClips](auto&& visit) {
+        clips = drawnClips;
+        for (std::size_t at = drawingAt; at < drawing->commands.size(); ++at) {
+            const engine::DrawCommand& command = drawing->commands[at];
+            if (const auto* push = std::get_if<engine::PushClip>(&command)) {
+                SDL_Rect inner = Covering(box.ToPixels(push->rect));
+                SDL_Rect both{0, 0, 0, 0};
+                if (!SDL_IntersectRect(&inner, &clips.back(), &both)) {
+                    both = {0, 0, 0, 0};
+                }
+                clips.push_back(both);
+            } else if (std::holds_alternative<engine::PopClip>(command)) {
+                if (clips.size() > 1) {
+                    clips.pop_back();
+                }
+            } else if (clips.back().w > 0 && clips.back().h > 0) {
+                visit(command);
+            }
+        }
+        clips = drawnClips;
+    };
+    walk([this](const engine::DrawCommand& command) {
+        if (const auto* image = std::get_if<engine::DrawImage>(&command)) {
+            Image(*image);
+        }
+    });
+    if (decodes.size() < 2) {
+        decodes.clear();  // one picture is read where it is drawn, as always
+        collecting = false;
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> guard(decodeLock);
+        nextDecode = 0;
+        handedOut = decodes.size();
+    }
+    helpersWake.notify_all();
+    // Meanwhile the drawing thread renders the frame's new labels (the fonts are its alone);
+    // then it draws, reading in drawing order what no helper has taken yet.
+    walk([this](const engine::DrawCommand& command) {
+        if (const auto* text = std::get_if<engine::DrawText>(&command)) {
+            Text(*text);
+        }
+    });
+    collecting = false;
+}
+
+void DrawListRenderer::Help() {
+    std::unique_lock<std::mutex> guard(decodeLock);
+    for (;;) {
+        // Parked until a frame has pictures to read: a still screen wakes no helper.
+        helpersWake.wait(guard, [this] { return stopping || nextDecode < handedOut; });
+        if (stopping) {
+            guard.unlock();
+            SDL_TLSCleanup();  // what SDL kept for this thread (an error text), as it did not start
+                               // it
+            return;
+        }
+        Decode& decode = *decodes[nextDecode++];
+        int waiting = Decode::Waiting;
+        if (!decode.state.compare_exchange_strong(waiting, Decode::Taken)) {
+            continue;  // the drawing thread came to it first
+        }
+        ++helping;
+        guard.unlock();
+        RunDecode(decode);
+        guard.lock();
+        --helping;
+        if (helping == 0) {
+            decodeDone.notify_all();
+        }
+    }
+}
+
+void DrawListRenderer::RunDecode(Decode& decode) {
+    decode.surface = pictureFiles.Load(decode.sprite, decode.w, decode.h);
+    decode.opaque = decode.surface && Opaque(*decode.surface);
+    {
+        const std::lock_guard<std::mutex> guard(decodeLock);
+        decode.state = Decode::Done;
+    }
+    decodeDone.notify_all();
+}
+
+bool DrawListRenderer::TakeDecoded(const std::string& key, SurfacePtr& surface, bool& opaque) {
+    const auto found = std::find_if(decodes.begin(), decodes.end(),
+                                    [&key](const auto& decode) { return decode->key == key; });
+    if (found == decodes.end()) {
+        return false;
+    }
+    Decode& decode = **found;
+    int waiting = Decode::Waiting;
+    if (decode.state.compare_exchange_strong(waiting, Decode::Taken)) {
+        RunDecode(decode);
+    } else {
+        std::unique_lock<std::mutex> guard(decodeLock);
+        decodeDone.wait(guard, [&decode] { return decode.state == Decode::Done; });
+    }
+    surface = std::move(decode.surface);
+    opaque = decode.opaque;
+    return true;
+}
+
+void DrawListRenderer::FinishDecoding() {
+    if (decodes.empty()) {
+        return;
+    }
+    std::unique_lock<std::mutex> guard(decodeLock);
+    // Nothing more is handed out; what a helper is reading is waited for.
+    handedOut = 0;
+    nextDecode = 0;
+    decodeDone.wait(guard, [this] { return helping == 0; });
+    decodes.clear();
 }
 
 void DrawListRenderer::FitBudgets(int w, int h) {
@@ -209,6 +360,10 @@ void DrawListRenderer::FilledRect(const engine::DrawRect& rect) {
 }
 
 DrawListRenderer::CachedTexture DrawListRenderer::Upload(SDL_Surface* surface) const {
+    return Upload(surface, surface && Opaque(*surface));
+}
+
+DrawListRenderer::CachedTexture DrawListRenderer::Upload(SDL_Surface* surface, bool opaque) const {
     CachedTexture cached;
     if (!surface) {
         return cached;
@@ -219,7 +374,7 @@ DrawListRenderer::CachedTexture DrawListRenderer::Upload(SDL_Surface* surface) c
         cached.h = surface->h;
         SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
-        cached.opaque = Opaque(*surface);
+        cached.opaque = opaque;
     }
     return cached;
 }
@@ -233,8 +388,29 @@ const DrawListRenderer::CachedTexture* DrawListRenderer::Picture(const std::stri
     if (const CachedTexture* found = pictures.Find(key)) {
         return found;
     }
-    const SurfacePtr surface = pictureFiles.Load(sprite, w, h);
-    CachedTexture uploaded = Upload(surface.get());
+    if (!collecting && !readAhead && drawing) {
+        ReadAhead();  // the frame's first picture to read: look at what else it will need
+    }
+    if (collecting) {
+        const bool noted = std::any_of(decodes.begin(), decodes.end(),
+                                       [&key](const auto& decode) { return decode->key == key; });
+        if (!noted && !sprite.starts_with(Pictures::kEmojiPrefix)) {
+            auto decode = std::make_unique<Decode>();
+            decode->key = key;
+            decode->sprite = sprite;
+            decode->w = w;
+            decode->h = h;
+            decodes.push_back(std::move(decode));
+        }
+        return nullptr;
+    }
+    SurfacePtr surface;
+    bool opaque = false;
+    if (!TakeDecoded(key, surface, opaque)) {
+        surface = pictureFiles.Load(sprite, w, h);
+        opaque = surface && Opaque(*surface);
+    }
+    CachedTexture uploaded = Upload(surface.get(), opaque);
     if (!uploaded.texture) {
         missing.insert(sprite);
         engine::Services::Log().Warning("Picture not found or unreadable: " + sprite);
@@ -318,6 +494,9 @@ DrawListRenderer::RasterChoice DrawListRenderer::RasterSize(const std::string& s
 }
 
 void DrawListRenderer::Placeholder(const engine::Rect& dest) {
+    if (collecting) {
+        return;
+    }
     // Loud on purpose: a missing picture must be seen, not silently skipped.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);

@@ -2,11 +2,16 @@
 // rectangles, letterboxed into the renderer's output. Rasterised pictures and text are cached.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,6 +31,9 @@ public:
     // texts are kept within `cacheBytes`, and within what a few screens of the output hold.
     DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path dataFolder, Fonts& fonts,
                      std::size_t cacheBytes = kDefaultCacheBytes);
+    ~DrawListRenderer();
+    DrawListRenderer(const DrawListRenderer&) = delete;
+    DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
     // What a small phone spares a game for its pictures and texts; a screen that needs more keeps
     // what it shows.
@@ -81,6 +89,34 @@ private:
         std::uint64_t before = 0;
     };
 
+    // A picture the frame needs and the cache does not hold, read ahead of drawing.
+    struct Decode {
+        std::string key;
+        std::string sprite;
+        int w = 0;
+        int h = 0;
+        SurfacePtr surface;
+        bool opaque = false;
+        enum State { Waiting, Taken, Done };
+        std::atomic<int> state{Waiting};
+    };
+
+    // At the frame's first picture the cache lacks: walks the rest of the frame without drawing
+    // and reads the pictures it lacks on a few threads (a new screen's pictures are read at once,
+    // not one after another) while the drawing thread renders the frame's new labels; the frame
+    // then uploads each picture as it comes to it. A frame that lacks nothing walks nothing.
+    // Emoji go through the fonts, which only the drawing thread uses.
+    void ReadAhead();
+    void RunDecode(Decode& decode);
+    // A helper's life: parked until a frame hands out pictures to read, until the end.
+    void Help();
+    // Helpers beside the drawing thread; more gain little while the drawing thread uploads.
+    static constexpr unsigned kMostHelpers = 3;
+    // The pixels read ahead for `key`, read now if no thread has started on it, waited for if
+    // one has; false when the frame did not ask for it ahead.
+    bool TakeDecoded(const std::string& key, SurfacePtr& surface, bool& opaque);
+    void FinishDecoding();
+
     // Commands.
     void Image(const engine::DrawImage& image);
     // Covers the bars beside a letterboxed canvas with the frame's backdrop picture.
@@ -113,6 +149,7 @@ private:
     const CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold,
                                      bool underline, int outline, SDL_Color colour);
     CachedTexture Upload(SDL_Surface* surface) const;
+    CachedTexture Upload(SDL_Surface* surface, bool opaque) const;
     void ApplyClip();
 
     SDL_Renderer* renderer;
@@ -131,6 +168,23 @@ private:
     std::size_t cacheCap;
     std::size_t screenBytes = 0;
     std::uint64_t frame = 0;
+    // The frame being drawn and the command it is at; null outside Draw's walk.
+    const engine::DrawList* drawing = nullptr;
+    std::size_t drawingAt = 0;
+    bool readAhead = false;  // this frame has looked ahead
+    // The walks of ReadAhead: pictures are noted, labels rendered, nothing is drawn.
+    bool collecting = false;
+    // The frame's pictures to read; those below `handedOut` from `nextDecode` on are the
+    // helpers' to take, under `decodeLock` (the list is only changed while none is handed out).
+    std::vector<std::unique_ptr<Decode>> decodes;
+    std::size_t nextDecode = 0;
+    std::size_t handedOut = 0;
+    int helping = 0;  // helpers reading a picture now
+    bool stopping = false;
+    std::mutex decodeLock;
+    std::condition_variable decodeDone;
+    std::condition_variable helpersWake;
+    std::vector<std::thread> helpers;  // last: started once everything they use is made
 };
 
 }  // namespace sdl

@@ -67,6 +67,9 @@ void DrawListRenderer::Text(const engine::DrawText& text) {
         // Glyphs are rendered in their colour rather than tinted at draw time: the software
         // renderer's plain alpha blit is several times faster than its modulating one.
         const auto blit = [&](const CachedTexture& glyphs, float alpha, float inset) {
+            if (collecting) {
+                return;  // made ready ahead of drawing
+            }
             SDL_SetTextureAlphaMod(glyphs.texture.get(), Channel(alpha));
             // Drawn one texel to one pixel: any stretch would blur the glyph edges.
             SDL_FRect target{x - inset, y - inset, static_cast<float>(glyphs.w),

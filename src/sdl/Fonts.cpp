@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace sdl {
@@ -46,6 +48,20 @@ FontPtr Fonts::OpenForMeasuring(bool bold) const {
     }
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     return font;
+}
+
+std::string Fonts::TextFontsIdentity() const {
+    std::string identity;
+    for (const std::filesystem::path& file : {files.regular, files.bold}) {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(file, error);
+        const auto changed = std::filesystem::last_write_time(file, error);
+        const auto since = static_cast<long long>(changed.time_since_epoch().count());
+        identity += file.string() + ' ' +
+                    std::to_string(error ? 0ull : static_cast<unsigned long long>(bytes)) + ' ' +
+                    std::to_string(error ? 0ll : since) + ';';
+    }
+    return identity;
 }
 
 TTF_Font* Fonts::Emoji() {

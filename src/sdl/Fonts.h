@@ -34,6 +34,10 @@ public:
     // The emoji font at its one bitmap size, or null when it could not be opened.
     TTF_Font* Emoji();
 
+    // Names the text fonts' files as they are now (path, size, time of change), so what was
+    // measured with them can be known for theirs later.
+    std::string TextFontsIdentity() const;
+
     // The one size the colour emoji font carries its bitmaps at.
     static constexpr int kEmojiStrikeSize = 109;
 

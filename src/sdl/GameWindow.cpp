@@ -1,6 +1,7 @@
 #include "sdl/GameWindow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -229,11 +230,12 @@ bool GameWindow::WaitForNextFrame(double seconds, bool still, FrameHost& host) {
 }
 
 void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit,
-                     const std::function<bool()>& stopWhen) {
+                     const std::function<bool()>& stopWhen, const std::function<void()>& onShown) {
     int frames = 0;
     double sleptStill = 0;
     FrameTimer timer(SDL_GetPerformanceFrequency());
     FramePacer pacer(RefreshRate());
+    Uint64 lastPresent = 0;  // when the last present returned; 0 before the first
     UpdateMapping(host);
     timer.Restart(SDL_GetPerformanceCounter());
     bool running = true;
@@ -270,10 +272,24 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
             break;
         }
         host.Build(list);
-        const bool changed = mustPresent || list != shown;
-        if (changed) {
+        const bool newPicture = list != shown;
+        const bool changed = mustPresent || newPicture;
+        // A present sooner than the display's next refresh would wait for it (vsync, or SDL's
+        // stand-in for it). Behind the loading screen the bar waits and the load goes on, and a
+        // picture shown again only because the window may have lost it waits too; either is
+        // presented by a later frame (the loop keeps frames coming while one is owed).
+        const bool refreshed =
+            lastPresent == 0 ||
+            static_cast<double>(frameStart - lastPresent) >=
+                pacer.Period() * static_cast<double>(SDL_GetPerformanceFrequency());
+        const bool presentNow = changed && (refreshed || (newPicture && !host.Loading()));
+        if (presentNow) {
             drawer.Draw(list);
             SDL_RenderPresent(renderer.get());
+            lastPresent = SDL_GetPerformanceCounter();
+            lastPresentedAt =
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                    .count();
             std::swap(list, shown);
             mustPresent = false;
             ++presented;
@@ -291,7 +307,10 @@ void GameWindow::Run(FrameHost& host, const std::function<void(bool)>& onSuspend
         if (frameLimit > 0 && ++frames >= frameLimit) {
             break;
         }
-        if (changed && stopWhen && stopWhen()) {
+        if (presentNow && onShown && !host.Loading()) {
+            onShown();
+        }
+        if (presentNow && stopWhen && stopWhen()) {
             break;
         }
         pacer.Frame(changed, input, host.SecondsUntilDue());

@@ -38,10 +38,15 @@ public:
     // presented frames when it is above 0. `onSuspend` hears true when play stops for the
     // background and false when it resumes (to pause the sound).
     // `stopWhen`, when given, ends the run after the first presented frame for which it holds.
+    // `onShown`, when given, hears of every presented frame that no scene load is behind.
     void Run(FrameHost& host, const std::function<void(bool)>& onSuspend, int frameLimit = 0,
-             const std::function<bool()>& stopWhen = {});
+             const std::function<bool()>& stopWhen = {}, const std::function<void()>& onShown = {});
 
     const char* RendererName() const;
+
+    // When the last frame was presented, in seconds of the system clock since 1970 (for timing
+    // start-up from outside); 0 before the first.
+    double LastPresentedAt() const { return lastPresentedAt; }
 
 private:
     // Handles one event; false once the loop should end.
@@ -83,6 +88,7 @@ private:
     std::uint64_t memoryLogStart = 0;
     std::uint64_t memoryLogNext = 0;
     std::uint64_t presented = 0;
+    double lastPresentedAt = 0;
 };
 
 }  // namespace sdl

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/services/Log.h"
-#include "engine/services/Services.h"
 #include "engine/services/SilentAudio.h"
 
 namespace sdl {
@@ -19,8 +18,9 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(const MixerLibrary& mixer, std::filesystem::path dataFolder)
-    : mix(mixer), assets(std::move(dataFolder)) {}
+MixerAudio::MixerAudio(const MixerLibrary& mixer, std::filesystem::path dataFolder,
+                       engine::Log& log_)
+    : mix(mixer), assets(std::move(dataFolder)), log(log_) {}
 
 MixerAudio::~MixerAudio() {
     mix.HaltMusic();
@@ -34,8 +34,7 @@ MixerAudio::~MixerAudio() {
 }
 
 std::unique_ptr<engine::Audio> MixerAudio::Open(const std::filesystem::path& dataFolder,
-                                                const std::string& library) {
-    engine::Log& log = engine::Services::Log();
+                                                engine::Log& log, const std::string& library) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.Info("No sound device; playing silently");
         return std::make_unique<engine::SilentAudio>();
@@ -54,7 +53,7 @@ std::unique_ptr<engine::Audio> MixerAudio::Open(const std::filesystem::path& dat
         log.Info("No sound device; playing silently");
         return std::make_unique<engine::SilentAudio>();
     }
-    return std::make_unique<MixerAudio>(*mixer, dataFolder);
+    return std::make_unique<MixerAudio>(*mixer, dataFolder, log);
 }
 
 void MixerAudio::CreateSoundPool(int count) {
@@ -73,7 +72,7 @@ int MixerAudio::LoadSound(const std::string& path) {
         chunk = ChunkPtr(mix.LoadWAV(assets.FullPath(path).c_str()), MixerDeleter{&mix});
     }
     if (!chunk) {
-        engine::Services::Log().Warning("Cannot load the sound " + path + ": " + Mix_GetError());
+        log.Warning("Cannot load the sound " + path + ": " + Mix_GetError());
         return 0;
     }
     sounds.push_back(std::move(chunk));
@@ -109,7 +108,7 @@ int MixerAudio::LoadMusic(const std::string& path) {
         music = MusicPtr(mix.LoadMUS(assets.FullPath(path).c_str()), MixerDeleter{&mix});
     }
     if (!music) {
-        engine::Services::Log().Warning("Cannot load the music " + path + ": " + Mix_GetError());
+        log.Warning("Cannot load the music " + path + ": " + Mix_GetError());
         return 0;
     }
     tracks.push_back(Track{std::move(music)});
@@ -181,7 +180,7 @@ void MixerAudio::Play(int track) {
     Park();
     mix.VolumeMusic(MixerVolume(t->volume));
     if (mix.PlayMusic(t->music.get(), t->looping ? -1 : 0) != 0) {
-        engine::Services::Log().Warning(std::string("Cannot play music: ") + Mix_GetError());
+        log.Warning(std::string("Cannot play music: ") + Mix_GetError());
         return;
     }
     if (t->position > 0) {

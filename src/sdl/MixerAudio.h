@@ -10,6 +10,7 @@
 
 #include "engine/services/Assets.h"
 #include "engine/services/Audio.h"
+#include "engine/services/Log.h"
 #include "engine/services/SoundStreams.h"
 #include "sdl/MixerLibrary.h"
 
@@ -18,15 +19,17 @@ namespace sdl {
 class MixerAudio final : public engine::Audio {
 public:
     // Plays through `mixer`, whose device must be open; this audio then closes it when it goes.
-    // Files are read from `dataFolder`.
-    MixerAudio(const MixerLibrary& mixer, std::filesystem::path dataFolder);
+    // Files are read from `dataFolder`; what goes wrong is told to `log`, which must outlive this.
+    MixerAudio(const MixerLibrary& mixer, std::filesystem::path dataFolder, engine::Log& log);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
     // The best audio there is: this one when SDL's sound starts, the mixer's library `library`
-    // loads and a device opens; otherwise silence, with a log line that says why.
+    // loads and a device opens; otherwise silence, with a line in `log` that says why. Any one
+    // thread may open it; the audio is then used by one thread at a time.
     static std::unique_ptr<engine::Audio> Open(const std::filesystem::path& dataFolder,
+                                               engine::Log& log,
                                                const std::string& library = MixerLibrary::kName);
 
     void CreateSoundPool(int streams) override;
@@ -63,6 +66,7 @@ private:
 
     const MixerLibrary& mix;
     engine::Assets assets;
+    engine::Log& log;
     std::vector<ChunkPtr> sounds;
     std::vector<Track> tracks;
     std::map<std::string, int> soundHandles;

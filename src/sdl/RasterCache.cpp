@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -46,6 +48,10 @@ std::string Prefix(const std::string& name) {
 
 constexpr const char* kExtension = ".px";
 
+// Pictures are read on several threads at once; storing (with the replacing and trimming that
+// walk the folder) goes one at a time.
+std::mutex storing;
+
 }  // namespace
 
 std::filesystem::path RasterCache::Entry(const std::string& name, std::string_view content, int w,
@@ -60,24 +66,32 @@ SurfacePtr RasterCache::Find(const std::string& name, std::string_view content, 
         return nullptr;
     }
     const std::filesystem::path entry = Entry(name, content, w, h);
-    std::ifstream in(entry, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(entry.c_str(), "rb"),
+                                                             &std::fclose);
     Header header{};
-    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        header.magic != kMagic || header.w != static_cast<std::uint32_t>(w) ||
-        header.h != static_cast<std::uint32_t>(h)) {
+    if (!in || std::fread(&header, sizeof header, 1, in.get()) != 1 || header.magic != kMagic ||
+        header.w != static_cast<std::uint32_t>(w) || header.h != static_cast<std::uint32_t>(h)) {
         return nullptr;
     }
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         return nullptr;
     }
+    // Straight into the pixels, rows and all when they lie end to end (as they do at 4 bytes a
+    // pixel): one read, not one a row.
     const std::size_t row = static_cast<std::size_t>(w) * 4;
+    const std::size_t pitch = static_cast<std::size_t>(surface->pitch);
     auto* pixels = static_cast<char*>(surface->pixels);
-    for (int y = 0; y < h; ++y) {
-        if (!in.read(
-                pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch),
-                static_cast<std::streamsize>(row))) {
+    std::setvbuf(in.get(), nullptr, _IONBF, 0);
+    if (pitch == row) {
+        if (std::fread(pixels, row * static_cast<std::size_t>(h), 1, in.get()) != 1) {
             return nullptr;  // cut short: rasterise again
+        }
+    } else {
+        for (int y = 0; y < h; ++y) {
+            if (std::fread(pixels + static_cast<std::size_t>(y) * pitch, row, 1, in.get()) != 1) {
+                return nullptr;
+            }
         }
     }
     std::error_code error;
@@ -91,6 +105,7 @@ void RasterCache::Store(const std::string& name, std::string_view content,
     if (w * h < kSmallestKept || pixels.format->format != SDL_PIXELFORMAT_ARGB8888) {
         return;
     }
+    const std::lock_guard<std::mutex> guard(storing);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -112,9 +127,14 @@ void RasterCache::Store(const std::string& name, std::string_view content,
                             0};
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
         const auto* rows = static_cast<const char*>(pixels.pixels);
-        for (int y = 0; y < h && out; ++y) {
-            out.write(rows + static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.pitch),
-                      static_cast<std::streamsize>(static_cast<std::size_t>(w) * 4));
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        const std::size_t pitch = static_cast<std::size_t>(pixels.pitch);
+        if (pitch == row) {
+            out.write(rows, static_cast<std::streamsize>(row * static_cast<std::size_t>(h)));
+        }
+        for (int y = 0; pitch != row && y < h && out; ++y) {
+            out.write(rows + static_cast<std::size_t>(y) * pitch,
+                      static_cast<std::streamsize>(row));
         }
         if (!out) {
             std::filesystem::remove(partial, error);

@@ -2,7 +2,7 @@
 // first frame rasterising backdrops it drew the time before. One copy per picture, at the size it
 // was last drawn (a resized window replaces it rather than adding one), and the whole folder
 // within a size budget, the least recently used copies going first. Best effort: any fault in
-// the cache only means the picture is rasterised again.
+// the cache only means the picture is rasterised again. Safe to use from several threads.
 #pragma once
 
 #include <cstdint>

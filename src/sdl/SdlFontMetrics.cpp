@@ -1,6 +1,9 @@
 #include "sdl/SdlFontMetrics.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
 
 namespace sdl {
 
@@ -37,7 +40,8 @@ float SdlFontMetrics::Width(std::string_view text, float size, bool bold) const 
     key += bold ? 'b' : 'r';
     float width = 0;
     if (const auto found = widths.find(key); found != widths.end()) {
-        width = found->second;
+        found->second.asked = true;
+        width = found->second.value;
     } else {
         int w = 0;
         int h = 0;
@@ -48,7 +52,8 @@ float SdlFontMetrics::Width(std::string_view text, float size, bool bold) const 
         if (widths.size() >= kMaxCachedWidths) {
             widths.clear();
         }
-        widths.emplace(std::move(key), width);
+        widths.emplace(std::move(key), Measure{width, true});
+        measured = true;
     }
     return width * size / static_cast<float>(pixels);
 }
@@ -58,8 +63,112 @@ float SdlFontMetrics::LineHeight(float size) const {
         return 0;
     }
     const int pixels = PixelSize(size);
-    const float skip = static_cast<float>(TTF_FontLineSkip(Measuring(pixels, false)));
-    return skip * size / static_cast<float>(pixels);
+    auto found = lineSkips.find(pixels);
+    if (found == lineSkips.end()) {
+        found = lineSkips
+                    .emplace(pixels,
+                             Measure{static_cast<float>(TTF_FontLineSkip(Measuring(pixels, false))),
+                                     true})
+                    .first;
+        measured = true;
+    }
+    found->second.asked = true;
+    return found->second.value * size / static_cast<float>(pixels);
+}
+
+namespace {
+constexpr const char* kWidthsHeader = "torchdeep text measures 1";
+}
+
+// The file: the header line, the fonts' identity line, then one record a measure: "w", the
+// width and the key's length on a line, then the key's bytes and a newline; "l", a pixel size
+// and its line skip.
+void SdlFontMetrics::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string header;
+    std::string identity;
+    if (!std::getline(in, header) || header != kWidthsHeader || !std::getline(in, identity) ||
+        identity != fonts.TextFontsIdentity()) {
+        return;
+    }
+    std::unordered_map<std::string, Measure> readWidths;
+    std::unordered_map<int, Measure> readSkips;
+    std::string kind;
+    while (in >> kind) {
+        if (kind == "w") {
+            float width = 0;
+            std::size_t length = 0;
+            if (!(in >> width >> length) || in.get() != '\n' || length > 4096) {
+                return;
+            }
+            std::string key(length, '\0');
+            if (!in.read(key.data(), static_cast<std::streamsize>(length)) || in.get() != '\n') {
+                return;
+            }
+            readWidths.emplace(std::move(key), Measure{width, false});
+        } else if (kind == "l") {
+            int pixels = 0;
+            float skip = 0;
+            if (!(in >> pixels >> skip)) {
+                return;
+            }
+            readSkips.emplace(pixels, Measure{skip, false});
+        } else {
+            return;  // damaged: measure afresh
+        }
+    }
+    if (readWidths.size() > kMaxCachedWidths) {
+        return;
+    }
+    widths = std::move(readWidths);
+    lineSkips = std::move(readSkips);
+    loaded = widths.size() + lineSkips.size();
+    measured = false;
+}
+
+void SdlFontMetrics::Save(const std::filesystem::path& file) const {
+    std::size_t asked = 0;
+    for (const auto& [key, width] : widths) {
+        asked += width.asked ? 1 : 0;
+    }
+    for (const auto& [pixels, skip] : lineSkips) {
+        asked += skip.asked ? 1 : 0;
+    }
+    if (!measured && asked == loaded) {
+        return;  // the same measures as were read
+    }
+    std::ostringstream out;
+    out.precision(9);
+    out << kWidthsHeader << '\n' << fonts.TextFontsIdentity() << '\n';
+    for (const auto& [key, width] : widths) {
+        if (width.asked) {
+            out << "w " << width.value << ' ' << key.size() << '\n' << key << '\n';
+        }
+    }
+    for (const auto& [pixels, skip] : lineSkips) {
+        if (skip.asked) {
+            out << "l " << pixels << ' ' << skip.value << '\n';
+        }
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    // Written whole under another name first, so a crash never leaves half a table behind.
+    const std::filesystem::path partial = file.string() + ".partial";
+    {
+        std::ofstream write(partial, std::ios::binary | std::ios::trunc);
+        write << out.str();
+        if (!write.flush()) {
+            std::filesystem::remove(partial, error);
+            return;
+        }
+    }
+    std::filesystem::rename(partial, file, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return;
+    }
+    measured = false;
+    loaded = asked;
 }
 
 }  // namespace sdl

@@ -1,6 +1,12 @@
 // Pixels of frames drawn by the SDL front end, offscreen with the software renderer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+
 #include "OffscreenFixture.h"
 #include "sdl/SdlFontMetrics.h"
 
@@ -355,6 +361,155 @@ TEST_F(RendererTest, WideOutputsLetterboxTheCanvas) {
     EXPECT_EQ(bar & 0xFFFFFF, 0u);
     EXPECT_EQ(canvas & 0xFFFFFF, 0x336699u);
     EXPECT_EQ(rect & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// A new screen's pictures are read side by side before it is drawn; the frame must come out as
+// it does when its pictures are read one at a time (here one new picture a frame).
+TEST_F(RendererTest, PicturesReadAheadTogetherDrawAsReadOneByOne) {
+    // A round picture, its corners clear: drawn as if untransparent it would hide what is under.
+    std::ofstream(dataFolder / "Sprites/round.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+           "viewBox='0 0 100 100'><circle cx='50' cy='50' r='40' fill='#00ff00'/></svg>";
+    engine::DrawList list = ListWith();
+    const auto add = [&list](DrawImage image) { list.commands.push_back(image); };
+    add(Picture("Sprites/solid.svg", {20, 20, 300, 300}));
+    add(Picture("Sprites/round.svg", {20, 20, 300, 300}));
+    add(Picture("Sprites/halves.svg", {340, 20, 300, 300}));
+    DrawImage turned = Picture("Sprites/halves.svg", {660, 20, 300, 200});
+    turned.rotation = 30;
+    add(turned);
+    DrawImage panel = Picture("Sprites/framed.svg", {20, 360, 700, 300});
+    panel.sliceBorder = 20;
+    add(panel);
+    DrawImage kept = Picture("Sprites/framed.svg", {740, 360, 300, 150});
+    kept.preserveAspect = true;
+    add(kept);
+    add(Picture("Sprites/blue.png", {20, 700, 128, 128}));
+    add(Picture("Sprites/blue.png", {200, 700, 40, 40}));  // averaged down
+    add(Picture("Sprites/nowhere.svg", {300, 700, 100, 100}));
+    add(Picture("emoji:1F480", {450, 700, 200, 200}));
+    DrawImage tinted = Picture("Sprites/solid.svg", {700, 700, 300, 300});  // the same raster
+    tinted.tint = {0.3f, 1, 1, 0.6f};
+    add(tinted);
+    list.commands.push_back(engine::PushClip{{20, 1100, 400, 200}});
+    add(Picture("Sprites/halves.svg", {0, 1000, 800, 400}));
+    list.commands.push_back(engine::PopClip{});
+    list.commands.push_back(engine::PushClip{{600, 1100, 0, 0}});
+    add(Picture("Sprites/hidden.svg", {600, 1100, 100, 100}));  // never drawn, never looked for
+    list.commands.push_back(engine::PopClip{});
+    add(Picture("Sprites/framed.svg", {500, 1500, 500, 400}));
+    // Labels between and over them, one outlined: rendered ahead while the pictures are read.
+    for (const auto& [words, y, outlined] :
+         {std::tuple{"Daily reward", 1450.0f, true}, std::tuple{"Забрать", 1700.0f, false}}) {
+        engine::DrawText label;
+        engine::DrawTextRun run;
+        run.text = words;
+        run.position = {520, y};
+        run.size = 60;
+        run.color = Color::FromHex(0xF0E0A0);
+        label.runs.push_back(run);
+        if (outlined) {
+            label.outline = Color::FromHex(0x402010);
+        }
+        list.commands.push_back(label);
+    }
+    add(Picture("Sprites/round.svg", {500, 1650, 200, 200}));
+
+    Draw(list);
+    const SDL_Surface& together = target->Pixels();
+    const std::vector<Uint32> first(
+        static_cast<const Uint32*>(together.pixels),
+        static_cast<const Uint32*>(together.pixels) + together.w * together.h);
+    const std::size_t reported = log.Entries().size();
+    EXPECT_EQ(reported, 1u) << "only the missing picture is reported";
+
+    sdl::DrawListRenderer oneByOne(target->Renderer(), dataFolder, *fonts);
+    engine::DrawList growing = ListWith();
+    for (const engine::DrawCommand& command : list.commands) {
+        growing.commands.push_back(command);
+        oneByOne.Draw(growing);
+    }
+    const SDL_Surface& alone = target->Pixels();
+    ASSERT_EQ(alone.pitch, together.w * 4);
+    int differing = 0;
+    for (int i = 0; i < alone.w * alone.h; ++i) {
+        differing +=
+            static_cast<const Uint32*>(alone.pixels)[i] != first[static_cast<std::size_t>(i)];
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(log.Entries().size(), 2 * reported);
+}
+
+// What was measured is kept for the next start, for the same font files only.
+// Damaged pictures read ahead, side by side, come out as missing ones do: magenta, reported once.
+TEST_F(RendererTest, DamagedPicturesReadAheadShowAsMissing) {
+    engine::DrawList list = ListWith();
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "Sprites/damaged_" + std::to_string(i) + ".png";
+        std::ofstream(dataFolder / name, std::ios::binary) << "\x89PNG not really";
+        list.commands.push_back(Picture(name, {100.0f + 150 * i, 100, 100, 100}));
+    }
+    Draw(list);
+    Draw(list);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(Near(At(150.0f + 150 * i, 150), kMagenta)) << i;
+    }
+    EXPECT_EQ(log.Entries().size(), 6u);
+}
+
+TEST_F(RendererTest, FontMetricsKeptBetweenRunsServeOnlyTheFontsTheyWereMeasuredWith) {
+    const std::filesystem::path folder = dataFolder / "measures";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "text_measures";
+    const sdl::SdlFontMetrics first(*fonts);
+    const float coins = first.Width("Coins", 40, false);
+    const float runes = first.Width("Руны\nx2", 33, true);
+    const float line = first.LineHeight(40);
+    first.Save(file);
+
+    sdl::SdlFontMetrics next(*fonts);
+    next.Load(file);
+    EXPECT_EQ(next.Width("Coins", 40, false), coins);
+    EXPECT_EQ(next.Width("Руны\nx2", 33, true), runes);
+    EXPECT_EQ(next.LineHeight(40), line);
+    // Nothing new was measured: nothing is written.
+    next.Save(folder / "unchanged");
+    EXPECT_FALSE(std::filesystem::exists(folder / "unchanged"));
+    // Only what this start asked for is kept again: the file does not gather every label ever.
+    sdl::SdlFontMetrics fewer(*fonts);
+    fewer.Load(file);
+    EXPECT_EQ(fewer.Width("Coins", 40, false), coins);
+    fewer.Save(folder / "fewer");
+    std::ifstream fewerFile(folder / "fewer", std::ios::binary);
+    const std::string fewerText{std::istreambuf_iterator<char>(fewerFile), {}};
+    EXPECT_NE(fewerText.find("Coins"), std::string::npos);
+    EXPECT_EQ(fewerText.find("Руны"), std::string::npos);
+
+    // A kept answer is used as it stands (this one on purpose not what the font says)...
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string header = text.substr(0, text.find('\n', text.find('\n') + 1) + 1);
+    std::ofstream(file, std::ios::binary) << header
+                                          << "w 12345 9\nCoins\x1f"
+                                             "40r\n";
+    sdl::SdlFontMetrics kept(*fonts);
+    kept.Load(file);
+    EXPECT_EQ(kept.Width("Coins", 40, false), 12345);
+    // ...but not for other font files, nor from a damaged file.
+    const std::filesystem::path copy = folder / "DejaVuSans.ttf";
+    std::filesystem::copy_file(sdl::FontFiles().regular, copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    sdl::Fonts other(sdl::FontFiles{copy, sdl::FontFiles().bold, sdl::FontFiles().emoji});
+    sdl::SdlFontMetrics otherFonts(other);
+    otherFonts.Load(file);
+    EXPECT_EQ(otherFonts.Width("Coins", 40, false), coins);
+    std::ofstream(file, std::ios::binary) << header << "w 12345 9\nCoins\x1f";
+    sdl::SdlFontMetrics damaged(*fonts);
+    damaged.Load(file);
+    EXPECT_EQ(damaged.Width("Coins", 40, false), coins);
 }
 
 TEST_F(RendererTest, FontMetricsMeasureTheDrawnFont) {

@@ -22,7 +22,7 @@ protected:
         std::string why;
         mix = sdl::MixerLibrary::Load(sdl::MixerLibrary::kName, why);
         ASSERT_NE(mix, nullptr) << why;
-        opened = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR);
+        opened = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR, log);
         audio = dynamic_cast<sdl::MixerAudio*>(opened.get());
         ASSERT_NE(audio, nullptr) << "the mixer did not open on the dummy driver";
     }
@@ -112,7 +112,7 @@ TEST_F(MixerAudioTest, ClosingTheAudioClosesTheDeviceForTheNextOpen) {
     EXPECT_EQ(mix->Playing(-1), 1);
     opened.reset();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    opened = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR);
+    opened = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR, log);
     EXPECT_NE(dynamic_cast<sdl::MixerAudio*>(opened.get()), nullptr);
 }
 
@@ -134,7 +134,7 @@ TEST(AudioFallbackTest, NoMixerOrNoDeviceGivesSilenceThatStillHandsOutHandles) {
         engine::CaptureLog log;
         engine::Services::InstallLog(&log);
         setenv("SDL_AUDIODRIVER", c.driver, 1);
-        const auto audio = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR, c.library);
+        const auto audio = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR, log, c.library);
         EXPECT_EQ(dynamic_cast<sdl::MixerAudio*>(audio.get()), nullptr);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, c.logged) ||
                     log.Contains(engine::LogLevel::Warning, c.logged));
