@@ -52,7 +52,8 @@ struct DrawTextRun {
     bool underline = false;
     float rotation = 0;  // degrees about `pivot`
     Vec2 pivot;
-    // Horizontal squash about `pivot` (a label on a card turning about its vertical axis).
+    // Horizontal squash about `pivot` (a label on a card turning about its vertical axis, a
+    // card growing wider than tall); `position` is where the run stands before it.
     float scaleX = 1;
 
     bool operator==(const DrawTextRun&) const = default;

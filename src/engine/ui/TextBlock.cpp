@@ -49,18 +49,22 @@ void TextBlock::Emit(const TextSettings& settings, Rect box, const Affine2& toCa
     if (sy <= 1e-4f || upright.ScaleX() <= 1e-4f) {
         return;
     }
+    // The glyphs are sized by the vertical scale; the front end squashes the run about the
+    // centre by what the horizontal one differs, its place included.
+    const float squash = upright.ScaleX() / sy;
     DrawText cmd = out.NewText();
     cmd.outline = outline.WithAlpha(outline.a * multiply.a);
     for (const LaidOutRun& r : layout.runs) {
         DrawTextRun run;
         run.text = r.text;
         run.position = upright.Apply({box.x + r.box.x, box.y + r.box.y});
+        run.position.x = centre.x + (run.position.x - centre.x) / squash;
         run.size = r.size * sy;
         run.bold = r.bold;
         run.color = r.color * multiply;
         run.rotation = rotation;
         run.pivot = centre;
-        run.scaleX = upright.ScaleX() / sy;
+        run.scaleX = squash;
         cmd.runs.push_back(std::move(run));
     }
     out.commands.emplace_back(std::move(cmd));

@@ -219,6 +219,10 @@ TEST_F(RendererTest, WorldTextAndWorldCanvasSortAmongSprites) {
     card.localRotation = {0, 60, 0};
     const DrawText squashed = std::get<DrawText>(Build().commands[2]);
     EXPECT_NEAR(squashed.runs[0].scaleX, 0.5f, 1e-3);
+    // Squashed about the card's middle, the run's left edge comes half as far from it.
+    const DrawTextRun& s = squashed.runs[0];
+    EXPECT_NEAR(s.pivot.x + (s.position.x - s.pivot.x) * s.scaleX,
+                s.pivot.x + (rat.runs[0].position.x - s.pivot.x) * 0.5f, 0.5f);
 }
 
 // A list built again on the storage of an earlier frame is the list a fresh build gives: nothing
