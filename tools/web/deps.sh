@@ -16,7 +16,7 @@ stamp=$prefix/.complete
 
 source "$here/emenv.sh" "$cache"
 
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(sha1sum "$0" | cut -c1-40)" ]; then
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(cat "$0" "$here/sources.sh" | sha1sum | cut -c1-40)" ]; then
   exit 0
 fi
 
@@ -24,32 +24,7 @@ echo "Building the browser build's libraries into $cache (once; a few minutes)"
 mkdir -p "$src" "$build" "$prefix"
 rm -rf "$prefix" && mkdir -p "$prefix"
 
-# The unpacked source folder of a Debian source package, fetched when missing.
-source_of() {
-  local dir
-  dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1)
-  if [ -z "$dir" ]; then
-    (cd "$src" && apt-get source -qq "$1" >/dev/null 2>&1) ||
-      { echo "apt-get source $1 failed: is there a deb-src entry in apt's sources?" >&2; exit 1; }
-    dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1)
-  fi
-  echo "$dir"
-}
-
-# A static release build of a CMake project, installed into the prefix.
-cmake_lib() {
-  local name=$1 dir=$2
-  shift 2
-  echo "  $name"
-  emcmake cmake -S "$dir" -B "$build/$name" -G Ninja -Wno-dev \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF "$@" >"$build/$name.log" 2>&1 ||
-    { tail -30 "$build/$name.log" >&2; exit 1; }
-  cmake --build "$build/$name" -j "$jobs" >>"$build/$name.log" 2>&1 &&
-    cmake --install "$build/$name" >>"$build/$name.log" 2>&1 ||
-    { tail -30 "$build/$name.log" >&2; exit 1; }
-}
+source "$here/sources.sh"
 
 # zlib: its CMake file in this tarball names a Windows resource file that is not there, so its
 # sources are compiled directly.
@@ -113,5 +88,5 @@ cp -r /usr/include/nlohmann "$prefix/include/"
 mkdir -p "$prefix/share/cmake"
 cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
-sha1sum "$0" | cut -c1-40 >"$stamp"
+cat "$0" "$here/sources.sh" | sha1sum | cut -c1-40 >"$stamp"
 echo "Libraries ready in $prefix"

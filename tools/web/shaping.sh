@@ -17,39 +17,15 @@ stamp=$prefix/.complete
 
 source "$here/emenv.sh" "$cache"
 
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(cat "$0" "$libs/.complete" | sha1sum | cut -c1-40)" ]; then
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(cat "$0" "$here/sources.sh" "$libs/.complete" | sha1sum | cut -c1-40)" ]; then
   exit 0
 fi
 
 echo "Building the browser build's text shaping (HarfBuzz) into $prefix (once; about a minute)"
 rm -rf "$prefix" "$build" && mkdir -p "$src" "$build" "$prefix"
 
-# The unpacked source folder of a Debian source package, fetched when missing.
-source_of() {
-  local dir
-  dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1)
-  if [ -z "$dir" ]; then
-    (cd "$src" && apt-get source -qq "$1" >/dev/null 2>&1) ||
-      { echo "apt-get source $1 failed: is there a deb-src entry in apt's sources?" >&2; exit 1; }
-    dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1)
-  fi
-  echo "$dir"
-}
-
-# A static release build of a CMake project over both prefixes, installed into this one.
-cmake_lib() {
-  local name=$1 dir=$2
-  shift 2
-  echo "  $name"
-  emcmake cmake -S "$dir" -B "$build/$name" -G Ninja -Wno-dev \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix;$libs" -DCMAKE_FIND_ROOT_PATH="$prefix;$libs" \
-    -DBUILD_SHARED_LIBS=OFF "$@" >"$build/$name.log" 2>&1 ||
-    { tail -30 "$build/$name.log" >&2; exit 1; }
-  cmake --build "$build/$name" -j "$jobs" >>"$build/$name.log" 2>&1 &&
-    cmake --install "$build/$name" >>"$build/$name.log" 2>&1 ||
-    { tail -30 "$build/$name.log" >&2; exit 1; }
-}
+search="$prefix;$libs"
+source "$here/sources.sh"
 
 freetype=(-DFREETYPE_LIBRARY="$libs/lib/libfreetype.a"
   -DFREETYPE_INCLUDE_DIRS="$libs/include/freetype2")
@@ -64,5 +40,5 @@ cmake_lib sdl2_ttf "$(source_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_H
 grep -q "Using system harfbuzz" "$build/sdl2_ttf.log" ||
   { echo "SDL2_ttf was built without HarfBuzz (see $build/sdl2_ttf.log)" >&2; exit 1; }
 
-cat "$0" "$libs/.complete" | sha1sum | cut -c1-40 >"$stamp"
+cat "$0" "$here/sources.sh" "$libs/.complete" | sha1sum | cut -c1-40 >"$stamp"
 echo "Text shaping ready in $prefix"
