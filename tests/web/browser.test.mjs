@@ -16,7 +16,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 import { serve } from "../../tools/web/serve.mjs";
-import { chromium, Guide, play, scenes, screenOf, sleep, until } from "./player.mjs";
+import { browserArgs, chromium, Guide, play, scenes, screenOf, sleep, until } from "./player.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.TORCHDEEP_WEB_SITE || resolve(here, "../../build/web/site");
@@ -97,12 +97,7 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
     const server = await serve(site, 0);
     const address = `http://127.0.0.1:${server.address().port}/`;
     const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
-    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      `--user-data-dir=${profile}`];
-    if (process.getuid?.() === 0) {
-      args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
-    }
+    const args = browserArgs(profile);
     let browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
     const errors = [];
     const open = async () => {
@@ -310,12 +305,7 @@ test("as on a phone: the safe area from the page's CSS, and sound once the page 
     }
     const server = await serve(site, 0);
     const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
-    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      `--user-data-dir=${profile}`];
-    if (process.getuid?.() === 0) {
-      args.push("--no-sandbox");
-    }
+    const args = browserArgs(profile);
     const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
     try {
       const page = await browser.newPage();
@@ -373,12 +363,7 @@ test("without the browser's storage (private browsing) the game plays and says s
     }
     const server = await serve(site, 0);
     const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
-    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      `--user-data-dir=${profile}`];
-    if (process.getuid?.() === 0) {
-      args.push("--no-sandbox");
-    }
+    const args = browserArgs(profile);
     const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
     try {
       const page = await browser.newPage();
@@ -413,12 +398,7 @@ test("a new build served replaces the offline copy on the next visit", { timeout
     const server = await serve(copy, 0);
     const address = `http://127.0.0.1:${server.address().port}/`;
     const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
-    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      `--user-data-dir=${profile}`];
-    if (process.getuid?.() === 0) {
-      args.push("--no-sandbox");
-    }
+    const args = browserArgs(profile);
     const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
     try {
       const page = await browser.newPage();

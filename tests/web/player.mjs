@@ -16,6 +16,18 @@ export function chromium() {
   throw new Error("no Chromium found on PATH (set CHROMIUM)");
 }
 
+// Chromium's options for a headless run on its own profile folder, as the test and the tools
+// start it: no GPU, nothing fetched behind the page's back.
+export function browserArgs(profile) {
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) {
+    args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
+  }
+  return args;
+}
+
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 export async function until(what, check, seconds = 20) {

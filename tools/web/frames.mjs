@@ -11,7 +11,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium, play, screenOf, sleep, until } from "../../tests/web/player.mjs";
+import { browserArgs, chromium, play, screenOf, sleep, until } from "../../tests/web/player.mjs";
 import { serve } from "./serve.mjs";
 
 const require = createRequire(join(process.cwd(), "package.json"));
@@ -74,10 +74,7 @@ const differing = (page, a, b) => page.evaluate(async (...pngs) => {
 
 const server = await serve(process.env.TORCHDEEP_WEB_SITE || join(root, "build/web/site"), 0);
 const profile = mkdtempSync(join(tmpdir(), "torchdeep-frames-"));
-const args = ["--headless", "--disable-gpu", `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) {
-  args.push("--no-sandbox");
-}
+const args = browserArgs(profile);
 const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
 try {
   const page = await browser.newPage();

@@ -4,13 +4,12 @@
 // frames the page asks for, per second, on the tutorial's first page and in the menu (reached by
 // playing the tutorial through by taps, then a reload). Needs the build and Chromium; run from
 // tests/web so puppeteer-core is found: (cd tests/web && node ../../tools/web/measure.mjs [RUNS])
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { createRequire } from "node:module";
-import { play, screenOf, until } from "../../tests/web/player.mjs";
+import { browserArgs, chromium, play, screenOf, sleep, until } from "../../tests/web/player.mjs";
 import { serve } from "./serve.mjs";
 
 const require = createRequire(join(process.cwd(), "package.json"));
@@ -18,21 +17,14 @@ const puppeteer = (await import(require.resolve("puppeteer-core"))).default;
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(here, "../../build/web/site");
 const runs = Number(process.argv[2] || 5);
-const executablePath = process.env.CHROMIUM || execFileSync("which", ["chromium"], { encoding: "utf8" }).trim();
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 const server = await serve(site, 0);
 const address = `http://127.0.0.1:${server.address().port}/`;
 
 async function withPage(slowdown, body) {
   const profile = mkdtempSync(join(tmpdir(), "torchdeep-measure-"));
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    `--user-data-dir=${profile}`];
-  if (process.getuid?.() === 0) {
-    args.push("--no-sandbox");
-  }
-  const browser = await puppeteer.launch({ executablePath, headless: true, args });
+  const args = browserArgs(profile);
+  const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true });
