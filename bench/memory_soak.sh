@@ -50,20 +50,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-if [ -z "${DISPLAY:-}" ]; then
-    command -v Xvfb >/dev/null || { echo "memory_soak: no DISPLAY and no Xvfb" >&2; exit 2; }
-    # Xvfb picks a free display itself and says which, so soaks side by side never share one.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    i=0
-    until [ -s "$work/display" ]; do
-        i=$((i + 1))
-        [ "$i" -lt 100 ] || { echo "memory_soak: Xvfb did not start" >&2; exit 2; }
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-fi
+. "$(dirname "$0")/display.sh"
+use_display memory_soak "$work"
 
 # Sound plays, as on a player's device, into SDL's dummy driver unless SDL_AUDIODRIVER says.
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
