@@ -6,7 +6,8 @@
 #   bench/still_board.sh [BUILD_DIR] [SECONDS] [SETTLE_SECONDS]
 # Defaults: build/release, 30 s, after 15 s. With no DISPLAY an Xvfb is started on a free display.
 # Sound goes to SDL's dummy driver unless SDL_AUDIODRIVER says otherwise: its mixing thread
-# wakes while music plays, as a sound device's would; the table shows it apart.
+# wakes while music plays, as a sound device's would; the table shows it apart. MUSIC=off starts
+# with the music switched off in the settings, where nothing sounds and the device is given back.
 set -eu
 build=${1:-build/release}
 seconds=${2:-30}
@@ -28,6 +29,12 @@ trap 'exit 130' INT TERM
 use_display still_board "$work"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
+if [ "${MUSIC:-on}" = off ]; then
+    # The table as the game makes it, word for word: the game knows its store by that text.
+    table="CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID"
+    sqlite3 "$work/prefs.sqlite" \
+        "$table; PRAGMA user_version = 1; INSERT INTO prefs VALUES ('Settings music', 0);"
+fi
 "$game" --save-dir "$work" --floor 0:0 --seed 1 >/dev/null 2>&1 &
 pid=$!
 sleep "$settle"

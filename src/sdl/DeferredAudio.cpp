@@ -1,5 +1,7 @@
 #include "sdl/DeferredAudio.h"
 
+#include <algorithm>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -34,21 +36,41 @@ DeferredAudio::~DeferredAudio() {
 }
 
 void DeferredAudio::OpenAndCatchUp(engine::Log& log) {
-    std::unique_ptr<engine::Audio> opened = open(log);
+    CatchUp(open(log));
+}
+
+void DeferredAudio::CatchUp(std::unique_ptr<engine::Audio> real) {
     for (;;) {
         std::function<void(engine::Audio&)> next;
         {
             const std::lock_guard<std::mutex> guard(lock);
             if (waiting.empty()) {
-                audio = std::move(opened);
+                audio = std::move(real);
                 ready = true;
                 return;
             }
             next = std::move(waiting.front());
             waiting.pop_front();
         }
-        next(*opened);
+        next(*real);
     }
+}
+
+void DeferredAudio::OffThread(std::function<void()> work) const {
+#ifdef __EMSCRIPTEN__
+    work();  // one thread in the browser: now
+#else
+    try {
+        opener = std::thread([work] {
+            work();
+            // SDL keeps per-thread data (its error text) for any thread that calls it; a
+            // thread it did not start gives that back itself.
+            SDL_TLSCleanup();
+        });
+    } catch (const std::system_error&) {
+        work();  // no thread to spare: now
+    }
+#endif
 }
 
 engine::Audio* DeferredAudio::Ready(bool start) const {
@@ -62,20 +84,7 @@ engine::Audio* DeferredAudio::Ready(bool start) const {
     if (!started) {
         started = true;
         engine::Log& log = engine::Services::Log();
-#ifdef __EMSCRIPTEN__
-        self->OpenAndCatchUp(log);  // one thread in the browser: open now
-#else
-        try {
-            opener = std::thread([self, &log] {
-                self->OpenAndCatchUp(log);
-                // SDL keeps per-thread data (its error text) for any thread that calls it; a
-                // thread it did not start gives that back itself.
-                SDL_TLSCleanup();
-            });
-        } catch (const std::system_error&) {
-            self->OpenAndCatchUp(log);  // no thread to spare: open now
-        }
-#endif
+        OffThread([self, &log] { self->OpenAndCatchUp(log); });
     }
     {
         const std::lock_guard<std::mutex> guard(lock);
@@ -83,12 +92,67 @@ engine::Audio* DeferredAudio::Ready(bool start) const {
             return nullptr;
         }
     }
-    // The opening thread is done with everything it was asked; it only has to end.
+    // The audio's thread is done with everything it was asked; it only has to end.
     if (opener.joinable()) {
         opener.join();
     }
     readyAudio = audio.get();
     return readyAudio;
+}
+
+DeviceAudio* DeferredAudio::ReadyDevice() const {
+    return dynamic_cast<DeviceAudio*>(Ready(false));
+}
+
+bool DeferredAudio::Awake() const {
+    const DeviceAudio* const device = ReadyDevice();
+    return device && device->Awake();
+}
+
+void DeferredAudio::Release() {
+    DeviceAudio* const device = ReadyDevice();
+    if (!device || !device->Awake() || !device->Quiet()) {
+        return;
+    }
+    heardAt.reset();
+    // The audio is the releasing thread's until it has caught up with what is asked meanwhile.
+    std::unique_ptr<engine::Audio> real;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        real = std::move(audio);
+        ready = false;
+    }
+    readyAudio = nullptr;
+    auto* const self = this;
+    auto held = std::make_shared<std::unique_ptr<engine::Audio>>(std::move(real));
+    OffThread([self, held, device] {
+        device->Release();
+        self->CatchUp(std::move(*held));
+    });
+}
+
+void DeferredAudio::Update(double now) {
+    DeviceAudio* const device = ReadyDevice();
+    if (!device || !device->Awake()) {
+        heardAt.reset();
+        return;
+    }
+    if (!heardAt || !device->Quiet()) {
+        heardAt = now;
+    } else if (now - *heardAt >= kQuietBeforeRelease) {
+        Release();
+    }
+}
+
+double DeferredAudio::SecondsUntilDue(double now) const {
+    // A track plays on until the game stops it, and the game asks for a frame when it does (the
+    // game's tracks loop). A short sound ends by itself: the device is looked at again when it
+    // would be due to go.
+    const DeviceAudio* const device = ReadyDevice();
+    if (!heardAt || !device || !device->Awake() || device->IsPlaying(RealTrack(askedCurrent))) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::max(0.0, *heardAt + kQuietBeforeRelease - now);
 }
 
 void DeferredAudio::LetGo() {
@@ -202,10 +266,14 @@ void DeferredAudio::Suspend(bool suspended) {
         return;
     }
     Do([suspended](engine::Audio& real) {
-        if (auto* const mixer = dynamic_cast<MixerAudio*>(&real)) {
-            mixer->Suspend(suspended);
+        if (auto* const device = dynamic_cast<DeviceAudio*>(&real)) {
+            device->Suspend(suspended);
         }
     });
+    // No frames come in the background to see that nothing sounds: the device goes now.
+    if (suspended) {
+        Release();
+    }
 }
 
 }  // namespace sdl

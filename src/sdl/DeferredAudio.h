@@ -8,6 +8,10 @@
 // Handles are handed out at once; whether a track plays is answered from what was asked. A
 // short sound asked for meanwhile is not heard: it would come late, after the tap it answers.
 // Once everything asked is done the audio belongs to the game's thread alone.
+//
+// Once open, a device that has sounded nothing for a few seconds is given back (see DeviceAudio),
+// on the same thread since closing a device may wait for it to drain; what is asked meanwhile is
+// kept in the same way. The next sound or track takes the device again.
 #pragma once
 
 #include <deque>
@@ -15,12 +19,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/services/Audio.h"
 #include "engine/services/Log.h"
+#include "sdl/DeviceAudio.h"
 
 namespace sdl {
 
@@ -53,8 +59,14 @@ public:
     void Pause(int track) override;
     void Stop(int track) override;
     bool IsPlaying(int track) const override;
+    void Update(double realSeconds) override;
+    double SecondsUntilDue(double realSeconds) const override;
 
-    // Pauses everything while the window is in the background; kept in order while opening.
+    // How long the device stays taken after the last thing it sounded.
+    static constexpr double kQuietBeforeRelease = 3.0;
+
+    // Holds the music while the window is in the background, where the device is given back at
+    // once; kept in order while opening.
     void Suspend(bool suspended);
 
     // While held, what is asked is kept and nothing is opened (the first screens are drawing);
@@ -66,6 +78,8 @@ public:
     // before is done (tests).
     bool OpeningStarted() const { return started; }
     bool Opened() const { return Ready(false) != nullptr; }
+    // True while the real audio holds its device (tests).
+    bool Awake() const;
 
 private:
     // The real audio once it is the game thread's own, else null; `start` starts the opening.
@@ -73,6 +87,14 @@ private:
     // Runs `call` on the real audio: now when it is ready, else in its turn on the opening thread.
     void Do(std::function<void(engine::Audio&)> call);
     void OpenAndCatchUp(engine::Log& log);
+    // Does what was asked while `real` was away, then hands it to the game's thread.
+    void CatchUp(std::unique_ptr<engine::Audio> real);
+    // Runs `work` off the game's thread where there are threads; the audio waits meanwhile.
+    void OffThread(std::function<void()> work) const;
+    // The real audio if it is the game thread's and plays on a device it can give back.
+    DeviceAudio* ReadyDevice() const;
+    // Gives the device back on the audio's thread when nothing sounds.
+    void Release();
     int RealSound(int sound) const;
     int RealTrack(int track) const;
 
@@ -96,6 +118,8 @@ private:
     // What was asked of the music while opening, so IsPlaying answers as the open audio will.
     int askedCurrent = 0;
     bool askedPaused = false;
+    // When the open device was last seen sounding (or taken); unset while it is not held.
+    std::optional<double> heardAt;
 };
 
 }  // namespace sdl

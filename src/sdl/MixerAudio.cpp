@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +20,27 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+int OpenDevice(const MixerLibrary& mix) {
+    return mix.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024);
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's sound: SDL mixes on the page's main thread for as long as it runs, so released it
+// is suspended rather than closed (a new one would wait for the next touch to be allowed out).
+// clang-format off
+EM_JS(int, PageSoundRunning, (), {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    return context && context.state === "running" ? 1 : 0;
+});
+EM_JS(void, PageSoundRun, (int run), {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context) {
+        (run ? context.resume() : context.suspend()).catch(() => {});
+    }
+});
+// clang-format on
+#endif
+
 }  // namespace
 
 MixerAudio::MixerAudio(const MixerLibrary& mixer, std::filesystem::path dataFolder,
@@ -23,12 +48,16 @@ MixerAudio::MixerAudio(const MixerLibrary& mixer, std::filesystem::path dataFold
     : mix(mixer), assets(std::move(dataFolder)), log(log_) {}
 
 MixerAudio::~MixerAudio() {
-    mix.HaltMusic();
-    mix.HaltChannel(-1);
+    if (open) {
+        mix.HaltMusic();
+        mix.HaltChannel(-1);
+    }
     // What was loaded goes before the device it plays on.
     tracks.clear();
     sounds.clear();
-    mix.CloseAudio();
+    if (open) {
+        mix.CloseAudio();
+    }
     mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -47,7 +76,7 @@ std::unique_ptr<engine::Audio> MixerAudio::Open(const std::filesystem::path& dat
         return std::make_unique<engine::SilentAudio>();
     }
     mixer->Init(MIX_INIT_OGG);
-    if (mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (OpenDevice(*mixer) != 0) {
         mixer->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         log.Info("No sound device; playing silently");
@@ -57,30 +86,61 @@ std::unique_ptr<engine::Audio> MixerAudio::Open(const std::filesystem::path& dat
 }
 
 void MixerAudio::CreateSoundPool(int count) {
-    mix.HaltChannel(-1);
     const int channels = std::max(count, 0);
-    mix.AllocateChannels(channels);
+    if (open) {
+        mix.HaltChannel(-1);
+        mix.AllocateChannels(channels);
+    }
     streams = std::make_unique<engine::SoundStreams>(channels);
 }
 
-int MixerAudio::LoadSound(const std::string& path) {
-    if (const auto loaded = soundHandles.find(path); loaded != soundHandles.end()) {
-        return loaded->second;
-    }
+ChunkPtr MixerAudio::LoadChunk(const std::string& path) {
     ChunkPtr chunk;
     if (assets.Exists(path)) {
         chunk = ChunkPtr(mix.LoadWAV(assets.FullPath(path).c_str()), MixerDeleter{&mix});
     }
     if (!chunk) {
         log.Warning("Cannot load the sound " + path + ": " + Mix_GetError());
+    }
+    return chunk;
+}
+
+MusicPtr MixerAudio::LoadTrack(const std::string& path) {
+    MusicPtr music;
+    if (assets.Exists(path)) {
+        music = MusicPtr(mix.LoadMUS(assets.FullPath(path).c_str()), MixerDeleter{&mix});
+    }
+    if (!music) {
+        log.Warning("Cannot load the music " + path + ": " + Mix_GetError());
+    }
+    return music;
+}
+
+int MixerAudio::LoadSound(const std::string& path) {
+    if (const auto loaded = soundHandles.find(path); loaded != soundHandles.end()) {
+        return loaded->second;
+    }
+    Sound sound{path, nullptr};
+    if (open) {
+        sound.chunk = LoadChunk(path);
+        if (!sound.chunk) {
+            return 0;
+        }
+    } else if (!assets.Exists(path)) {
+        // Released: the sound is read when the device is taken again.
+        log.Warning("Cannot load the sound " + path + ": no such file");
         return 0;
     }
-    sounds.push_back(std::move(chunk));
+    sounds.push_back(std::move(sound));
     return soundHandles[path] = static_cast<int>(sounds.size());
 }
 
 void MixerAudio::PlaySound(int sound, float volume) {
-    if (sound <= 0 || sound > static_cast<int>(sounds.size()) || !streams) {
+    if (sound <= 0 || sound > static_cast<int>(sounds.size()) || !streams || !Wake()) {
+        return;
+    }
+    Mix_Chunk* const chunk = sounds[static_cast<std::size_t>(sound - 1)].chunk.get();
+    if (!chunk) {
         return;
     }
     for (int stream = 0; stream < streams->Count(); ++stream) {
@@ -96,22 +156,25 @@ void MixerAudio::PlaySound(int sound, float volume) {
         mix.HaltChannel(start->stream);
     }
     mix.Volume(start->stream, MixerVolume(volume));
-    mix.PlayChannel(start->stream, sounds[static_cast<std::size_t>(sound - 1)].get(), 0);
+    mix.PlayChannel(start->stream, chunk, 0);
 }
 
 int MixerAudio::LoadMusic(const std::string& path) {
     if (const auto loaded = trackHandles.find(path); loaded != trackHandles.end()) {
         return loaded->second;
     }
-    MusicPtr music;
-    if (assets.Exists(path)) {
-        music = MusicPtr(mix.LoadMUS(assets.FullPath(path).c_str()), MixerDeleter{&mix});
-    }
-    if (!music) {
-        log.Warning("Cannot load the music " + path + ": " + Mix_GetError());
+    Track track;
+    track.path = path;
+    if (open) {
+        track.music = LoadTrack(path);
+        if (!track.music) {
+            return 0;
+        }
+    } else if (!assets.Exists(path)) {
+        log.Warning("Cannot load the music " + path + ": no such file");
         return 0;
     }
-    tracks.push_back(Track{std::move(music)});
+    tracks.push_back(std::move(track));
     return trackHandles[path] = static_cast<int>(tracks.size());
 }
 
@@ -152,7 +215,7 @@ void MixerAudio::SeekTo(int track, int milliseconds) {
 }
 
 void MixerAudio::Park() {
-    if (Track* t = Find(current)) {
+    if (Track* t = Find(current); t && open) {
         const double at = mix.GetMusicPosition(t->music.get());
         t->position = at > 0 ? at : 0;
         mix.HaltMusic();
@@ -163,7 +226,7 @@ void MixerAudio::Park() {
 
 void MixerAudio::Play(int track) {
     Track* const t = Find(track);
-    if (!t) {
+    if (!t || !Wake() || !t->music) {
         return;
     }
     if (current == track && mix.PlayingMusic()) {
@@ -190,7 +253,7 @@ void MixerAudio::Play(int track) {
 }
 
 void MixerAudio::Pause(int track) {
-    if (current == track && mix.PlayingMusic() && !currentPaused) {
+    if (current == track && open && mix.PlayingMusic() && !currentPaused) {
         mix.PauseMusic();
         currentPaused = true;
     }
@@ -209,23 +272,104 @@ void MixerAudio::Stop(int track) {
 
 bool MixerAudio::IsPlaying(int track) const {
     // The mixer reports paused music as playing.
-    return track != 0 && current == track && mix.PlayingMusic() && !currentPaused;
+    return track != 0 && current == track && open && mix.PlayingMusic() && !currentPaused;
 }
 
 void MixerAudio::Suspend(bool suspended) {
     if (suspended) {
-        mix.Pause(-1);
-        suspendedMusic = current != 0 && !currentPaused && mix.PlayingMusic();
-        if (suspendedMusic) {
+        suspendedTrack = IsPlaying(current) ? current : 0;
+        if (suspendedTrack != 0) {
             mix.PauseMusic();
+            currentPaused = true;
+        }
+        // A click cut short is not missed; held, it would keep the device from being let go.
+        if (open) {
+            mix.HaltChannel(-1);
         }
     } else {
-        mix.Resume(-1);
-        if (suspendedMusic) {
-            mix.ResumeMusic();
+        const int track = suspendedTrack;
+        suspendedTrack = 0;
+        if (track != 0) {
+            Play(track);
         }
-        suspendedMusic = false;
     }
+}
+
+bool MixerAudio::Awake() const {
+#ifdef __EMSCRIPTEN__
+    return PageSoundRunning() != 0;
+#else
+    return open;
+#endif
+}
+
+bool MixerAudio::Quiet() const {
+    return !open || ((current == 0 || currentPaused || !mix.PlayingMusic()) && mix.Playing(-1) == 0);
+}
+
+bool MixerAudio::Release() {
+    if (!Awake()) {
+        return true;
+    }
+    if (!Quiet()) {
+        return false;
+    }
+#ifdef __EMSCRIPTEN__
+    PageSoundRun(0);
+    rested = true;
+#else
+    Park();
+    mix.HaltChannel(-1);
+    // What was loaded goes before the device it plays on; its paths stay, to be loaded again.
+    for (Track& track : tracks) {
+        track.music.reset();
+    }
+    for (Sound& sound : sounds) {
+        sound.chunk.reset();
+    }
+    mix.CloseAudio();
+    open = false;
+    if (streams) {
+        streams = std::make_unique<engine::SoundStreams>(streams->Count());
+    }
+#endif
+    return true;
+}
+
+bool MixerAudio::Wake() {
+#ifdef __EMSCRIPTEN__
+    // Only what was suspended here: until the page is touched the browser holds its sound back,
+    // and the page lets it out on that touch.
+    if (rested) {
+        rested = false;
+        PageSoundRun(1);
+    }
+    return true;
+#else
+    if (open) {
+        return true;
+    }
+    if (wakeFailed) {
+        return false;
+    }
+    if (OpenDevice(mix) != 0) {
+        wakeFailed = true;
+        log.Warning(std::string("Cannot open the sound device again: ") + Mix_GetError() +
+                    "; playing silently");
+        return false;
+    }
+    open = true;
+    if (streams) {
+        mix.AllocateChannels(streams->Count());
+    }
+    for (Sound& sound : sounds) {
+        sound.chunk = LoadChunk(sound.path);
+    }
+    for (Track& track : tracks) {
+        track.music = LoadTrack(track.path);
+    }
+    return true;
+#endif
 }
 
 }  // namespace sdl

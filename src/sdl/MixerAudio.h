@@ -1,5 +1,7 @@
 // The game's sound through SDL_mixer: a pool of mixer channels for short sounds and the mixer's
-// music stream for the long tracks, one sounding at a time.
+// music stream for the long tracks, one sounding at a time. Released, the device is closed and
+// what was loaded is let go (in the browser the page's sound is suspended instead); the next
+// sound or track opens it again and loads it all back, under the same handles.
 #pragma once
 
 #include <filesystem>
@@ -9,14 +11,14 @@
 #include <vector>
 
 #include "engine/services/Assets.h"
-#include "engine/services/Audio.h"
 #include "engine/services/Log.h"
 #include "engine/services/SoundStreams.h"
+#include "sdl/DeviceAudio.h"
 #include "sdl/MixerLibrary.h"
 
 namespace sdl {
 
-class MixerAudio final : public engine::Audio {
+class MixerAudio final : public DeviceAudio {
 public:
     // Plays through `mixer`, whose device must be open; this audio then closes it when it goes.
     // Files are read from `dataFolder`; what goes wrong is told to `log`, which must outlive this.
@@ -47,12 +49,19 @@ public:
     void Stop(int track) override;
     bool IsPlaying(int track) const override;
 
-    // The window went to the background or came back: everything holds, then goes on.
-    void Suspend(bool suspended);
+    bool Awake() const override;
+    bool Quiet() const override;
+    bool Release() override;
+    void Suspend(bool suspended) override;
 
 private:
+    struct Sound {
+        std::string path;
+        ChunkPtr chunk;  // null while released, and when it could not be loaded
+    };
     struct Track {
-        MusicPtr music;
+        std::string path;
+        MusicPtr music;  // null while released, and when it could not be loaded
         bool looping = false;
         float volume = 1;
         // Where the track resumes, for a track that is not the one in the mixer.
@@ -63,11 +72,15 @@ private:
     const Track* Find(int track) const;
     // Takes the current track out of the mixer, keeping its position.
     void Park();
+    // Takes the device again if it was released; false when it cannot be had.
+    bool Wake();
+    ChunkPtr LoadChunk(const std::string& path);
+    MusicPtr LoadTrack(const std::string& path);
 
     const MixerLibrary& mix;
     engine::Assets assets;
     engine::Log& log;
-    std::vector<ChunkPtr> sounds;
+    std::vector<Sound> sounds;
     std::vector<Track> tracks;
     std::map<std::string, int> soundHandles;
     std::map<std::string, int> trackHandles;
@@ -75,8 +88,15 @@ private:
     // The track the mixer holds (playing or paused), or 0.
     int current = 0;
     bool currentPaused = false;
-    // Paused for the background rather than by the game.
-    bool suspendedMusic = false;
+    // The track that was playing when the window went to the background, or 0.
+    int suspendedTrack = 0;
+    // The device is open (the mixer's channels exist): false once released, until woken.
+    bool open = true;
+    // Taking the device again failed once: said once, then silence. (The browser's device is
+    // never closed.)
+    [[maybe_unused]] bool wakeFailed = false;
+    // The browser: the page's sound was suspended by a release.
+    [[maybe_unused]] bool rested = false;
 };
 
 }  // namespace sdl

@@ -1,5 +1,6 @@
 // What a player sees on the screen, told to the page for its tests and the curious: the scenes
-// loaded, the window on top and the buttons on it that a tap would reach, the cards on the board,
+// loaded, the window on top and the buttons on it that a tap would reach (with no window, the
+// screen's own), the cards on the board,
 // where the tutorial's finger points and the safe area the layout keeps to. Every point is in CSS
 // pixels on the page, so a test taps there through the browser's own touch events.
 #include <emscripten.h>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -75,6 +77,13 @@ json Screen(const web::WebWindow& window) {
     json buttons = json::array();
     if (top) {
         Buttons(window, top->Owner(), buttons);
+    } else {
+        // No window up: the screen's own buttons (the menu's, the board's).
+        for (const engine::Scene* scene : engine::World::Current().Scenes().LoadedScenes()) {
+            for (const auto& root : scene->Roots()) {
+                Buttons(window, *root, buttons);
+            }
+        }
     }
     screen["buttons"] = buttons;
 

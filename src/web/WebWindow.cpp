@@ -99,6 +99,7 @@ void WebWindow::StillTimer(void* self) {
 void WebWindow::Sleep(double seconds) {
     if (!sleeping) {
         sleeping = true;
+        sleptAt = Now();
         emscripten_pause_main_loop();
     }
     if (seconds >= 0 && stillTimer == 0) {
@@ -142,7 +143,9 @@ void WebWindow::PageHidden(bool nowHidden) {
         onSuspend(hidden);
     }
     if (!hidden) {
+        // The time away is not the game's.
         timer.Restart(Now());
+        sleptAt = 0;
         mustPresent = true;
         Wake();
     }
@@ -231,7 +234,9 @@ void WebWindow::Frame() {
     const std::uint64_t frameStart = Now();
     const bool input = inputArrived;
     inputArrived = false;
-    host->Step(timer.Next(frameStart));
+    const double slept = sleptAt != 0 ? static_cast<double>(frameStart - sleptAt) / 1e6 : 0;
+    sleptAt = 0;
+    host->Step(timer.Next(frameStart, slept));
     host->Build(list);
     const bool changed = mustPresent || list != shown;
     if (changed) {

@@ -4,6 +4,7 @@
 // page coming back; nothing runs while the page is hidden.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -76,6 +77,9 @@ private:
     bool sleeping = false;
     bool ended = false;
     long stillTimer = 0;
+    // When the loop went to sleep on a still screen, or 0: the next frame may be as long as the
+    // sleep, so the game's timers find the time they waited for has come.
+    std::uint64_t sleptAt = 0;
 
     static WebWindow* current;
 };

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/services/RecordingAudio.h"
 #include "engine/services/Services.h"
 #include "sdl/DeferredAudio.h"
+#include "sdl/DeviceAudio.h"
 #include "sdl/MixerAudio.h"
 
 namespace sdltest {
@@ -151,6 +154,146 @@ TEST(DeferredAudioTest, NothingIsOpenedBeforeAskedOrWhileHeldAndAnEndDuringTheOp
     }
     releaser.join();
     EXPECT_NE(opening.real, nullptr);
+}
+
+// A device that records what is asked of it and is quiet unless a track plays or a test says a
+// sound is still sounding; releasing it waits until the test lets it.
+class FakeDevice final : public sdl::DeviceAudio {
+public:
+    engine::RecordingAudio recorded;
+    bool awake = true;
+    bool soundSounding = false;
+    int releases = 0;
+    std::shared_future<void> releaseMayEnd;
+
+    void CreateSoundPool(int streams) override { recorded.CreateSoundPool(streams); }
+    int LoadSound(const std::string& path) override { return recorded.LoadSound(path); }
+    void PlaySound(int sound, float volume) override {
+        awake = true;
+        recorded.PlaySound(sound, volume);
+    }
+    int LoadMusic(const std::string& path) override { return recorded.LoadMusic(path); }
+    void SetLooping(int track, bool looping) override { recorded.SetLooping(track, looping); }
+    void SetVolume(int track, float volume) override { recorded.SetVolume(track, volume); }
+    void SeekTo(int track, int ms) override { recorded.SeekTo(track, ms); }
+    void Play(int track) override {
+        awake = true;
+        recorded.Play(track);
+    }
+    void Pause(int track) override { recorded.Pause(track); }
+    void Stop(int track) override { recorded.Stop(track); }
+    bool IsPlaying(int track) const override { return recorded.IsPlaying(track); }
+    bool Awake() const override { return awake; }
+    bool Quiet() const override { return recorded.PlayingTrack() == 0 && !soundSounding; }
+    bool Release() override {
+        if (!Quiet()) {
+            return false;
+        }
+        if (releaseMayEnd.valid()) {
+            releaseMayEnd.wait();
+        }
+        ++releases;
+        awake = false;
+        return true;
+    }
+    void Suspend(bool suspended) override {
+        if (suspended && recorded.PlayingTrack() != 0) {
+            recorded.Pause(recorded.PlayingTrack());
+        }
+        soundSounding = false;
+    }
+};
+
+bool ReleasedSoon(const sdl::DeferredAudio& audio) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!audio.Opened() || audio.Awake()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// The device goes after three seconds with nothing sounding, counted from the last thing heard;
+// a playing track keeps it, and the screen is asked to wake for the release, never for music.
+TEST(DeferredAudioTest, AQuietDeviceIsReleasedAfterItsWaitAndTakenByTheNextSound) {
+    FakeDevice* device = nullptr;
+    sdl::DeferredAudio audio([&device](engine::Log&) -> std::unique_ptr<engine::Audio> {
+        auto made = std::make_unique<FakeDevice>();
+        device = made.get();
+        return made;
+    });
+    audio.CreateSoundPool(4);
+    const int menu = audio.LoadMusic("Sounds/Music/MainMenu.ogg");
+    const int click = audio.LoadSound("Sounds/Sounds/button.ogg");
+    ASSERT_TRUE(OpensSoon(audio));
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+    audio.Play(menu);
+    audio.Update(10);
+    EXPECT_EQ(audio.SecondsUntilDue(10), kInfinity) << "music plays until the game stops it";
+    audio.Update(100);
+    EXPECT_TRUE(audio.Awake());
+    audio.Pause(menu);  // last heard at 100
+    audio.Update(101);
+    EXPECT_DOUBLE_EQ(audio.SecondsUntilDue(101), 2);
+    device->soundSounding = true;  // a click still sounding puts it off
+    audio.Update(103);
+    device->soundSounding = false;
+    audio.Update(105.5);
+    EXPECT_DOUBLE_EQ(audio.SecondsUntilDue(105.5), 0.5);
+    EXPECT_TRUE(audio.Awake());
+    audio.Update(106);
+    ASSERT_TRUE(ReleasedSoon(audio));
+    EXPECT_EQ(device->releases, 1);
+    EXPECT_EQ(audio.SecondsUntilDue(106), kInfinity) << "nothing to wake for once released";
+    audio.Update(200);
+    EXPECT_EQ(device->releases, 1);
+
+    // The next click takes the device again, and is heard.
+    audio.PlaySound(click, 1);
+    EXPECT_TRUE(audio.Awake());
+    EXPECT_EQ(device->recorded.PlayedSounds().size(), 1u);
+    audio.Update(201);
+    EXPECT_DOUBLE_EQ(audio.SecondsUntilDue(202), 2);
+}
+
+// Releasing happens on the audio's own thread (a device may take a second to drain): what is
+// asked meanwhile waits and is done in order, and a click that would come late is not played.
+// The background gives the device back at once.
+TEST(DeferredAudioTest, WhatIsAskedWhileTheDeviceIsGoingIsDoneAfterInOrder) {
+    std::promise<void> letRelease;
+    FakeDevice* device = nullptr;
+    sdl::DeferredAudio audio([&](engine::Log&) -> std::unique_ptr<engine::Audio> {
+        auto made = std::make_unique<FakeDevice>();
+        made->releaseMayEnd = letRelease.get_future().share();
+        device = made.get();
+        return made;
+    });
+    const int menu = audio.LoadMusic("Sounds/Music/MainMenu.ogg");
+    const int click = audio.LoadSound("Sounds/Sounds/button.ogg");
+    ASSERT_TRUE(OpensSoon(audio));
+    device->recorded.ClearCalls();
+    audio.Update(0);
+    audio.Update(3);
+    EXPECT_FALSE(audio.Opened()) << "the release is under way";
+    audio.PlaySound(click, 1);
+    audio.SeekTo(menu, 0);
+    audio.Play(menu);
+    EXPECT_TRUE(audio.IsPlaying(menu));
+    letRelease.set_value();
+    ASSERT_TRUE(OpensSoon(audio));
+    EXPECT_EQ(device->releases, 1);
+    const std::vector<std::string> expected{"SeekTo 1 0", "Play 1"};
+    EXPECT_EQ(device->recorded.Calls(), expected);
+    EXPECT_TRUE(device->awake) << "the track took the device again";
+    EXPECT_TRUE(audio.IsPlaying(menu));
+
+    audio.Suspend(true);
+    ASSERT_TRUE(ReleasedSoon(audio));
+    EXPECT_EQ(device->releases, 2);
+    EXPECT_FALSE(audio.IsPlaying(menu));
 }
 
 // The real mixer, opened on the opening thread on SDL's dummy driver: the tracks asked for while

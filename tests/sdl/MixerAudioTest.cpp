@@ -4,7 +4,13 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
 
 #include "engine/services/Log.h"
 #include "engine/services/Services.h"
@@ -114,6 +120,133 @@ TEST_F(MixerAudioTest, ClosingTheAudioClosesTheDeviceForTheNextOpen) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     opened = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR, log);
     EXPECT_NE(dynamic_cast<sdl::MixerAudio*>(opened.get()), nullptr);
+}
+
+// SDL's open devices, playing or paused.
+int OpenDevices() {
+    int open = 0;
+    for (SDL_AudioDeviceID id = 1; id <= 32; ++id) {
+        open += SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED ? 1 : 0;
+    }
+    return open;
+}
+
+// Released, the device is closed; the next sound or track opens it again with everything loaded
+// back under the same handles, and a paused track goes on from where it was.
+TEST_F(MixerAudioTest, AReleasedDeviceIsClosedAndTakenAgainByTheNextSoundOrTrack) {
+    audio->CreateSoundPool(4);
+    const int click = audio->LoadSound("Sounds/Sounds/button.ogg");
+    const int menu = audio->LoadMusic("Sounds/Music/MainMenu.ogg");
+    ASSERT_GT(click, 0);
+    ASSERT_GT(menu, 0);
+    audio->Play(menu);
+    EXPECT_FALSE(audio->Quiet());
+    EXPECT_FALSE(audio->Release()) << "music plays";
+    // SDL's dummy driver plays in real time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    audio->Pause(menu);
+    const double pausedAt = mix->GetMusicPosition(nullptr);
+    ASSERT_GT(pausedAt, 0.3);
+    audio->PlaySound(click, 1);
+    EXPECT_FALSE(audio->Quiet());
+    EXPECT_FALSE(audio->Release()) << "a click sounds";
+    mix->HaltChannel(-1);
+    ASSERT_TRUE(audio->Quiet());
+    ASSERT_EQ(OpenDevices(), 1);
+
+    ASSERT_TRUE(audio->Release());
+    EXPECT_FALSE(audio->Awake());
+    EXPECT_EQ(OpenDevices(), 0);
+    EXPECT_TRUE(audio->Release()) << "released twice";
+    // Asked of a released device, without taking it.
+    EXPECT_FALSE(audio->IsPlaying(menu));
+    audio->Pause(menu);
+    audio->SetVolume(menu, 0.5f);
+    audio->CreateSoundPool(12);  // more than the mixer opens with
+    EXPECT_EQ(audio->LoadSound("Sounds/Sounds/button.ogg"), click);
+    const int game = audio->LoadMusic("Sounds/Music/Game.ogg");
+    EXPECT_GT(game, menu);
+    EXPECT_EQ(audio->LoadSound("Sounds/Sounds/none.ogg"), 0);
+    EXPECT_EQ(OpenDevices(), 0);
+
+    audio->PlaySound(click, 1);
+    EXPECT_TRUE(audio->Awake());
+    EXPECT_EQ(OpenDevices(), 1);
+    EXPECT_EQ(mix->Playing(-1), 1) << "the click is heard once the device is back";
+    for (int i = 0; i < 11; ++i) {
+        audio->PlaySound(click, 1);
+    }
+    EXPECT_EQ(mix->Playing(-1), 12) << "the pool asked for while released";
+    audio->Play(menu);
+    EXPECT_TRUE(audio->IsPlaying(menu));
+    EXPECT_NEAR(mix->GetMusicPosition(nullptr), pausedAt, 0.15) << "from where it was paused";
+    audio->Play(game);
+    EXPECT_TRUE(audio->IsPlaying(game)) << "a track loaded while released";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "button.ogg"));
+}
+
+// In the background music holds and short sounds stop, so the device can go; back, the music goes
+// on from where it was, on a device taken again.
+TEST_F(MixerAudioTest, TheBackgroundHoldsTheMusicAndLetsTheDeviceGo) {
+    audio->CreateSoundPool(4);
+    const int click = audio->LoadSound("Sounds/Sounds/button.ogg");
+    const int menu = audio->LoadMusic("Sounds/Music/MainMenu.ogg");
+    audio->SeekTo(menu, 3000);
+    audio->Play(menu);
+    audio->PlaySound(click, 1);
+    audio->Suspend(true);
+    EXPECT_FALSE(audio->IsPlaying(menu));
+    EXPECT_TRUE(audio->Quiet());
+    ASSERT_TRUE(audio->Release());
+    EXPECT_EQ(OpenDevices(), 0);
+    audio->Suspend(false);
+    EXPECT_TRUE(audio->Awake());
+    EXPECT_TRUE(audio->IsPlaying(menu));
+    EXPECT_NEAR(mix->GetMusicPosition(nullptr), 3.0, 0.25);
+
+    // Paused by the game before the background: still paused after it.
+    audio->Pause(menu);
+    audio->Suspend(true);
+    audio->Suspend(false);
+    EXPECT_FALSE(audio->IsPlaying(menu));
+}
+
+// A device that cannot be had again (unplugged, taken by another program) leaves the game in
+// silence, said once in the log.
+TEST(MixerAudioWakeTest, ADeviceThatCannotBeTakenAgainIsSilenceSaidOnce) {
+    engine::CaptureLog log;
+    engine::Services::InstallLog(&log);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("torchdeep-disk-audio-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    // SDL's disk driver writes the sound to a file it opens with the device.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "sound.raw").c_str(), 1);
+    {
+        const auto opened = sdl::MixerAudio::Open(TORCHDEEP_DATA_DIR, log);
+        auto* const audio = dynamic_cast<sdl::MixerAudio*>(opened.get());
+        ASSERT_NE(audio, nullptr) << "no disk driver";
+        audio->CreateSoundPool(2);
+        const int click = audio->LoadSound("Sounds/Sounds/button.ogg");
+        const int menu = audio->LoadMusic("Sounds/Music/MainMenu.ogg");
+        ASSERT_TRUE(audio->Release());
+        setenv("SDL_DISKAUDIOFILE", (folder / "gone" / "sound.raw").c_str(), 1);
+        audio->PlaySound(click, 1);
+        audio->Play(menu);
+        audio->PlaySound(click, 1);
+        EXPECT_FALSE(audio->Awake());
+        EXPECT_FALSE(audio->IsPlaying(menu));
+        EXPECT_EQ(OpenDevices(), 0);
+        std::size_t said = 0;
+        for (const auto& entry : log.Entries()) {
+            said += entry.message.find("Cannot open the sound device again") != std::string::npos;
+        }
+        EXPECT_EQ(said, 1u);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::filesystem::remove_all(folder);
+    engine::Services::InstallLog(nullptr);
 }
 
 // Whatever step fails, the game plays on in silence, says why, and still hands out handles.

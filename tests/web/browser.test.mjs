@@ -211,6 +211,34 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
         assert.ok((await scenes(page)).includes("MainMenu"));
       });
 
+      await t.test("with the music off the page's sound rests until a sound is wanted", async () => {
+        const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
+        const settled = async (what, want) => until(what, async () => {
+          const s = await screenOf(page);
+          return !s.pending && want(s) && s;
+        }, 10);
+        const tap = (button) => page.touchscreen.tap(button.at[0], button.at[1]);
+        const named = (s, name) => s.buttons.find((b) => b.name === name);
+        await sleep(4000);
+        assert.equal(await sound(), "running", "the menu's music holds the sound");
+        const menu = await settled("the menu's buttons", (s) => named(s, "Settings"));
+        await tap(named(menu, "Settings"));
+        const settings = await settled("the settings", (s) => s.window === "SettingsWindow");
+        await tap(named(settings, "Music"));
+        await until("the sound to rest", async () => (await sound()) === "suspended", 8);
+        // A key or a touch lets the sound out (the page does that for the phone's sake); with
+        // nothing to sound it rests again, and the music switched back on keeps it.
+        await page.keyboard.press("Shift");
+        await until("the sound out on the key", async () => (await sound()) === "running", 5);
+        await until("the sound to rest again", async () => (await sound()) === "suspended", 8);
+        await tap(named(settings, "Music"));
+        await until("the music to sound", async () => (await sound()) === "running", 5);
+        await sleep(4000);
+        assert.equal(await sound(), "running");
+        await page.keyboard.press("Escape");
+        await settled("the settings to close", (s) => s.window === null);
+      });
+
       await t.test("the canvas follows the page's size and the device's pixel ratio", async () => {
         const canvas = () => page.evaluate(() => {
           const c = document.getElementById("canvas");

@@ -48,7 +48,7 @@ export const scenes = (page) => page.evaluate(() => (window.Module && Module.tor
   ? Module.torchdeepScenes() : []));
 
 // What the game says is on the screen (src/web/PageProbe.cpp): the window on top and its buttons
-// a tap reaches, the cards, where the tutorial's finger points, each at its point on the page.
+// a tap reaches (with no window up, the screen's own), the cards, where the tutorial's finger points, each at its point on the page.
 export const screenOf = (page) => page.evaluate(() => (window.Module && Module.torchdeepScreen
   ? Module.torchdeepScreen() : {}));
 

@@ -3,6 +3,7 @@
 // RecordingAudio, headless runs SilentAudio.
 #pragma once
 
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -30,6 +31,17 @@ public:
     virtual void Pause(int track) = 0;
     virtual void Stop(int track) = 0;
     virtual bool IsPlaying(int track) const = 0;
+
+    // Called once a frame with the real time in seconds. A sound device mixes (and wakes the
+    // system) even for silence, so audio that has had nothing to sound for a while may give its
+    // device back here and take it again for the next sound or track.
+    virtual void Update(double realSeconds) { (void)realSeconds; }
+    // Real seconds after `realSeconds` at which Update next has something to do; infinity when
+    // nothing is waiting. A still screen sleeps no longer than that.
+    virtual double SecondsUntilDue(double realSeconds) const {
+        (void)realSeconds;
+        return std::numeric_limits<double>::infinity();
+    }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Services.h"
@@ -14,6 +15,14 @@ bool SettingOn(std::string_view key) {
     return engine::Services::Prefs().GetInt(std::string(key), 1) != 0;
 }
 
+// A track started or stopped changes when the sound device may be let go; the audio looks again
+// on the next frame.
+void SoundChanged() {
+    if (engine::World::HasCurrent()) {
+        engine::World::Current().StepWithin(0);
+    }
+}
+
 void PlayTrack(int track) {
     engine::Audio& audio = engine::Services::Audio();
     if (!SettingOn(PrefsNames::SETTINGS_MUSIC) || audio.IsPlaying(track)) {
@@ -23,12 +32,14 @@ void PlayTrack(int track) {
     audio.SetVolume(track, 1.0f);
     audio.SeekTo(track, 0);
     audio.Play(track);
+    SoundChanged();
 }
 
 void PauseTrack(int track) {
     engine::Audio& audio = engine::Services::Audio();
     if (audio.IsPlaying(track)) {
         audio.Pause(track);
+        SoundChanged();
     }
 }
 }  // namespace
@@ -39,6 +50,14 @@ void SoundHelper::InitNativeAudio() {
     menuMusicID = audio.LoadMusic(kMenuMusicPath);
     gameMusicID = audio.LoadMusic(kGameMusicPath);
     buttonSoundID = audio.LoadSound(kButtonSoundPath);
+}
+
+void SoundHelper::Update() {
+    engine::World& world = engine::World::Current();
+    const double now = world.GetClock().RealTime();
+    engine::Audio& audio = engine::Services::Audio();
+    audio.Update(now);
+    world.StepWithin(audio.SecondsUntilDue(now));
 }
 
 void SoundHelper::PlayButtonSound() {

@@ -1,5 +1,5 @@
 // The two music tracks and the button click. Everything is static so any window can call it;
-// the component only loads the audio when it is created.
+// the component loads the audio when it is created and tends it every frame.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -26,6 +26,8 @@ public:
 
 protected:
     void Awake() override { InitNativeAudio(); }
+    // Lets the audio give its device back when it has been quiet for a while.
+    void Update() override;
 };
 
 }  // namespace game
