@@ -3,6 +3,7 @@
 // "the menu track restarts from 0" or "with sound off no click is played".
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ public:
     void Pause(int track) override;
     void Stop(int track) override;
     bool IsPlaying(int track) const override;
+    // Tending is kept apart from the calls: the real time of every Update, and the wait that
+    // SecondsUntilDue answers (a test sets it).
+    void Update(double realSeconds) override { tendedAt.push_back(realSeconds); }
+    double SecondsUntilDue(double) const override { return dueIn; }
+    std::vector<double> tendedAt;
+    double dueIn = std::numeric_limits<double>::infinity();
 
     // What happened, one line per call ("Play 2", "SeekTo 2 0", "PlaySound 1 1").
     const std::vector<std::string>& Calls() const { return calls; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -51,6 +52,29 @@ TEST_F(SoundHelperTest, EachSettingSilencesOnlyItsOwnKind) {
         EXPECT_EQ(Track(SoundHelper::menuMusicID).playing, c.music == 1);
         SoundHelper::StopMenuMusic();
     }
+}
+
+// The audio is tended every step at the clock's real time, a still screen wakes for what it has
+// to do, and a track started or stopped after this step's tending asks for the next step.
+TEST_F(SoundHelperTest, TheAudioIsTendedEveryStepAndItsWaitIsTheWorlds) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    world.Step(0.5);
+    world.Step(0.25);
+    ASSERT_GE(services.audio.tendedAt.size(), 2u);
+    EXPECT_DOUBLE_EQ(services.audio.tendedAt.back(), world.GetClock().RealTime());
+    EXPECT_EQ(world.RealSecondsUntilDue(), kNever);
+    services.audio.dueIn = 2.5;
+    world.Step(0.1);
+    EXPECT_DOUBLE_EQ(world.RealSecondsUntilDue(), 2.5);
+
+    services.audio.dueIn = kNever;
+    world.Step(0.1);
+    SoundHelper::PlayMenuMusic();
+    EXPECT_EQ(world.RealSecondsUntilDue(), 0);
+    world.Step(0.1);
+    EXPECT_EQ(world.RealSecondsUntilDue(), kNever);
+    SoundHelper::StopMenuMusic();
+    EXPECT_EQ(world.RealSecondsUntilDue(), 0);
 }
 
 TEST_F(SoundHelperTest, GoingBackToTheMenuPausesTheGameTrackAndRestartsTheMenuTrack) {
