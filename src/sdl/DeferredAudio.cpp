@@ -115,23 +115,21 @@ void DeferredAudio::Release() {
         return;
     }
     heardAt.reset();
+    releaseAt = std::numeric_limits<double>::infinity();
     // The audio is the releasing thread's until it has caught up with what is asked meanwhile.
-    std::unique_ptr<engine::Audio> real;
     {
         const std::lock_guard<std::mutex> guard(lock);
-        real = std::move(audio);
         ready = false;
     }
     readyAudio = nullptr;
-    auto* const self = this;
-    auto held = std::make_shared<std::unique_ptr<engine::Audio>>(std::move(real));
-    OffThread([self, held, device] {
+    OffThread([this, device] {
         device->Release();
-        self->CatchUp(std::move(*held));
+        CatchUp(std::move(audio));
     });
 }
 
 void DeferredAudio::Update(double now) {
+    releaseAt = std::numeric_limits<double>::infinity();
     DeviceAudio* const device = ReadyDevice();
     if (!device || !device->Awake()) {
         heardAt.reset();
@@ -141,18 +139,18 @@ void DeferredAudio::Update(double now) {
         heardAt = now;
     } else if (now - *heardAt >= kQuietBeforeRelease) {
         Release();
+        return;
+    }
+    // A track plays on until the game stops it, and the game asks for a frame when it does (the
+    // game's tracks loop). A short sound ends by itself: the device is looked at again when it
+    // would be due to go.
+    if (!device->IsPlaying(Real(tracks, askedCurrent))) {
+        releaseAt = *heardAt + kQuietBeforeRelease;
     }
 }
 
 double DeferredAudio::SecondsUntilDue(double now) const {
-    // A track plays on until the game stops it, and the game asks for a frame when it does (the
-    // game's tracks loop). A short sound ends by itself: the device is looked at again when it
-    // would be due to go.
-    const DeviceAudio* const device = ReadyDevice();
-    if (!heardAt || !device || !device->Awake() || device->IsPlaying(RealTrack(askedCurrent))) {
-        return std::numeric_limits<double>::infinity();
-    }
-    return std::max(0.0, *heardAt + kQuietBeforeRelease - now);
+    return std::max(0.0, releaseAt - now);
 }
 
 void DeferredAudio::LetGo() {
@@ -175,16 +173,20 @@ void DeferredAudio::Do(std::function<void(engine::Audio&)> call) {
     call(*Ready());
 }
 
-int DeferredAudio::RealSound(int sound) const {
-    return sound > 0 && sound <= static_cast<int>(sounds.size())
-               ? sounds[static_cast<std::size_t>(sound - 1)]
+int DeferredAudio::Real(const std::vector<int>& handles, int handle) {
+    return handle > 0 && handle <= static_cast<int>(handles.size())
+               ? handles[static_cast<std::size_t>(handle - 1)]
                : 0;
 }
 
-int DeferredAudio::RealTrack(int track) const {
-    return track > 0 && track <= static_cast<int>(tracks.size())
-               ? tracks[static_cast<std::size_t>(track - 1)]
-               : 0;
+int DeferredAudio::Load(std::vector<int>& handles, int& given,
+                        std::function<int(engine::Audio&)> load) {
+    const int handle = ++given;
+    Do([&handles, handle, load = std::move(load)](engine::Audio& real) {
+        handles.resize(static_cast<std::size_t>(handle), 0);
+        handles[static_cast<std::size_t>(handle - 1)] = load(real);
+    });
+    return handle;
 }
 
 void DeferredAudio::CreateSoundPool(int streams) {
@@ -192,40 +194,32 @@ void DeferredAudio::CreateSoundPool(int streams) {
 }
 
 int DeferredAudio::LoadSound(const std::string& path) {
-    const int handle = ++soundsGiven;
-    Do([this, handle, path](engine::Audio& real) {
-        sounds.resize(static_cast<std::size_t>(handle), 0);
-        sounds[static_cast<std::size_t>(handle - 1)] = real.LoadSound(path);
-    });
-    return handle;
+    return Load(sounds, soundsGiven, [path](engine::Audio& real) { return real.LoadSound(path); });
 }
 
 void DeferredAudio::PlaySound(int sound, float volume) {
     if (engine::Audio* const real = Ready()) {
-        real->PlaySound(RealSound(sound), volume);
+        real->PlaySound(Real(sounds, sound), volume);
     }
 }
 
 int DeferredAudio::LoadMusic(const std::string& path) {
-    const int handle = ++tracksGiven;
-    Do([this, handle, path](engine::Audio& real) {
-        tracks.resize(static_cast<std::size_t>(handle), 0);
-        tracks[static_cast<std::size_t>(handle - 1)] = real.LoadMusic(path);
-    });
-    return handle;
+    return Load(tracks, tracksGiven, [path](engine::Audio& real) { return real.LoadMusic(path); });
 }
 
 void DeferredAudio::SetLooping(int track, bool looping) {
-    Do([this, track, looping](engine::Audio& real) { real.SetLooping(RealTrack(track), looping); });
+    Do([this, track, looping](engine::Audio& real) {
+        real.SetLooping(Real(tracks, track), looping);
+    });
 }
 
 void DeferredAudio::SetVolume(int track, float volume) {
-    Do([this, track, volume](engine::Audio& real) { real.SetVolume(RealTrack(track), volume); });
+    Do([this, track, volume](engine::Audio& real) { real.SetVolume(Real(tracks, track), volume); });
 }
 
 void DeferredAudio::SeekTo(int track, int milliseconds) {
     Do([this, track, milliseconds](engine::Audio& real) {
-        real.SeekTo(RealTrack(track), milliseconds);
+        real.SeekTo(Real(tracks, track), milliseconds);
     });
 }
 
@@ -234,14 +228,14 @@ void DeferredAudio::Play(int track) {
         askedCurrent = track;
         askedPaused = false;
     }
-    Do([this, track](engine::Audio& real) { real.Play(RealTrack(track)); });
+    Do([this, track](engine::Audio& real) { real.Play(Real(tracks, track)); });
 }
 
 void DeferredAudio::Pause(int track) {
     if (track != 0 && track == askedCurrent) {
         askedPaused = true;
     }
-    Do([this, track](engine::Audio& real) { real.Pause(RealTrack(track)); });
+    Do([this, track](engine::Audio& real) { real.Pause(Real(tracks, track)); });
 }
 
 void DeferredAudio::Stop(int track) {
@@ -249,13 +243,13 @@ void DeferredAudio::Stop(int track) {
         askedCurrent = 0;
         askedPaused = false;
     }
-    Do([this, track](engine::Audio& real) { real.Stop(RealTrack(track)); });
+    Do([this, track](engine::Audio& real) { real.Stop(Real(tracks, track)); });
 }
 
 bool DeferredAudio::IsPlaying(int track) const {
     // Asking whether a track plays opens nothing.
     if (const engine::Audio* const real = Ready(false)) {
-        return real->IsPlaying(RealTrack(track));
+        return real->IsPlaying(Real(tracks, track));
     }
     return track != 0 && track == askedCurrent && !askedPaused;
 }

@@ -17,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -95,8 +96,10 @@ private:
     DeviceAudio* ReadyDevice() const;
     // Gives the device back on the audio's thread when nothing sounds.
     void Release();
-    int RealSound(int sound) const;
-    int RealTrack(int track) const;
+    // The real audio's handle for one that was given out; 0 while it is not loaded.
+    static int Real(const std::vector<int>& handles, int handle);
+    // Gives out the next handle of `handles` and loads it in its turn.
+    int Load(std::vector<int>& handles, int& given, std::function<int(engine::Audio&)> load);
 
     Opener open;
     mutable std::thread opener;
@@ -120,6 +123,9 @@ private:
     bool askedPaused = false;
     // When the open device was last seen sounding (or taken); unset while it is not held.
     std::optional<double> heardAt;
+    // When the last Update found the device would be due to go; infinity when it waits for
+    // nothing (released, or a track playing).
+    double releaseAt = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace sdl

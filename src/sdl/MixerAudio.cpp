@@ -94,26 +94,22 @@ void MixerAudio::CreateSoundPool(int count) {
     streams = std::make_unique<engine::SoundStreams>(channels);
 }
 
-ChunkPtr MixerAudio::LoadChunk(const std::string& path) {
-    ChunkPtr chunk;
-    if (assets.Exists(path)) {
-        chunk = ChunkPtr(mix.LoadWAV(assets.FullPath(path).c_str()), MixerDeleter{&mix});
+template <typename Loaded>
+bool MixerAudio::Read(const std::string& path, const char* kind, Loaded* (*load)(const char*),
+                      std::unique_ptr<Loaded, MixerDeleter>& into) {
+    if (!assets.Exists(path)) {
+        log.Warning(std::string("Cannot load the ") + kind + " " + path + ": no such file");
+        return false;
     }
-    if (!chunk) {
-        log.Warning("Cannot load the sound " + path + ": " + Mix_GetError());
+    if (!open) {
+        return true;  // read when the device is taken again
     }
-    return chunk;
-}
-
-MusicPtr MixerAudio::LoadTrack(const std::string& path) {
-    MusicPtr music;
-    if (assets.Exists(path)) {
-        music = MusicPtr(mix.LoadMUS(assets.FullPath(path).c_str()), MixerDeleter{&mix});
+    into = std::unique_ptr<Loaded, MixerDeleter>(load(assets.FullPath(path).c_str()),
+                                                 MixerDeleter{&mix});
+    if (!into) {
+        log.Warning(std::string("Cannot load the ") + kind + " " + path + ": " + Mix_GetError());
     }
-    if (!music) {
-        log.Warning("Cannot load the music " + path + ": " + Mix_GetError());
-    }
-    return music;
+    return into != nullptr;
 }
 
 int MixerAudio::LoadSound(const std::string& path) {
@@ -121,14 +117,7 @@ int MixerAudio::LoadSound(const std::string& path) {
         return loaded->second;
     }
     Sound sound{path, nullptr};
-    if (open) {
-        sound.chunk = LoadChunk(path);
-        if (!sound.chunk) {
-            return 0;
-        }
-    } else if (!assets.Exists(path)) {
-        // Released: the sound is read when the device is taken again.
-        log.Warning("Cannot load the sound " + path + ": no such file");
+    if (!Read(path, "sound", mix.LoadWAV, sound.chunk)) {
         return 0;
     }
     sounds.push_back(std::move(sound));
@@ -165,13 +154,7 @@ int MixerAudio::LoadMusic(const std::string& path) {
     }
     Track track;
     track.path = path;
-    if (open) {
-        track.music = LoadTrack(path);
-        if (!track.music) {
-            return 0;
-        }
-    } else if (!assets.Exists(path)) {
-        log.Warning("Cannot load the music " + path + ": no such file");
+    if (!Read(path, "music", mix.LoadMUS, track.music)) {
         return 0;
     }
     tracks.push_back(std::move(track));
@@ -304,7 +287,8 @@ bool MixerAudio::Awake() const {
 }
 
 bool MixerAudio::Quiet() const {
-    return !open || ((current == 0 || currentPaused || !mix.PlayingMusic()) && mix.Playing(-1) == 0);
+    return !open ||
+           ((current == 0 || currentPaused || !mix.PlayingMusic()) && mix.Playing(-1) == 0);
 }
 
 bool MixerAudio::Release() {
@@ -363,10 +347,10 @@ bool MixerAudio::Wake() {
         mix.AllocateChannels(streams->Count());
     }
     for (Sound& sound : sounds) {
-        sound.chunk = LoadChunk(sound.path);
+        Read(sound.path, "sound", mix.LoadWAV, sound.chunk);
     }
     for (Track& track : tracks) {
-        track.music = LoadTrack(track.path);
+        Read(track.path, "music", mix.LoadMUS, track.music);
     }
     return true;
 #endif

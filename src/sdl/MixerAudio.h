@@ -74,8 +74,12 @@ private:
     void Park();
     // Takes the device again if it was released; false when it cannot be had.
     bool Wake();
-    ChunkPtr LoadChunk(const std::string& path);
-    MusicPtr LoadTrack(const std::string& path);
+    // Reads the `kind` of file at `path` into `into` with the mixer's `load`; released, only
+    // sees that the file is there (it is read when the device is taken again). False, said in
+    // the log, when it cannot.
+    template <typename Loaded>
+    bool Read(const std::string& path, const char* kind, Loaded* (*load)(const char*),
+              std::unique_ptr<Loaded, MixerDeleter>& into);
 
     const MixerLibrary& mix;
     engine::Assets assets;
