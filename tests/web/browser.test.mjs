@@ -16,11 +16,43 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 import { serve } from "../../tools/web/serve.mjs";
-import { browserArgs, chromium, Guide, play, scenes, screenOf, sleep, until } from "./player.mjs";
+import { Guide, headless, play, scenes, screenOf, sleep, until } from "./player.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.TORCHDEEP_WEB_SITE || resolve(here, "../../build/web/site");
 const shots = mkdtempSync(join(tmpdir(), "torchdeep-web-shots-"));
+
+// Without a web build a test is skipped: true then.
+function noBuild(t) {
+  if (existsSync(join(site, "torchdeep.wasm"))) {
+    return false;
+  }
+  t.skip("no web build in " + site + " (./web --build makes it)");
+  return true;
+}
+
+// `root` served and a headless Chromium for one test; `end()` stops both.
+async function served(root) {
+  const server = await serve(root, 0);
+  const chrome = await headless(puppeteer);
+  return {
+    chrome,
+    address: `http://127.0.0.1:${server.address().port}/`,
+    async end() {
+      await chrome.close();
+      server.close();
+    },
+  };
+}
+
+// What the page's sound is doing ("running", "suspended"), once SDL has made it.
+const soundState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state);
+
+// The screen once nothing on it is on its way somewhere and `want` holds.
+const settled = (page, what, want) => until(what, async () => {
+  const s = await screenOf(page);
+  return !s.pending && want(s) && s;
+}, 10);
 
 // Whether the saves folder as it came from IndexedDB holds `text` (a key of the store).
 const stored = (page, text) => page.evaluate((wanted) => {
@@ -90,18 +122,13 @@ async function screenshot(page, name) {
 
 test("the browser build plays, keeps its progress and starts offline", { timeout: 600000 },
   async (t) => {
-    if (!existsSync(join(site, "torchdeep.wasm"))) {
-      t.skip("no web build in " + site + " (./web --build makes it)");
+    if (noBuild(t)) {
       return;
     }
-    const server = await serve(site, 0);
-    const address = `http://127.0.0.1:${server.address().port}/`;
-    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
-    const args = browserArgs(profile);
-    let browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    const { chrome, address, end } = await served(site);
     const errors = [];
     const open = async () => {
-      const page = await browser.newPage();
+      const page = await chrome.browser.newPage();
       page.on("pageerror", (error) => errors.push(error.message));
       await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true,
         deviceScaleFactor: 1 });
@@ -138,7 +165,7 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
           // As far as the fireball: the sword skeleton's loot, then the scroll's text.
           await play(page, "the fireball's text", (s) => s.guide >= Guide.FireballButton);
           await screenshot(page, "tutorial_fireball");
-          await savePoint(browser, page);
+          await savePoint(chrome.browser, page);
           await page.reload();
           const again = await until("the tutorial again", async () => {
             const s = await screenOf(page);
@@ -184,10 +211,6 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
       await t.test("the browser's back is the game's back key and stays on the page", async () => {
         await page.evaluate(() => { window.stillThisPage = true; });
         await page.touchscreen.tap(10, 10);  // history only counts entries made after a touch
-        const settled = async (what, want) => until(what, async () => {
-          const s = await screenOf(page);
-          return !s.pending && want(s) && s;
-        }, 10);
         const back = async () => {
           const pressed = await page.evaluate(() => Module.torchdeepBackKeys || 0);
           await page.goBack({ timeout: 1500 }).catch(() => {});  // no navigation is the point
@@ -195,35 +218,31 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
             Module.torchdeepBackKeys === before + 1, pressed));
         };
         // The day's reward may be offered: the back closes it, as on a phone.
-        if ((await settled("the menu", (s) => s.scenes?.includes("MainMenu"))).window) {
+        if ((await settled(page, "the menu", (s) => s.scenes?.includes("MainMenu"))).window) {
           await back();
-          await settled("the reward window to close", (s) => s.window === null);
+          await settled(page, "the reward window to close", (s) => s.window === null);
         }
         await back();
-        await settled("the question whether to leave", (s) => s.window === "ExitWindow");
+        await settled(page, "the question whether to leave", (s) => s.window === "ExitWindow");
         assert.equal(page.url(), address);
         assert.ok(await page.evaluate(() => window.stillThisPage && history.state.torchdeep));
         await screenshot(page, "menu_back_key");
         // Escape is the back key too: it closes the question.
         await page.keyboard.press("Escape");
-        await settled("the question to close", (s) => s.window === null);
+        await settled(page, "the question to close", (s) => s.window === null);
         assert.equal(page.url(), address);
         assert.ok((await scenes(page)).includes("MainMenu"));
       });
 
       await t.test("with the music off the page's sound rests until a sound is wanted", async () => {
-        const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
-        const settled = async (what, want) => until(what, async () => {
-          const s = await screenOf(page);
-          return !s.pending && want(s) && s;
-        }, 10);
+        const sound = () => soundState(page);
         const tap = (button) => page.touchscreen.tap(button.at[0], button.at[1]);
         const named = (s, name) => s.buttons.find((b) => b.name === name);
         await sleep(4000);
         assert.equal(await sound(), "running", "the menu's music holds the sound");
-        const menu = await settled("the menu's buttons", (s) => named(s, "Settings"));
+        const menu = await settled(page, "the menu's buttons", (s) => named(s, "Settings"));
         await tap(named(menu, "Settings"));
-        const settings = await settled("the settings", (s) => s.window === "SettingsWindow");
+        const settings = await settled(page, "the settings", (s) => s.window === "SettingsWindow");
         await tap(named(settings, "Music"));
         await until("the sound to rest", async () => (await sound()) === "suspended", 8);
         // A key or a touch lets the sound out (the page does that for the phone's sake); with
@@ -236,7 +255,7 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
         await sleep(4000);
         assert.equal(await sound(), "running");
         await page.keyboard.press("Escape");
-        await settled("the settings to close", (s) => s.window === null);
+        await settled(page, "the settings to close", (s) => s.window === null);
       });
 
       await t.test("the canvas follows the page's size and the device's pixel ratio", async () => {
@@ -264,7 +283,7 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
 
       await t.test("hiding the page is a save point and the game goes on when it is back", async () => {
         const saved = await page.evaluate(() => Module.torchdeepSaves().done);
-        const other = await browser.newPage();
+        const other = await chrome.browser.newPage();
         await other.bringToFront();  // the game's tab goes to the background
         assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
         await until("the save point's copy", () => page.evaluate((before) =>
@@ -306,8 +325,7 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
       });
 
       await t.test("the progress survives closing the browser", async () => {
-        await browser.close();
-        browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+        await chrome.restart();
         const again = await open();
         await again.goto(address);
         const names = await until("a scene after the restart", async () => {
@@ -318,23 +336,18 @@ test("the browser build plays, keeps its progress and starts offline", { timeout
       });
       assert.deepEqual(errors, []);
     } finally {
-      await browser.close();
-      server.close();
-      rmSync(profile, { recursive: true, force: true });
+      await end();
       console.log("frames kept in " + shots);
     }
   });
 
 test("as on a phone: the safe area from the page's CSS, and sound once the page is touched",
   { timeout: 120000 }, async (t) => {
-    if (!existsSync(join(site, "torchdeep.wasm"))) {
-      t.skip("no web build in " + site + " (./web --build makes it)");
+    if (noBuild(t)) {
       return;
     }
-    const server = await serve(site, 0);
-    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
-    const args = browserArgs(profile);
-    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    const { chrome, address, end } = await served(site);
+    const browser = chrome.browser;
     try {
       const page = await browser.newPage();
       await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true,
@@ -354,7 +367,7 @@ test("as on a phone: the safe area from the page's CSS, and sound once the page 
           }
         };
       });
-      await page.goto(`http://127.0.0.1:${server.address().port}/`);
+      await page.goto(address);
       const screen = await until("the tutorial floor", async () => {
         const s = await screenOf(page);
         return s.scenes?.includes("Game") && s;
@@ -362,7 +375,7 @@ test("as on a phone: the safe area from the page's CSS, and sound once the page 
       assert.deepEqual(screen.safe, { left: 0, top: 44, right: 540, bottom: 960 - 34 });
       await screenshot(page, "safe_area_notch");
 
-      const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
+      const sound = () => soundState(page);
       await until("the sound opened and held back", async () => (await sound()) === "suspended");
       await sleep(500);
       assert.equal(await sound(), "suspended");  // nothing but a touch lets it play
@@ -377,30 +390,24 @@ test("as on a phone: the safe area from the page's CSS, and sound once the page 
       await page.touchscreen.tap(10, 10);
       await until("the sound back after the touch", async () => (await sound()) === "running");
     } finally {
-      await browser.close();
-      server.close();
-      rmSync(profile, { recursive: true, force: true });
+      await end();
     }
   });
 
 test("without the browser's storage (private browsing) the game plays and says so",
   { timeout: 120000 }, async (t) => {
-    if (!existsSync(join(site, "torchdeep.wasm"))) {
-      t.skip("no web build in " + site + " (./web --build makes it)");
+    if (noBuild(t)) {
       return;
     }
-    const server = await serve(site, 0);
-    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
-    const args = browserArgs(profile);
-    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    const { chrome, address, end } = await served(site);
     try {
-      const page = await browser.newPage();
+      const page = await chrome.browser.newPage();
       await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true });
       // As some private modes do: the page finds no IndexedDB at all.
       await page.evaluateOnNewDocument(() => {
         Object.defineProperty(window, "indexedDB", { value: undefined });
       });
-      await page.goto(`http://127.0.0.1:${server.address().port}/`);
+      await page.goto(address);
       await until("the tutorial floor", async () => (await scenes(page)).includes("Game"));
       const problem = await page.evaluate(() => Module.torchdeepStorageProblem);
       assert.match(problem, /no storage/);
@@ -408,28 +415,21 @@ test("without the browser's storage (private browsing) the game plays and says s
       await sleep(1500);
       await screenshot(page, "no_storage_notice");
     } finally {
-      await browser.close();
-      server.close();
-      rmSync(profile, { recursive: true, force: true });
+      await end();
     }
   });
 
 test("a new build served replaces the offline copy on the next visit", { timeout: 120000 },
   async (t) => {
-    if (!existsSync(join(site, "torchdeep.wasm"))) {
-      t.skip("no web build in " + site + " (./web --build makes it)");
+    if (noBuild(t)) {
       return;
     }
     // A copy of the site that is then changed as a new build would change it.
     const copy = mkdtempSync(join(tmpdir(), "torchdeep-web-site-"));
     cpSync(site, copy, { recursive: true });
-    const server = await serve(copy, 0);
-    const address = `http://127.0.0.1:${server.address().port}/`;
-    const profile = mkdtempSync(join(tmpdir(), "torchdeep-web-profile-"));
-    const args = browserArgs(profile);
-    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+    const { chrome, address, end } = await served(copy);
     try {
-      const page = await browser.newPage();
+      const page = await chrome.browser.newPage();
       const cached = () => page.evaluate(() => caches.keys());
       await page.goto(address);
       await page.evaluate(() => navigator.serviceWorker.ready);
@@ -455,9 +455,7 @@ test("a new build served replaces the offline copy on the next visit", { timeout
       await page.reload();
       assert.ok(await page.evaluate(() => window.nextBuild === true));
     } finally {
-      await browser.close();
-      server.close();
-      rmSync(profile, { recursive: true, force: true });
+      await end();
       rmSync(copy, { recursive: true, force: true });
     }
   });

@@ -1,8 +1,11 @@
 // A player for the browser build, shared by its test and the tools that take its pictures and
 // figures: reads what the game says is on the screen and taps there through the touch screen.
 import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 
-export function chromium() {
+function chromium() {
   if (process.env.CHROMIUM) {
     return process.env.CHROMIUM;
   }
@@ -16,9 +19,9 @@ export function chromium() {
   throw new Error("no Chromium found on PATH (set CHROMIUM)");
 }
 
-// Chromium's options for a headless run on its own profile folder, as the test and the tools
-// start it: no GPU, nothing fetched behind the page's back.
-export function browserArgs(profile) {
+// Chromium's options for a headless run on its own profile folder: no GPU, nothing fetched
+// behind the page's back.
+function browserArgs(profile) {
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     `--user-data-dir=${profile}`];
@@ -26,6 +29,36 @@ export function browserArgs(profile) {
     args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
   }
   return args;
+}
+
+// Headless Chromium on a profile folder of its own, through the caller's `puppeteer` (found where
+// the caller runs): `browser` is the one running, `restart()` closes it and starts another on the
+// same profile (the browser closed and opened again), `close()` ends it and removes the profile.
+export async function headless(puppeteer, prefix = "torchdeep-web-profile-") {
+  const profile = mkdtempSync(join(tmpdir(), prefix));
+  const args = browserArgs(profile);
+  const launch = () => puppeteer.launch({ executablePath: chromium(), headless: true, args });
+  const removeProfile = () => rmSync(profile, { recursive: true, force: true });
+  let first;
+  try {
+    first = await launch();
+  } catch (error) {
+    removeProfile();
+    throw error;
+  }
+  const chrome = {
+    browser: first,
+    async restart() {
+      await chrome.browser.close();
+      chrome.browser = await launch();
+      return chrome.browser;
+    },
+    async close() {
+      await chrome.browser.close();
+      removeProfile();
+    },
+  };
+  return chrome;
 }
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));

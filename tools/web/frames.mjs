@@ -11,7 +11,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { browserArgs, chromium, play, screenOf, sleep, until } from "../../tests/web/player.mjs";
+import { headless, play, screenOf, sleep, until } from "../../tests/web/player.mjs";
 import { serve } from "./serve.mjs";
 
 const require = createRequire(join(process.cwd(), "package.json"));
@@ -73,11 +73,9 @@ const differing = (page, a, b) => page.evaluate(async (...pngs) => {
 }, a, b);
 
 const server = await serve(process.env.TORCHDEEP_WEB_SITE || join(root, "build/web/site"), 0);
-const profile = mkdtempSync(join(tmpdir(), "torchdeep-frames-"));
-const args = browserArgs(profile);
-const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+const chrome = await headless(puppeteer, "torchdeep-frames-");
 try {
-  const page = await browser.newPage();
+  const page = await chrome.browser.newPage();
   await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true,
     deviceScaleFactor: 1 });
   // The first frame: shot as soon as the page notes it was shown.
@@ -102,9 +100,8 @@ try {
     }
   }
 } finally {
-  await browser.close();
+  await chrome.close();
   server.close();
-  rmSync(profile, { recursive: true, force: true });
 }
 
 console.log("pictures in " + out);

@@ -4,12 +4,10 @@
 // frames the page asks for, per second, on the tutorial's first page and in the menu (reached by
 // playing the tutorial through by taps, then a reload). Needs the build and Chromium; run from
 // tests/web so puppeteer-core is found: (cd tests/web && node ../../tools/web/measure.mjs [RUNS])
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { createRequire } from "node:module";
-import { browserArgs, chromium, play, screenOf, sleep, until } from "../../tests/web/player.mjs";
+import { headless, play, screenOf, sleep, until } from "../../tests/web/player.mjs";
 import { serve } from "./serve.mjs";
 
 const require = createRequire(join(process.cwd(), "package.json"));
@@ -22,11 +20,9 @@ const server = await serve(site, 0);
 const address = `http://127.0.0.1:${server.address().port}/`;
 
 async function withPage(slowdown, body) {
-  const profile = mkdtempSync(join(tmpdir(), "torchdeep-measure-"));
-  const args = browserArgs(profile);
-  const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
+  const chrome = await headless(puppeteer, "torchdeep-measure-");
   try {
-    const page = await browser.newPage();
+    const page = await chrome.browser.newPage();
     await page.setViewport({ width: 540, height: 960, hasTouch: true, isMobile: true });
     // Every animation frame the page asks for is counted.
     await page.evaluateOnNewDocument(() => {
@@ -42,8 +38,7 @@ async function withPage(slowdown, body) {
     await cdp.send("Performance.enable");
     return await body(page, cdp);
   } finally {
-    await browser.close();
-    rmSync(profile, { recursive: true, force: true });
+    await chrome.close();
   }
 }
 
